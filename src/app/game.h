@@ -1,0 +1,39 @@
+// A whole game: the data folder, the scene with its controls, the main screen
+// and the engine that runs them. main() and the tests assemble it the same way.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "platform/engine.h"
+#include "platform/scene.h"
+
+class zhuye;
+
+namespace app {
+
+struct game_options {
+  std::filesystem::path data_dir;
+  std::optional<std::uint64_t> seed;
+};
+
+class game {
+ public:
+  explicit game(const game_options& options);
+  game(const game&) = delete;
+  game& operator=(const game&) = delete;
+  ~game();
+
+  platform::scene scene;
+  platform::engine engine{scene};
+  zhuye& screen() { return *screen_; }
+
+  // The last save before the program ends (once a save record is in place).
+  void save_before_exit();
+
+ private:
+  zhuye* screen_ = nullptr;
+};
+
+}  // namespace app

@@ -1,0 +1,59 @@
+// xianlu: command line, data folder, then the engine loop until stopped.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "app/game.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/log.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"xianlu: an idle cultivation game"};
+  std::string data_dir = platform::files::default_data_folder().string();
+  bool headless = false;
+  long long steps = -1;
+  std::uint64_t seed = 0;
+  cli.add_option("--data-dir", data_dir, "folder of the save files")->capture_default_str();
+  cli.add_flag("--headless", headless, "run without the page");
+  cli.add_option("--steps", steps, "with --headless: run N fixed steps on a simulated clock, save and exit")
+      ->check(CLI::NonNegativeNumber);
+  auto* seed_option = cli.add_option("--seed", seed, "random seed, for reproducible runs");
+  cli.set_version_flag("--version", XIANLU_VERSION);
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "xianlu: %s (see --help)\n", e.what());
+    return 2;
+  }
+  if (steps >= 0 && !headless) {
+    std::fprintf(stderr, "xianlu: --steps needs --headless (see --help)\n");
+    return 2;
+  }
+
+  app::game_options options{.data_dir = data_dir, .seed = std::nullopt};
+  if (*seed_option) options.seed = seed;
+  app::game game(options);
+  platform::engine::stop_on_signals();
+  platform::log::info("data folder: " + platform::files::data_folder().string());
+
+  if (steps >= 0) {
+    // As fast as the machine allows, on a clock that advances 20 ms a step.
+    platform::clock::set(std::make_shared<platform::step_clock>(game.engine, platform::clock::now()));
+    for (long long i = 0; i < steps && !game.engine.stop_requested(); ++i) game.engine.step();
+  } else {
+    game.engine.run_realtime();
+  }
+  game.save_before_exit();
+  platform::clock::set(nullptr);
+  return 0;
+}

@@ -1,0 +1,100 @@
+// The scene as data: every control the game addresses, with its array and
+// index, its kind, the panel it sits under, a label a player understands and
+// whether it starts shown. The builder makes one node per row.
+#include "app/scene_builder.h"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "battle/text_dis.h"
+#include "screen/zhuye.h"
+
+namespace app {
+namespace {
+
+enum class kind { panel, text, image, button, input, parent, toast_template };
+
+struct row {
+  const char* array;  // "arry_text", "funqin_sz", ... or "" for a panel that only groups others
+  int index;
+  kind what;
+  const char* node_name;  // unique name of the node
+  const char* parent;     // node name of the parent; "" for the root
+  const char* label;      // what a player calls it
+  bool shown = true;      // canvas group (panels) visible at start
+};
+
+// clang-format off
+const row rows[] = {
+  {"", 0, kind::panel, "hud", "", "主界面"},
+  {"arry_text", 0, kind::text, "played_time", "hud", "游戏时间"},
+  {"arry_text", 10, kind::text, "message_log", "hud", "系统信息"},
+  {"funqin_sz", 2, kind::parent, "toast_layer", "", "提示"},
+  {"arry_text", 7, kind::toast_template, "toast_template", "templates", "提示模板"},
+};
+// clang-format on
+
+}  // namespace
+
+void build_scene(platform::scene& scene, zhuye& screen) {
+  std::map<std::string, platform::node*> by_name{{"", &scene.root()}};
+  platform::node& templates = scene.root().add_child("templates");
+  templates.set_active(false);  // templates are copied, never shown or run themselves
+  by_name["templates"] = &templates;
+
+  for (const row& r : rows) {
+    const auto parent = by_name.find(r.parent);
+    if (parent == by_name.end()) throw std::logic_error(std::string("scene row ") + r.node_name + " names no parent " + r.parent);
+    platform::node& n = parent->second->add_child(r.node_name);
+    by_name[r.node_name] = &n;
+    const std::string array = r.array;
+    const auto index = static_cast<std::size_t>(r.index);
+    switch (r.what) {
+      case kind::panel: {
+        auto& group = n.add<platform::canvas_group>();
+        if (!r.shown) group.alpha = 0, group.interactable = false, group.blocks_raycasts = false;
+        break;
+      }
+      case kind::text: {
+        auto& t = n.add<platform::text>();
+        if (array == "arry_text") screen.arry_text.set(index, &t);
+        break;
+      }
+      case kind::image: {
+        auto& i = n.add<platform::image>();
+        if (array == "arry_image") screen.arry_image.set(index, &i);
+        break;
+      }
+      case kind::button: {
+        auto& b = n.add<platform::button>();
+        if (array == "arry_but") screen.arry_but.set(index, &b);
+        if (array == "arry_but2") screen.arry_but2.set(index, &b);
+        break;
+      }
+      case kind::input: {
+        auto& f = n.add<platform::input_field>();
+        if (array == "arry_Input") screen.arry_Input.set(index, &f);
+        break;
+      }
+      case kind::parent:
+        if (array == "funqin_sz") screen.funqin_sz.set(index, &n);
+        break;
+      case kind::toast_template: {
+        // A toast: its own text, a group that starts shown but lets taps through,
+        // the motion that hides it again, and the label (its second text).
+        auto& t = n.add<platform::text>();
+        auto& group = n.add<platform::canvas_group>();
+        group.interactable = false;
+        group.blocks_raycasts = false;
+        n.add<text_dis>();
+        n.add_child("label").add<platform::text>();
+        screen.arry_text.set(index, &t);
+        break;
+      }
+    }
+    (void)r.label;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,82 @@
+// Fixed-step loop, posted jobs and the stop signals.
+#include "platform/engine.h"
+
+#include <csignal>
+#include <exception>
+#include <string>
+#include <thread>
+
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+std::atomic<bool> signal_arrived{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+extern "C" void on_stop_signal(int) { signal_arrived.store(true); }
+
+void guarded(std::string_view what, const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    log::error(std::string(what) + " stopped: " + e.what());
+  }
+}
+}  // namespace
+
+void engine::stop_on_signals() {
+  struct sigaction sa {};
+  sa.sa_handler = on_stop_signal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+}
+
+bool engine::stop_requested() const { return stop_requested_.load() || signal_arrived.load(); }
+
+void engine::post(std::function<void()> job) {
+  std::lock_guard lock(posted_mutex_);
+  posted_.push_back(std::move(job));
+}
+
+void engine::run_posted() {
+  std::vector<std::function<void()>> jobs;
+  {
+    std::lock_guard lock(posted_mutex_);
+    jobs.swap(posted_);
+  }
+  for (const auto& job : jobs) guarded("posted job", job);
+}
+
+void engine::one_step() {
+  run_posted();
+  // Behaviours added during this step run from the next one.
+  for (behaviour* b : scene_.behaviours()) {
+    if (!b->owner().active_in_hierarchy()) continue;  // as in the editor's engines: inactive objects sleep
+    if (!b->started_) {
+      b->started_ = true;
+      guarded(std::string(b->kind()) + " start", [b] { b->start(); });
+    }
+    guarded(std::string(b->kind()) + " fixed step", [b] { b->fixed_step(); });
+  }
+  steps_done_.fetch_add(1);
+}
+
+void engine::step(int n) {
+  for (int i = 0; i < n; ++i) one_step();
+}
+
+void engine::run_realtime() {
+  using namespace std::chrono;
+  const auto period = duration_cast<steady_clock::duration>(duration<double>(fixed_delta));
+  auto next = steady_clock::now();
+  while (!stop_requested()) {
+    one_step();
+    next += period;
+    const auto now = steady_clock::now();
+    if (next < now - seconds(1)) next = now;  // after a long stall, do not race to catch up
+    std::this_thread::sleep_until(next);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,131 @@
+// Plain records <-> ordered JSON. A record lists its members once, in order:
+//
+//   struct boss_time {
+//     std::string time = "1704653204";
+//     static constexpr auto fields() { return std::tuple{json::field("time", &boss_time::time)}; }
+//   };
+//
+// Writing gives an object whose keys stand in that order. Reading keeps the
+// default of every member whose key is missing (or null) and ignores keys the
+// record does not have; a value of the wrong type is a load_error.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace platform::json {
+
+using value = nlohmann::ordered_json;
+
+struct load_error : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+template <class Record, class Member>
+struct field_ref {
+  const char* name;
+  Member Record::*ptr;
+};
+
+template <class Record, class Member>
+constexpr field_ref<Record, Member> field(const char* name, Member Record::*ptr) {
+  return {name, ptr};
+}
+
+template <class T>
+concept record = requires { T::fields(); };
+
+template <class T>
+struct is_vector : std::false_type {};
+template <class T>
+struct is_vector<std::vector<T>> : std::true_type {};
+
+template <class T>
+value write(const T& v) {
+  if constexpr (record<T>) {
+    value j = value::object();
+    std::apply([&](auto... f) { ((j[f.name] = write(v.*(f.ptr))), ...); }, T::fields());
+    return j;
+  } else if constexpr (is_vector<T>::value) {
+    value j = value::array();
+    for (const auto& e : v) j.push_back(write(e));
+    return j;
+  } else {
+    static_assert(std::is_same_v<T, std::string> || std::is_integral_v<T>, "no JSON form for this member type");
+    return value(v);
+  }
+}
+
+template <class T>
+void read(const value& j, T& out, const std::string& where);
+
+namespace detail {
+template <class Int>
+void read_integer(const value& j, Int& out, const std::string& where) {
+  if (j.is_number_integer()) {
+    if (j.is_number_unsigned()) {
+      const auto u = j.get<std::uint64_t>();
+      if (u <= static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) {
+        out = static_cast<Int>(u);
+        return;
+      }
+    } else {
+      const auto s = j.get<std::int64_t>();
+      if (s >= std::numeric_limits<Int>::min() && s <= std::numeric_limits<Int>::max()) {
+        out = static_cast<Int>(s);
+        return;
+      }
+    }
+  }
+  throw load_error(where + ": not an integer in range");
+}
+}  // namespace detail
+
+template <class T>
+void read(const value& j, T& out, const std::string& where) {
+  if constexpr (record<T>) {
+    if (!j.is_object()) throw load_error(where + ": not an object");
+    std::apply(
+        [&](auto... f) {
+          ((j.contains(f.name) && !j[f.name].is_null() ? read(j[f.name], out.*(f.ptr), where + "." + f.name)
+                                                      : void()),
+           ...);
+        },
+        T::fields());
+  } else if constexpr (is_vector<T>::value) {
+    if (!j.is_array()) throw load_error(where + ": not an array");
+    T items;
+    items.reserve(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      typename T::value_type e{};
+      if (!j[i].is_null()) read(j[i], e, where + "[" + std::to_string(i) + "]");
+      items.push_back(std::move(e));
+    }
+    out = std::move(items);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (!j.is_string()) throw load_error(where + ": not a text");
+    out = j.get<std::string>();
+  } else {
+    static_assert(std::is_integral_v<T>, "no JSON form for this member type");
+    detail::read_integer(j, out, where);
+  }
+}
+
+// The record from JSON text; load_error when the text is no JSON or has the wrong shape.
+template <record T>
+T parse(std::string_view text) {
+  value j = value::parse(text, nullptr, false);
+  if (j.is_discarded()) throw load_error("not JSON");
+  T out{};
+  read(j, out, "$");
+  return out;
+}
+
+}  // namespace platform::json

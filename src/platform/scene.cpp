@@ -1,0 +1,96 @@
+// Scene tree, cloning, tap rules and the registry of behaviours.
+#include "platform/scene.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/log.h"
+
+namespace platform {
+
+bool button::reachable() const {
+  if (!interactable || !owner().active_in_hierarchy()) return false;
+  for (const node* n = &owner(); n; n = n->parent())
+    if (const auto* group = n->get<canvas_group>(); group && (!group->interactable || !group->blocks_raycasts))
+      return false;
+  return true;
+}
+
+bool button::tap() {
+  if (!reachable()) return false;
+  // Listeners may add listeners; run the ones present at the tap.
+  const auto listeners = listeners_;
+  for (const auto& fn : listeners) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      log::error("tap on " + owner().name() + " stopped: " + e.what());
+    }
+  }
+  return true;
+}
+
+behaviour::~behaviour() {
+  if (registry_) registry_->delist(*this);
+}
+
+node::~node() {
+  // Children first, so their behaviours leave the registry while it still exists.
+  children_.clear();
+  components_.clear();
+}
+
+bool node::active_in_hierarchy() const {
+  for (const node* n = this; n; n = n->parent_)
+    if (!n->active_) return false;
+  return true;
+}
+
+node& node::add_child(std::string name) {
+  auto child = std::make_unique<node>(std::move(name), *scene_);
+  child->parent_ = this;
+  children_.push_back(std::move(child));
+  return *children_.back();
+}
+
+void node::attach_component(std::unique_ptr<component> c) {
+  c->owner_ = this;
+  component& ref = *c;
+  components_.push_back(std::move(c));
+  if (auto* b = dynamic_cast<behaviour*>(&ref)) {
+    scene_->enlist(*b);
+    b->attach();
+  }
+}
+
+void node::copy_into(node& target) const {
+  target.active_ = active_;
+  target.transform_ = transform_;
+  for (const auto& c : components_) target.attach_component(c->clone());
+  for (const auto& child : children_) child->copy_into(target.add_child(child->name_));
+}
+
+node& node::clone_under(node& parent) const {
+  node& copy = parent.add_child(name_);
+  copy_into(copy);
+  return copy;
+}
+
+scene::scene() : root_(std::make_unique<node>("root", *this)) {}
+
+scene::~scene() { root_.reset(); }
+
+void scene::enlist(behaviour& b) {
+  b.registry_ = this;
+  behaviours_.push_back(&b);
+}
+
+void scene::delist(behaviour& b) { std::erase(behaviours_, &b); }
+
+std::vector<behaviour*> scene::behaviours() const {
+  auto out = behaviours_;
+  std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->order() < b->order(); });
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,222 @@
+// The scene: a tree of nodes (name, active flag, transform, children) carrying
+// components (canvas groups, buttons, texts, images, input fields, behaviours).
+// Everything here is used on the main thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct vec3 {
+  float x = 0, y = 0, z = 0;
+  friend bool operator==(const vec3&, const vec3&) = default;
+};
+
+struct color {
+  float r = 1, g = 1, b = 1, a = 1;
+  friend bool operator==(const color&, const color&) = default;
+};
+
+struct transform {
+  vec3 local_position;
+  vec3 local_scale{1, 1, 1};
+};
+
+class node;
+class scene;
+
+class component {
+ public:
+  virtual ~component() = default;
+  node& owner() const { return *owner_; }
+  // A copy for a cloned node (runtime click listeners are not copied, as in the editor's engines).
+  virtual std::unique_ptr<component> clone() const = 0;
+
+ private:
+  friend class node;
+  node* owner_ = nullptr;
+};
+
+template <class Derived>
+class component_of : public component {
+ public:
+  std::unique_ptr<component> clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+// Alpha, interactable and blocks-raycasts of a panel and all its descendants.
+class canvas_group : public component_of<canvas_group> {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocks_raycasts = true;
+};
+
+class text : public component_of<text> {
+ public:
+  std::string value;
+  color tint;
+};
+
+class image : public component_of<image> {
+ public:
+  std::string sprite;
+  color tint;
+  float fill_amount = 1;
+};
+
+class input_field : public component_of<input_field> {
+ public:
+  std::string value;
+};
+
+class button : public component_of<button> {
+ public:
+  button() = default;
+  button(const button& other) : component_of<button>(other), interactable(other.interactable) {}
+  button& operator=(const button&) = delete;
+
+  bool interactable = true;
+  void add_listener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
+  void remove_all_listeners() { listeners_.clear(); }
+  std::size_t listener_count() const { return listeners_.size(); }
+  // A tap as the player makes it: nothing while the node is inactive, the button is
+  // not interactable, or a canvas group on it or an ancestor is not interactable.
+  // Returns whether the listeners ran. A listener that throws is logged; the game goes on.
+  bool tap();
+  // Whether a tap would reach the listeners now.
+  bool reachable() const;
+
+ private:
+  std::vector<std::function<void()>> listeners_;
+};
+
+// A component the engine calls: attach when it is added, start before its first
+// fixed step, fixed_step 50 times a second of game time, update once a frame.
+class behaviour : public component {
+ public:
+  behaviour() = default;
+  behaviour(const behaviour& other) : component(other) {}  // a clone starts unregistered and unstarted
+  behaviour& operator=(const behaviour&) = delete;
+  ~behaviour() override;
+  virtual void attach() {}
+  virtual void start() {}
+  virtual void fixed_step() {}
+  virtual void update(float /*dt*/) {}
+  // Behaviours run in ascending order, then in order of registration.
+  virtual int order() const { return 2; }
+  virtual std::string_view kind() const = 0;
+
+ private:
+  friend class scene;
+  friend class engine;
+  scene* registry_ = nullptr;
+  bool started_ = false;
+};
+
+template <class Derived>
+class behaviour_of : public behaviour {
+ public:
+  std::unique_ptr<component> clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+class node {
+ public:
+  node(std::string name, scene& owner_scene) : name_(std::move(name)), scene_(&owner_scene) {}
+  node(const node&) = delete;
+  node& operator=(const node&) = delete;
+  ~node();
+
+  const std::string& name() const { return name_; }
+  scene& owning_scene() const { return *scene_; }
+  node* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<node>>& children() const { return children_; }
+
+  bool active() const { return active_; }
+  void set_active(bool on) { active_ = on; }
+  bool active_in_hierarchy() const;
+
+  transform& xform() { return transform_; }
+  const transform& xform() const { return transform_; }
+
+  node& add_child(std::string name);
+
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *c;
+    attach_component(std::move(c));
+    return ref;
+  }
+
+  template <class T>
+  T* get() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+
+  // Components of kind T on this node and its descendants, in hierarchy order, own first.
+  template <class T>
+  std::vector<T*> get_in_children() const {
+    std::vector<T*> out;
+    collect(out);
+    return out;
+  }
+
+  // A deep copy of this node, its components and descendants, added as the last child of parent.
+  node& clone_under(node& parent) const;
+
+  const std::vector<std::unique_ptr<component>>& components() const { return components_; }
+
+ private:
+  template <class T>
+  void collect(std::vector<T*>& out) const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (const auto& child : children_) child->collect(out);
+  }
+  void attach_component(std::unique_ptr<component> c);
+  void copy_into(node& target) const;
+
+  std::string name_;
+  scene* scene_;
+  node* parent_ = nullptr;
+  bool active_ = true;
+  transform transform_;
+  std::vector<std::unique_ptr<component>> components_;
+  std::vector<std::unique_ptr<node>> children_;
+};
+
+// Owns the root node and keeps the behaviours of the tree for the engine.
+class scene {
+ public:
+  scene();
+  scene(const scene&) = delete;
+  scene& operator=(const scene&) = delete;
+  ~scene();
+
+  node& root() { return *root_; }
+  const node& root() const { return *root_; }
+
+  // Behaviours in the order the engine runs them.
+  std::vector<behaviour*> behaviours() const;
+
+ private:
+  friend class node;
+  friend class behaviour;
+  void enlist(behaviour& b);
+  void delist(behaviour& b);
+
+  std::vector<behaviour*> behaviours_;
+  std::unique_ptr<node> root_;
+};
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+// Resets every part of the shared state, layer by layer.
+#include "screen/globe_reset.h"
+
+#include "online/globe_online.h"
+#include "state/globe_state.h"
+
+namespace globe {
+void reset_for_new_game() {
+  reset_state();
+  reset_online();
+}
+}  // namespace globe

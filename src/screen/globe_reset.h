@@ -1,0 +1,6 @@
+// One place that puts all of `globe` back to its state at program start.
+#pragma once
+
+namespace globe {
+void reset_for_new_game();
+}

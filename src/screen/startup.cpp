@@ -1,0 +1,21 @@
+// Start-up of the main screen: load or make the save, then bind what the
+// screen shows into the shared state.
+#include "platform/log.h"
+#include "screen/zhuye.h"
+#include "state/globe_state.h"
+#include "state/number_text.h"
+
+void zhuye::attach() { platform::log::info("chat开始"); }
+
+void zhuye::start() {
+  chushihua();
+  dang& d = globe::cundang_data;
+  if (d.juse.teshenma == "0") d.juse.teshenma = globe::GenerateRandomString(8);
+  // A save marked "-2" may no longer be written; from here on every main save refuses.
+  if (d.yundang_cs == "-2") d.yundang_cs = "-1";
+}
+
+void zhuye::chushihua() {
+  reload_cundang();
+  globe::xiting_xinxi = arry_text[10];
+}

@@ -1,0 +1,63 @@
+// The main screen: the one behaviour that starts the game, runs the main loop
+// and owns every control of the screen. Its members are defined in one source
+// file per feature (startup.cpp, main_loop.cpp, ...).
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/scene.h"
+
+class zhuye : public platform::behaviour_of<zhuye> {
+ public:
+  // Scene references, filled by the scene builder before start.
+  platform::control_array<platform::button> arry_but{"arry_but"};
+  platform::control_array<platform::button> arry_but2{"arry_but2"};
+  platform::control_array<platform::image> arry_image{"arry_image"};
+  platform::control_array<platform::text> arry_text{"arry_text"};
+  platform::control_array<platform::input_field> arry_Input{"arry_Input"};
+  platform::control_array<platform::node> funqin_sz{"funqin_sz"};
+
+  // The toast pool; an entry whose alpha is 0 is free.
+  std::vector<platform::text*> texts_list;
+
+  // Main-loop counters: steps since the last tick, ticks since the last
+  // server-time request, ticks since the last play-time report.
+  int int_50 = 0;
+  int sh_jc = 0;
+  int sengjc = 0;
+  int diaoyu_int = 0;      // fishing cast step, 0 = no cast
+  float diaoyu_float = 0;  // fishing line length in metres
+
+  // 1 when the save was read from the save file at start, 0 when a new one was made.
+  int chongshang = 0;
+
+  // Per equipment slot, the bag index of the worn item, -1 none.
+  std::array<int, 4> chuanxie_sz{-1, -1, -1, -1};
+
+  void attach() override;
+  void start() override;
+  void fixed_step() override;
+  int order() const override { return 0; }
+  std::string_view kind() const override { return "zhuye"; }
+
+  // Start-up.
+  void chushihua();
+  void reload_cundang();
+  void reload_time();
+  void reload_juese();
+  void reload_zhuangbei();
+  void reload_wupin();
+  void reload_renwu();
+  void reload_chengjiu();
+  void reload_gonghui();
+  void repair_lists();
+  void reload_cundang2();
+
+  // Main loop and displays.
+  void text_dis_f(const std::string& str);
+  void text_dis_f2(const std::string& str);
+  void time_dis();
+};

@@ -1,0 +1,44 @@
+// Toast queue and system message log of the player state.
+#include "state/globe_state.h"
+
+namespace globe {
+
+void queue_toast(std::string text) {
+  std::lock_guard lock(handover_mutex);
+  xinxi_sz.push_back(std::move(text));
+}
+
+std::optional<std::string> take_toast() {
+  std::lock_guard lock(handover_mutex);
+  if (xinxi_sz.empty()) return std::nullopt;
+  std::string first = std::move(xinxi_sz.front());
+  xinxi_sz.pop_front();
+  return first;
+}
+
+void add_xinxi_dis(std::string txt) {
+  constexpr std::size_t kept_lines = 15;
+  list_xinxi_sz.push_back(std::move(txt));
+  if (list_xinxi_sz.size() > kept_lines) list_xinxi_sz.erase(list_xinxi_sz.begin());
+  if (!xiting_xinxi) return;
+  std::string joined;
+  for (std::size_t i = 0; i < list_xinxi_sz.size(); ++i) {
+    if (i) joined += '\n';
+    joined += list_xinxi_sz[i];
+  }
+  xiting_xinxi->value = std::move(joined);
+}
+
+void reset_state() {
+  cundang_data = dang{};
+  time_js = -1;
+  jiasu = jiasu_ok;
+  {
+    std::lock_guard lock(handover_mutex);
+    xinxi_sz.clear();
+  }
+  list_xinxi_sz.clear();
+  xiting_xinxi = nullptr;
+}
+
+}  // namespace globe
