@@ -202,3 +202,19 @@ TEST(records_json, wrong_shapes_are_load_errors) {
 }
 
 }  // namespace
+
+TEST(records_text, the_direct_writer_writes_what_the_json_library_writes) {
+  dang d;
+  d.juse.name = "名字\"quoted\"\\ \n\t\x01 end";
+  d.chongwu_sz.push_back({"1", "2", "3", {{"4"}}});
+  d.time.time_sh = -5;
+  d.juse.boss_time.assign(2, boss_time{});
+  EXPECT_EQ(platform::json::write_indented(d), platform::json::write(d).dump(2));
+}
+
+TEST(records_text, text_that_is_not_utf8_still_writes_valid_json) {
+  dang d;
+  d.juse.name = std::string("ab\xE4\xB8", 4);  // a character cut short
+  const auto back = platform::json::parse<dang>(platform::json::write_indented(d));
+  EXPECT_EQ(back.juse.name, "ab\xEF\xBF\xBD\xEF\xBF\xBD");
+}

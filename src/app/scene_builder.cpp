@@ -30,6 +30,11 @@ const row rows[] = {
   {"", 0, kind::panel, "hud", "", "主界面"},
   {"arry_text", 0, kind::text, "played_time", "hud", "游戏时间"},
   {"arry_text", 10, kind::text, "message_log", "hud", "系统信息"},
+  {"", 0, kind::panel, "fishing", "", "钓鱼", false},
+  {"arry_text", 53, kind::text, "fishing_line_length", "fishing", "鱼线长度"},
+  {"arry_image", 17, kind::image, "fishing_float", "fishing", "鱼漂"},
+  {"arry_image", 18, kind::image, "fishing_catch_bar", "fishing", "上钩几率"},
+  {"arry_image", 19, kind::image, "fishing_deep_bar", "fishing", "深水"},
   {"funqin_sz", 2, kind::parent, "toast_layer", "", "提示"},
   {"arry_text", 7, kind::toast_template, "toast_template", "templates", "提示模板"},
 };

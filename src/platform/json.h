@@ -14,6 +14,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -116,6 +117,55 @@ void read(const value& j, T& out, const std::string& where) {
     static_assert(std::is_integral_v<T>, "no JSON form for this member type");
     detail::read_integer(j, out, where);
   }
+}
+
+namespace detail {
+void append_quoted(std::string& out, std::string_view text);
+
+template <class T>
+void append_indented(std::string& out, const T& v, int depth) {
+  const auto newline = [&](int d) {
+    out += '\n';
+    out.append(static_cast<std::size_t>(2 * d), ' ');
+  };
+  if constexpr (record<T>) {
+    bool first = true;
+    out += '{';
+    std::apply(
+        [&](auto... f) {
+          ((out += first ? "" : ",", first = false, newline(depth + 1), append_quoted(out, f.name), out += ": ",
+            append_indented(out, v.*(f.ptr), depth + 1)),
+           ...);
+        },
+        T::fields());
+    if (!first) newline(depth);
+    out += '}';
+  } else if constexpr (is_vector<T>::value) {
+    out += '[';
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      if (i) out += ',';
+      newline(depth + 1);
+      append_indented(out, v[i], depth + 1);
+    }
+    if (!v.empty()) newline(depth);
+    out += ']';
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    append_quoted(out, v);
+  } else {
+    out += std::to_string(v);
+  }
+}
+}  // namespace detail
+
+// The record as indented JSON text (two blanks a level), the same text as
+// write(v).dump(2) but written straight from the record, without building a
+// JSON tree first. Text that is not valid UTF-8 is written with U+FFFD.
+template <record T>
+std::string write_indented(const T& v) {
+  std::string out;
+  out.reserve(16384);
+  detail::append_indented(out, v, 0);
+  return out;
 }
 
 // The record from JSON text; load_error when the text is no JSON or has the wrong shape.

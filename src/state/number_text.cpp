@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/random.h"
+#include "platform/utf8.h"
 
 namespace globe {
 
@@ -80,12 +81,13 @@ std::string GenerateRandomString(int length) {
 }
 
 std::size_t utf16_length(std::string_view utf8) {
+  // Four-byte sequences are surrogate pairs; a stray byte counts as one unit, as
+  // a decoder's replacement character would.
   std::size_t units = 0;
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    const std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    const std::size_t len = platform::utf8::sequence_length(utf8.substr(i));
     units += len == 4 ? 2 : 1;
-    i += len;
+    i += len == 0 ? 1 : len;
   }
   return units;
 }

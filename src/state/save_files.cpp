@@ -7,6 +7,7 @@
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/utf8.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
 
@@ -25,29 +26,6 @@ constexpr const char* banned_text = "此账号已被封禁,解封找作者!";
 constexpr const char* outdated_text = "出现错误或者不是最新版本!";
 constexpr const char* unusable_text = "这个档已经不能用了!";
 
-bool valid_utf8(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t len;
-    std::uint32_t cp;
-    if (c < 0x80) { ++i; continue; }
-    if ((c >> 5) == 0x6) { len = 2; cp = c & 0x1F; }
-    else if ((c >> 4) == 0xE) { len = 3; cp = c & 0x0F; }
-    else if ((c >> 3) == 0x1E) { len = 4; cp = c & 0x07; }
-    else return false;
-    if (i + len > s.size()) return false;
-    for (std::size_t k = 1; k < len; ++k) {
-      const auto cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc >> 6) != 0x2) return false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < smallest[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += len;
-  }
-  return true;
-}
-
 void write_save(std::string_view name) {
   files::write_atomic(files::in_data(name), Encrypt(to_save_text(globe::cundang_data)));
 }
@@ -61,15 +39,11 @@ std::optional<std::string> Decrypt(std::string_view cipherText) {
   const auto bytes = cipher::base64_decode(cipherText);
   if (!bytes) return std::nullopt;
   auto plain = cipher::aes_cbc_decrypt(*bytes, key, iv);
-  if (!plain || !valid_utf8(*plain)) return std::nullopt;
+  if (!plain || !platform::utf8::valid(*plain)) return std::nullopt;
   return plain;
 }
 
-std::string to_save_text(const dang& d) {
-  // A text that is not valid UTF-8 (a name cut by a server, say) is written with
-  // replacement characters rather than stopping every later save.
-  return platform::json::write(d).dump(2, ' ', false, platform::json::value::error_handler_t::replace);
-}
+std::string to_save_text(const dang& d) { return platform::json::write_indented(d); }
 
 void SaveData() {
   const int status = globe::jiasu;

@@ -1,0 +1,128 @@
+// Cost of the one-second save: a new save and a large late-game one, split
+// into serialise, encipher + Base64 and the atomic file write.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "platform/cipher.h"
+#include "platform/files.h"
+#include "platform/json.h"
+#include "state/globe_state.h"
+#include "state/save_files.h"
+
+namespace {
+
+dang new_save() {
+  dang d;
+  d.time = {10, 0};
+  d.juse.level = "1";
+  d.juse.name = "编号9527";
+  d.juse.ditu_in = "0";
+  d.juse.boss_time.assign(84, boss_time{});
+  d.juse.shenqi.assign(6, shenqi{});
+  for (int k = 0; k < 13; ++k) d.wupin.wp_sz.push_back({k == 1 ? "20" : "0"});
+  d.chengjiu.chengjiu_sz.assign(69, chengjiu{});
+  d.renwu = {"0", "0"};
+  d.yu_sz.assign(8, ssz{"0"});
+  d.shenmiao.assign(9, ssz{"0"});
+  d.wenyao.assign(28, ssz{"0"});
+  d.jineng.assign(10, ssz{"0"});
+  return d;
+}
+
+dang late_game_save() {
+  dang d = new_save();
+  d.juse.level = "1234";
+  d.juse.jy = "123456789.5";
+  for (int i = 0; i < 120; ++i) {
+    zhuangbei z;
+    z.lh_level = "3";
+    z.level = std::to_string(200 + i % 10);
+    z.pz = std::to_string(i % 5);
+    z.hp = "1234567";
+    z.atk = "234567";
+    z.def = "34567";
+    z.sudu = "4567";
+    z.shiyong = i < 4 ? "1" : "0";
+    z.sty = std::to_string(i % 4);
+    z.qianghua = "15";
+    for (int t = 0; t < 4; ++t) z.texiao.push_back({std::to_string(t)});
+    d.zhuangbei.zb_sz.push_back(std::move(z));
+  }
+  for (int i = 0; i < 42; ++i)
+    d.chongwu_sz.push_back({std::to_string(i % 9), std::to_string(i), "99", {{"1"}, {"5"}}});
+  for (int i = 0; i < 40; ++i) {
+    shentong s{"0", std::to_string(i % 6), "29", {}};
+    for (int t = 0; t < 6; ++t) s.texiao.push_back({std::to_string(t)});
+    d.shentong_sz.push_back(std::move(s));
+  }
+  for (int i = 0; i < 3; ++i) d.gonghui.chengyuan_sz.push_back({"欧阳明月", "4"});
+  for (auto& w : d.wupin.wp_sz) w.count = "2147483000";
+  return d;
+}
+
+const dang& save_of(int which) {
+  static const dang saves[] = {new_save(), late_game_save()};
+  return saves[which];
+}
+
+void label(benchmark::State& state) { state.SetLabel(state.range(0) == 0 ? "new save" : "late-game save"); }
+
+void bare_dump(benchmark::State& state) {
+  const auto j = platform::json::write(save_of(static_cast<int>(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(j.dump(2));
+  label(state);
+}
+
+void serialise(benchmark::State& state) {
+  const dang& d = save_of(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(JsonSaveLoadModule::to_save_text(d));
+  label(state);
+}
+
+void encipher(benchmark::State& state) {
+  const std::string text = JsonSaveLoadModule::to_save_text(save_of(static_cast<int>(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(JsonSaveLoadModule::Encrypt(text));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  label(state);
+}
+
+void serialise_and_encipher(benchmark::State& state) {
+  const dang& d = save_of(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(JsonSaveLoadModule::Encrypt(JsonSaveLoadModule::to_save_text(d)));
+  label(state);
+}
+
+std::filesystem::path bench_folder() {
+  static const auto folder = [] {
+    auto f = std::filesystem::temp_directory_path() / "xianlu-save-bench";
+    std::filesystem::create_directories(f);
+    platform::files::set_data_folder(f);
+    return f;
+  }();
+  return folder;
+}
+
+void file_write(benchmark::State& state) {
+  const auto path = bench_folder() / "cundang.json";
+  const std::string text =
+      JsonSaveLoadModule::Encrypt(JsonSaveLoadModule::to_save_text(save_of(static_cast<int>(state.range(0)))));
+  for (auto _ : state) platform::files::write_atomic(path, text);
+  label(state);
+}
+
+void whole_save(benchmark::State& state) {
+  bench_folder();
+  globe::cundang_data = save_of(static_cast<int>(state.range(0)));
+  for (auto _ : state) JsonSaveLoadModule::SaveData();
+  label(state);
+}
+
+}  // namespace
+
+BENCHMARK(bare_dump)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(serialise)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(encipher)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(serialise_and_encipher)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(file_write)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(whole_save)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,80 @@
+// The test game: temporary data folder, seed 1, fixed clock, captured log.
+#include "support/game_fixture.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/files.h"
+#include "platform/json.h"
+#include "screen/globe_reset.h"
+#include "screen/zhuye.h"
+#include "state/save_files.h"
+
+game_fixture::game_fixture() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "xianlu-test-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  data_dir_ = pattern;
+  platform::clock::set(clock);
+  platform::log::set_sink([this](platform::log::level lv, std::string_view text) {
+    log_lines.emplace_back(lv, std::string(text));
+  });
+  platform::files::set_data_folder(data_dir_);
+}
+
+game_fixture::~game_fixture() {
+  game.reset();
+  globe::reset_for_new_game();
+  platform::log::set_sink(nullptr);
+  platform::clock::set(nullptr);
+  std::error_code ec;
+  std::filesystem::remove_all(data_dir_, ec);
+}
+
+void game_fixture::make_game() { game = std::make_unique<app::game>(app::game_options{.data_dir = data_dir_, .seed = 1}); }
+
+void game_fixture::start() {
+  make_game();
+  step();
+}
+
+void game_fixture::step(int n) { game->engine.step(n); }
+
+void game_fixture::stop() {
+  game->save_before_exit();
+  game.reset();
+}
+
+zhuye& game_fixture::screen() { return game->screen(); }
+
+void game_fixture::write_file(const std::string& name, const std::string& content) const {
+  std::ofstream(data_path(name), std::ios::binary) << content;
+}
+
+std::string game_fixture::read_file(const std::string& name) const {
+  std::ifstream in(data_path(name), std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+dang game_fixture::read_save(const std::string& name) const {
+  const auto plain = JsonSaveLoadModule::Decrypt(read_file(name));
+  if (!plain) throw std::runtime_error(name + " does not decipher");
+  return platform::json::parse<dang>(*plain);
+}
+
+std::vector<std::string> game_fixture::shown_toasts() {
+  std::vector<std::string> out;
+  for (platform::text* toast : screen().texts_list)
+    if (toast->owner().get<platform::canvas_group>()->alpha == 1)
+      out.push_back(toast->owner().get_in_children<platform::text>().at(1)->value);
+  return out;
+}
+
+int game_fixture::log_count(platform::log::level lv, const std::string& part) const {
+  int n = 0;
+  for (const auto& [level, text] : log_lines)
+    if (level == lv && text.find(part) != std::string::npos) ++n;
+  return n;
+}

@@ -1,0 +1,51 @@
+// A whole game in a temporary data folder: seeded random, a fixed wall clock,
+// stepped headless, with the log captured. Tests set up files first, then start().
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "platform/clock.h"
+#include "platform/log.h"
+#include "state/records.h"
+
+class zhuye;
+
+class game_fixture : public ::testing::Test {
+ protected:
+  static constexpr std::int64_t start_time = 1767139200;  // 2026-12-31 08:00 in Asia/Shanghai
+
+  game_fixture();
+  ~game_fixture() override;
+
+  // Makes the game (the engine calls start at the first step).
+  void make_game();
+  // Makes the game and runs its first step, so start-up is done.
+  void start();
+  void step(int n = 1);
+  // Ends the game as the player would close it, keeping the data folder.
+  void stop();
+
+  zhuye& screen();
+  std::filesystem::path data_path(const std::string& name) const { return data_dir_ / name; }
+  void write_file(const std::string& name, const std::string& content) const;
+  std::string read_file(const std::string& name) const;
+  // The save record in the data folder, deciphered and parsed.
+  dang read_save(const std::string& name = "cundang.json") const;
+  // The texts of the toasts on show, oldest first.
+  std::vector<std::string> shown_toasts();
+  // Log lines of a level that contain the text.
+  int log_count(platform::log::level lv, const std::string& part) const;
+
+  std::shared_ptr<platform::fixed_clock> clock = std::make_shared<platform::fixed_clock>(start_time);
+  std::unique_ptr<app::game> game;
+  std::vector<std::pair<platform::log::level, std::string>> log_lines;
+
+ private:
+  std::filesystem::path data_dir_;
+};
