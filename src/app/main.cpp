@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "app/game.h"
+#include "app/web_front.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "screen/zhuye.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"xianlu: an idle cultivation game"};
@@ -21,6 +23,11 @@ int main(int argc, char** argv) {
   cli.add_option("--steps", steps, "with --headless: run N fixed steps on a simulated clock, save and exit")
       ->check(CLI::NonNegativeNumber);
   auto* seed_option = cli.add_option("--seed", seed, "random seed, for reproducible runs");
+  app::web_options web;
+  cli.add_option("--port", web.port, "port of the page (0: any free port)")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 65535));
+  cli.add_option("--listen", web.listen, "address the page listens on")->capture_default_str();
   cli.set_version_flag("--version", XIANLU_VERSION);
 
   try {
@@ -49,9 +56,29 @@ int main(int argc, char** argv) {
   if (steps >= 0) {
     // As fast as the machine allows, on a clock that advances 20 ms a step.
     platform::clock::set(std::make_shared<platform::step_clock>(game.engine, platform::clock::now()));
-    for (long long i = 0; i < steps && !game.engine.stop_requested(); ++i) game.engine.step();
-  } else {
+  }
+  // The first step runs the start-up; a scene that lacks a control it needs ends the program.
+  game.engine.step();
+  if (!game.screen().start_finished) {
+    platform::log::error("start-up failed; see the error above");
+    return 1;
+  }
+
+  if (steps >= 0) {
+    for (long long i = 1; i < steps && !game.engine.stop_requested(); ++i) game.engine.step();
+  } else if (headless) {
     game.engine.run_realtime();
+  } else {
+    app::web_front page(game.engine, game.scene, web);
+    std::string error;
+    if (!page.start(error)) {
+      std::fprintf(stderr, "xianlu: %s; try --port N\n", error.c_str());
+      return 1;
+    }
+    std::printf("xianlu: open %s\n", page.address().c_str());
+    std::fflush(stdout);
+    game.engine.run_realtime();
+    page.stop();
   }
   game.save_before_exit();
   platform::clock::set(nullptr);

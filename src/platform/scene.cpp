@@ -8,13 +8,15 @@
 
 namespace platform {
 
-bool button::reachable() const {
-  if (!interactable || !owner().active_in_hierarchy()) return false;
-  for (const node* n = &owner(); n; n = n->parent())
+bool reachable(const node& target) {
+  if (!target.active_in_hierarchy()) return false;
+  for (const node* n = &target; n; n = n->parent())
     if (const auto* group = n->get<canvas_group>(); group && (!group->interactable || !group->blocks_raycasts))
       return false;
   return true;
 }
+
+bool button::reachable() const { return interactable && platform::reachable(owner()); }
 
 bool button::tap() {
   if (!reachable()) return false;
@@ -34,10 +36,16 @@ behaviour::~behaviour() {
   if (registry_) registry_->delist(*this);
 }
 
+node::node(std::string name, scene& owner_scene)
+    : name_(std::move(name)), scene_(&owner_scene), id_(owner_scene.next_id_++) {
+  owner_scene.by_id_[id_] = this;
+}
+
 node::~node() {
   // Children first, so their behaviours leave the registry while it still exists.
   children_.clear();
   components_.clear();
+  scene_->by_id_.erase(id_);
 }
 
 bool node::active_in_hierarchy() const {
@@ -65,6 +73,7 @@ void node::attach_component(std::unique_ptr<component> c) {
 
 void node::copy_into(node& target) const {
   target.active_ = active_;
+  target.label_ = label_;
   target.transform_ = transform_;
   for (const auto& c : components_) target.attach_component(c->clone());
   for (const auto& child : children_) child->copy_into(target.add_child(child->name_));
@@ -86,6 +95,11 @@ void scene::enlist(behaviour& b) {
 }
 
 void scene::delist(behaviour& b) { std::erase(behaviours_, &b); }
+
+node* scene::find(std::uint64_t id) const {
+  const auto it = by_id_.find(id);
+  return it == by_id_.end() ? nullptr : it->second;
+}
 
 std::vector<behaviour*> scene::behaviours() const {
   auto out = behaviours_;

@@ -3,10 +3,12 @@
 // Everything here is used on the main thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -75,6 +77,19 @@ class input_field : public component_of<input_field> {
   std::string value;
 };
 
+// A sound the scene can play; the page shows what was played last.
+class audio_source : public component_of<audio_source> {
+ public:
+  std::string clip;
+  float volume = 1;
+  int plays = 0;  // how often it was started
+  void play() { ++plays; }
+};
+
+// Whether the player can reach this node with a tap or typing: it is active,
+// and no canvas group on it or an ancestor refuses interaction.
+bool reachable(const node& n);
+
 class button : public component_of<button> {
  public:
   button() = default;
@@ -129,12 +144,17 @@ class behaviour_of : public behaviour {
 
 class node {
  public:
-  node(std::string name, scene& owner_scene) : name_(std::move(name)), scene_(&owner_scene) {}
+  node(std::string name, scene& owner_scene);
   node(const node&) = delete;
   node& operator=(const node&) = delete;
   ~node();
 
   const std::string& name() const { return name_; }
+  // Unique for the scene's life; the page addresses nodes by it.
+  std::uint64_t id() const { return id_; }
+  // What a player calls this control (shown by the page); clones keep it.
+  const std::string& label() const { return label_; }
+  void set_label(std::string label) { label_ = std::move(label); }
   scene& owning_scene() const { return *scene_; }
   node* parent() const { return parent_; }
   const std::vector<std::unique_ptr<node>>& children() const { return children_; }
@@ -187,7 +207,9 @@ class node {
   void copy_into(node& target) const;
 
   std::string name_;
+  std::string label_;
   scene* scene_;
+  std::uint64_t id_;
   node* parent_ = nullptr;
   bool active_ = true;
   transform transform_;
@@ -209,8 +231,13 @@ class scene {
   // Behaviours in the order the engine runs them.
   std::vector<behaviour*> behaviours() const;
 
+  // The node with this id, or nullptr.
+  node* find(std::uint64_t id) const;
+
  private:
   friend class node;
+  std::uint64_t next_id_ = 1;
+  std::unordered_map<std::uint64_t, node*> by_id_;
   friend class behaviour;
   void enlist(behaviour& b);
   void delist(behaviour& b);

@@ -13,9 +13,12 @@ void zhuye::start() {
   if (d.juse.teshenma == "0") d.juse.teshenma = globe::GenerateRandomString(8);
   // A save marked "-2" may no longer be written; from here on every main save refuses.
   if (d.yundang_cs == "-2") d.yundang_cs = "-1";
+  start_finished = true;
 }
 
 void zhuye::chushihua() {
+  bind_fixed_handlers();
   reload_cundang();
   globe::xiting_xinxi = arry_text[10];
+  if (globe::cundang_data.juse.teshenma == "0") CanvasGroup_dis(arry_but[56], 1);
 }

@@ -19,6 +19,9 @@ class zhuye : public platform::behaviour_of<zhuye> {
   platform::control_array<platform::text> arry_text{"arry_text"};
   platform::control_array<platform::input_field> arry_Input{"arry_Input"};
   platform::control_array<platform::node> funqin_sz{"funqin_sz"};
+  platform::audio_source* bgm = nullptr;    // background music
+  platform::audio_source* sword = nullptr;  // sword sound
+  platform::audio_source* anniu = nullptr;  // click sound
 
   // The toast pool; an entry whose alpha is 0 is free.
   std::vector<platform::text*> texts_list;
@@ -30,6 +33,9 @@ class zhuye : public platform::behaviour_of<zhuye> {
   int sengjc = 0;
   int diaoyu_int = 0;      // fishing cast step, 0 = no cast
   float diaoyu_float = 0;  // fishing line length in metres
+
+  // Set when start-up ran to its end (a scene without a control it needs stops it).
+  bool start_finished = false;
 
   // 1 when the save was read from the save file at start, 0 when a new one was made.
   int chongshang = 0;
@@ -55,6 +61,15 @@ class zhuye : public platform::behaviour_of<zhuye> {
   void reload_gonghui();
   void repair_lists();
   void reload_cundang2();
+
+  // Panels and wiring.
+  void CanvasGroup_dis(platform::button* obj, int sz);
+  void CanvasGroup_image_dis(platform::image* obj, int sz);
+  void CanvasGroup_Transform_dis(platform::node* obj, int sz);
+  void button_dis_undis(platform::button* but1, platform::button* but2);
+  void bind_fixed_handlers();
+  void first_start_close();
+  void chang_name();
 
   // Main loop and displays.
   void text_dis_f(const std::string& str);

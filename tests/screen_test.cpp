@@ -1,0 +1,88 @@
+// The main screen as the player meets it: the first-start panel, renaming, and
+// what the visible scene holds.
+#include <gtest/gtest.h>
+
+#include "app/scene_view.h"
+#include "platform/engine.h"
+#include "platform/json.h"
+#include "screen/zhuye.h"
+#include "state/globe_state.h"
+#include "support/game_fixture.h"
+
+class screen : public game_fixture {
+ protected:
+  platform::button* B(std::size_t i) { return game_fixture::screen().arry_but[i]; }
+  bool shown(platform::button* b) { return b->owner().get<platform::canvas_group>()->alpha == 1; }
+};
+
+TEST_F(screen, a_new_player_sees_the_first_start_panel_once) {
+  start();
+  ASSERT_TRUE(shown(B(56)));
+  const std::string code = globe::cundang_data.juse.teshenma;
+  EXPECT_TRUE(B(56)->tap());
+  EXPECT_FALSE(shown(B(56)));
+  EXPECT_EQ(globe::cundang_data.juse.teshenma, code);  // start-up made it; the tap keeps it
+  EXPECT_EQ(game_fixture::screen().anniu->plays, 0);   // this panel closes without a sound
+  stop();
+  start();
+  EXPECT_FALSE(shown(B(56)));
+}
+
+TEST_F(screen, renaming_takes_one_to_five_characters) {
+  struct rename_case {
+    const char* name;
+    const char* toast;
+    bool renamed;
+  };
+  const rename_case cases[] = {
+      {"张三丰李四", "改名成功.", true},
+      {"abcde", "改名成功.", true},
+      {"张三丰李四五", "名字不为空,最长五个字.", false},
+      {"", "名字不为空,最长五个字.", false},
+      {"a|b", "名字不能含有 | ; [ 这些符号.", false},
+      {"a;b", "名字不能含有 | ; [ 这些符号.", false},
+      {"a[b", "名字不能含有 | ; [ 这些符号.", false},
+  };
+  start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    globe::cundang_data.juse.name = "编号9527";
+    game_fixture::screen().arry_Input[1]->value = c.name;
+    const int sounds = game_fixture::screen().anniu->plays;
+    ASSERT_TRUE(B(46)->tap());
+    EXPECT_EQ(game_fixture::screen().anniu->plays, sounds + 1);
+    EXPECT_EQ(globe::cundang_data.juse.name, c.renamed ? c.name : "编号9527");
+    if (c.renamed) {
+      EXPECT_EQ(read_save().juse.name, c.name);
+    }
+    EXPECT_EQ(shown_toasts().back(), c.toast);
+    step(130);  // let the toast go
+  }
+}
+
+TEST_F(screen, the_visible_scene_leaves_out_hidden_panels_and_templates) {
+  start();
+  B(56)->tap();
+  const std::string view = app::visible_scene_json(game->scene);
+  EXPECT_NE(view.find("时间:0天0时0分10"), std::string::npos);
+  EXPECT_EQ(view.find("first_start"), std::string::npos);
+  EXPECT_EQ(view.find("toast_template"), std::string::npos);
+  EXPECT_EQ(view.find("fishing"), std::string::npos);
+  EXPECT_NO_THROW(platform::json::value::parse(view));
+}
+
+TEST(start_up, a_scene_without_a_control_stops_start_up_and_names_it) {
+  std::vector<std::string> errors;
+  platform::log::set_sink([&](platform::log::level lv, std::string_view text) {
+    if (lv == platform::log::level::error) errors.emplace_back(text);
+  });
+  platform::scene bare;
+  platform::engine engine{bare};
+  zhuye& z = bare.root().add_child("main_screen").add<zhuye>();
+  engine.step();
+  platform::log::set_sink(nullptr);
+  globe::reset_state();
+  EXPECT_FALSE(z.start_finished);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors[0].find("the scene has no arry_but[46]"), std::string::npos) << errors[0];
+}

@@ -1,0 +1,151 @@
+// The page's HTTP side: the token, bad requests answered with 4xx and no
+// change, long polling, and taps that never run during a fixed step.
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
+#include "app/web_front.h"
+#include "platform/engine.h"
+#include "platform/json.h"
+#include "platform/scene.h"
+
+namespace {
+using platform::json::value;
+
+// Marks the time inside its fixed step, and stays there a moment.
+struct busy_step : platform::behaviour_of<busy_step> {
+  std::atomic<bool>* inside = nullptr;
+  void fixed_step() override {
+    inside->store(true);
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+    inside->store(false);
+  }
+  std::string_view kind() const override { return "busy_step"; }
+};
+
+struct web_front_test : ::testing::Test {
+  web_front_test() {
+    platform::node& panel = scene.root().add_child("hidden_panel");
+    auto& group = panel.add<platform::canvas_group>();
+    group.alpha = 0, group.interactable = false, group.blocks_raycasts = false;
+    hidden_button = &panel.add_child("hidden").add<platform::button>();
+    hidden_button->add_listener([this] { ++hidden_taps; });
+    button = &scene.root().add_child("button").add<platform::button>();
+    button->add_listener([this] {
+      if (inside_step) overlapped = true;
+      ++taps;
+    });
+    field = &scene.root().add_child("field").add<platform::input_field>();
+    label = &scene.root().add_child("label").add<platform::text>();
+    scene.root().add_child("busy").add<busy_step>().inside = &inside_step;
+
+    std::string error;
+    EXPECT_TRUE(front.start(error)) << error;
+    loop = std::thread([this] { engine.run_realtime(); });
+    client = std::make_unique<httplib::Client>("127.0.0.1", front.port());
+    client->set_read_timeout(30, 0);
+  }
+  ~web_front_test() override {
+    front.stop();
+    engine.request_stop();
+    loop.join();
+  }
+
+  httplib::Headers auth() const { return {{"X-Xianlu-Token", front.token()}}; }
+  int post(const std::string& path, const std::string& body) {
+    auto res = client->Post(path, auth(), body, "application/json");
+    return res ? res->status : -1;
+  }
+  std::uint64_t id_of(platform::component* c) const { return c->owner().id(); }
+
+  platform::scene scene;
+  platform::engine engine{scene};
+  app::web_front front{engine, scene, {.listen = "127.0.0.1", .port = 0}};
+  std::unique_ptr<httplib::Client> client;
+  std::thread loop;
+  platform::button* hidden_button;
+  platform::button* button;
+  platform::input_field* field;
+  platform::text* label;
+  std::atomic<bool> inside_step{false};
+  std::atomic<bool> overlapped{false};
+  std::atomic<int> taps{0}, hidden_taps{0};
+};
+}  // namespace
+
+TEST_F(web_front_test, the_api_answers_only_with_the_token) {
+  httplib::Client c("127.0.0.1", front.port());
+  EXPECT_EQ(c.Get("/api/scene")->status, 403);
+  EXPECT_EQ(c.Get("/api/scene", {{"X-Xianlu-Token", "0123"}})->status, 403);
+  EXPECT_EQ(c.Post("/api/tap", R"({"id": 1})", "application/json")->status, 403);
+  EXPECT_EQ(c.Get("/api/scene?token=" + front.token())->status, 200);
+  EXPECT_EQ(c.Get("/")->status, 200);  // the page itself holds no secret
+}
+
+TEST_F(web_front_test, bad_requests_get_4xx_and_change_nothing) {
+  const std::string big(5000, 'x');
+  struct bad_case {
+    const char* what;
+    std::string path, body;
+    int status;
+  };
+  const bad_case cases[] = {
+      {"unknown node", "/api/tap", R"({"id": 999999})", 404},
+      {"hidden control", "/api/tap", value{{"id", id_of(hidden_button)}}.dump(), 409},
+      {"not a button", "/api/tap", value{{"id", id_of(label)}}.dump(), 400},
+      {"malformed JSON", "/api/tap", "{\"id\": ", 400},
+      {"id of the wrong type", "/api/tap", R"({"id": "7"})", 400},
+      {"oversized body", "/api/type", big, 413},
+      {"oversized text", "/api/type", value{{"id", id_of(field)}, {"text", std::string(300, 'a')}}.dump(), 413},
+      {"non-UTF-8 text", "/api/type", "{\"id\": " + std::to_string(id_of(field)) + ", \"text\": \"\xff\xfe\"}", 400},
+      {"no text", "/api/type", value{{"id", id_of(field)}}.dump(), 400},
+      {"typing into a button", "/api/type", value{{"id", id_of(button)}, {"text", "x"}}.dump(), 400},
+  };
+  for (const auto& c : cases) EXPECT_EQ(post(c.path, c.body), c.status) << c.what;
+  EXPECT_EQ(hidden_taps, 0);
+  EXPECT_EQ(taps, 0);
+  EXPECT_EQ(field->value, "");
+  // The loop goes on.
+  const auto steps = engine.steps_done();
+  EXPECT_EQ(post("/api/tap", value{{"id", id_of(button)}}.dump()), 200);
+  EXPECT_GT(engine.steps_done(), steps);
+}
+
+TEST_F(web_front_test, typed_text_reaches_the_field) {
+  EXPECT_EQ(post("/api/type", value{{"id", id_of(field)}, {"text", "李逍遥"}}.dump()), 200);
+  auto res = client->Get("/api/scene", auth());
+  ASSERT_TRUE(res);
+  EXPECT_NE(res->body.find("\"input\":\"李逍遥\""), std::string::npos);
+}
+
+TEST_F(web_front_test, a_long_poll_returns_when_the_scene_changes) {
+  auto first = client->Get("/api/scene", auth());
+  ASSERT_TRUE(first);
+  const std::string v = value::parse(first->body)["v"];
+  std::thread change([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    engine.post([this] { label->value = "changed"; });
+  });
+  auto next = client->Get("/api/scene?since=" + v, auth());
+  change.join();
+  ASSERT_TRUE(next);
+  const auto body = value::parse(next->body);
+  EXPECT_NE(body["v"], v);
+  EXPECT_NE(next->body.find("changed"), std::string::npos);
+}
+
+TEST_F(web_front_test, taps_never_run_during_a_fixed_step) {
+  const std::string body = value{{"id", id_of(button)}}.dump();
+  std::vector<std::thread> players;
+  for (int p = 0; p < 4; ++p)
+    players.emplace_back([&] {
+      httplib::Client c("127.0.0.1", front.port());
+      for (int i = 0; i < 10; ++i) c.Post("/api/tap", auth(), body, "application/json");
+    });
+  for (auto& t : players) t.join();
+  EXPECT_EQ(taps, 40);
+  EXPECT_FALSE(overlapped);
+}
