@@ -23,7 +23,8 @@ struct row {
   const char* parent;     // node name of the parent; "" for the root
   const char* label;      // what a player calls it
   bool shown = true;      // canvas group (panels and buttons) visible at start
-  const char* text = "";  // initial text of a text, or a button's caption
+  const char* text = "";  // initial text of a text, or a button's caption (none when empty)
+  int child_texts = 0;    // texts under a button, for panels that list lines
 };
 
 // clang-format off
@@ -31,6 +32,8 @@ const row rows[] = {
   {"", 0, kind::panel, "hud", "", "主界面"},
   {"arry_text", 0, kind::text, "played_time", "hud", "游戏时间"},
   {"arry_text", 10, kind::text, "message_log", "hud", "系统信息"},
+  {"arry_text", 15, kind::text, "map_position", "hud", "当前坐标"},
+  {"arry_text", 16, kind::text, "map_monster", "hud", "当前怪物"},
 
   {"", 0, kind::panel, "player", "", "角色"},
   {"arry_Input", 1, kind::input, "name_input", "player", "新名字"},
@@ -44,6 +47,9 @@ const row rows[] = {
 
   {"arry_but", 56, kind::button, "first_start", "", "新手提示", false,
    "欢迎来到仙路!角色会自己战斗,你只需在战斗之间安排收获。点击关闭。"},
+
+  {"arry_but", 68, kind::button, "pet_totals", "", "宠物总属性", false, "", 8},
+  {"arry_but", 69, kind::button, "pet_totals_detail", "", "宠物属性详情", false, "", 11},
 
   {"bgm", 0, kind::audio, "music", "", "背景音乐"},
   {"sword", 0, kind::audio, "sword_sound", "", "剑声"},
@@ -95,7 +101,8 @@ void build_scene(platform::scene& scene, zhuye& screen) {
       case kind::button: {
         auto& b = n.add<platform::button>();
         set_shown(n.add<platform::canvas_group>(), r.shown);
-        n.add<platform::text>().value = r.text;
+        if (*r.text) n.add<platform::text>().value = r.text;
+        for (int k = 0; k < r.child_texts; ++k) n.add_child("line" + std::to_string(k)).add<platform::text>();
         if (array == "arry_but") screen.arry_but.set(index, &b);
         if (array == "arry_but2") screen.arry_but2.set(index, &b);
         break;

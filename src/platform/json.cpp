@@ -2,7 +2,22 @@
 // library writes it (UTF-8 kept, control characters escaped).
 #include "platform/json.h"
 
+#include <charconv>
+#include <cstdlib>
+
 #include "platform/utf8.h"
+
+namespace platform::json {
+
+value float_value(float f) {
+  char buf[64];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 1, f);
+  if (ec != std::errc{}) return value(static_cast<double>(f));
+  *end = '\0';
+  return value(std::strtod(buf, nullptr));
+}
+
+}  // namespace platform::json
 
 namespace platform::json::detail {
 

@@ -10,6 +10,7 @@
 // record does not have; a value of the wrong type is a load_error.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -49,15 +50,26 @@ template <class T>
 struct is_vector<std::vector<T>> : std::true_type {};
 
 template <class T>
+struct is_array : std::false_type {};
+template <class T, std::size_t N>
+struct is_array<std::array<T, N>> : std::true_type {};
+
+// A float as the JSON number of its shortest decimal text (0.005f is written
+// 0.005, not 0.004999999888241291).
+value float_value(float f);
+
+template <class T>
 value write(const T& v) {
   if constexpr (record<T>) {
     value j = value::object();
     std::apply([&](auto... f) { ((j[f.name] = write(v.*(f.ptr))), ...); }, T::fields());
     return j;
-  } else if constexpr (is_vector<T>::value) {
+  } else if constexpr (is_vector<T>::value || is_array<T>::value) {
     value j = value::array();
     for (const auto& e : v) j.push_back(write(e));
     return j;
+  } else if constexpr (std::is_same_v<T, float>) {
+    return float_value(v);
   } else {
     static_assert(std::is_same_v<T, std::string> || std::is_integral_v<T>, "no JSON form for this member type");
     return value(v);
@@ -110,6 +122,16 @@ void read(const value& j, T& out, const std::string& where) {
       items.push_back(std::move(e));
     }
     out = std::move(items);
+  } else if constexpr (is_array<T>::value) {
+    if (!j.is_array() || j.size() != out.size())
+      throw load_error(where + ": not an array of " + std::to_string(out.size()));
+    for (std::size_t i = 0; i < out.size(); ++i) read(j[i], out[i], where + "[" + std::to_string(i) + "]");
+  } else if constexpr (std::is_same_v<T, float>) {
+    if (!j.is_number()) throw load_error(where + ": not a number");
+    const double d = j.get<double>();
+    if (!(d >= -std::numeric_limits<float>::max() && d <= std::numeric_limits<float>::max()))
+      throw load_error(where + ": not a float in range");
+    out = static_cast<float>(d);
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!j.is_string()) throw load_error(where + ": not a text");
     out = j.get<std::string>();
@@ -140,7 +162,7 @@ void append_indented(std::string& out, const T& v, int depth) {
         T::fields());
     if (!first) newline(depth);
     out += '}';
-  } else if constexpr (is_vector<T>::value) {
+  } else if constexpr (is_vector<T>::value || is_array<T>::value) {
     out += '[';
     for (std::size_t i = 0; i < v.size(); ++i) {
       if (i) out += ',';
@@ -151,6 +173,8 @@ void append_indented(std::string& out, const T& v, int depth) {
     out += ']';
   } else if constexpr (std::is_same_v<T, std::string>) {
     append_quoted(out, v);
+  } else if constexpr (std::is_same_v<T, float>) {
+    out += float_value(v).dump();
   } else {
     out += std::to_string(v);
   }

@@ -1,22 +1,18 @@
-// Loading the save at start-up, building a new one, padding its lists to the
+// Loading the save at start-up, building a new one, repairing it to the
 // current tables, and restoring the backup.
 #include <string>
 
-#include "content/table_sizes.h"
+#include "content/map.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
+#include "state/number_text.h"
 #include "state/save_files.h"
+#include "state/save_repair.h"
 
 namespace {
-namespace sizes = globe::table_sizes;
 using JsonSaveLoadModule::loaded;
-
-template <class T>
-void pad(std::vector<T>& list, std::size_t n, const T& entry = T{}) {
-  while (list.size() < n) list.push_back(entry);
-}
 }  // namespace
 
 void zhuye::reload_cundang() {
@@ -44,60 +40,30 @@ void zhuye::reload_cundang() {
     reload_chengjiu();
     reload_gonghui();
   }
-  repair_lists();
+  repair();
   globe::time_js = 10;
   JsonSaveLoadModule::SaveData();
 }
 
 void zhuye::reload_time() {
-  globe::cundang_data.time = time_data{.time = 10, .time_sh = 0};
+  globe::cundang_data.time = globe::new_time_data();
   globe::time_js = 10;
   time_dis();
 }
 
-void zhuye::reload_juese() {
-  juese_data j;
-  j.level = "1";
-  j.ditu_in = "0";
-  j.name = "编号9527";
-  j.shenqi.assign(sizes::artifacts, shenqi{});
-  globe::cundang_data.juse = std::move(j);
-}
+void zhuye::reload_juese() { globe::cundang_data.juse = globe::new_juese_data(); }
+void zhuye::reload_zhuangbei() { globe::cundang_data.zhuangbei = globe::new_zhuangbei_data(); }
+void zhuye::reload_wupin() { globe::cundang_data.wupin = globe::new_wupin_data(); }
+void zhuye::reload_renwu() { globe::cundang_data.renwu = globe::new_renwu_data(); }
+void zhuye::reload_chengjiu() { globe::cundang_data.chengjiu = globe::new_chengjiu_data(); }
+void zhuye::reload_gonghui() { globe::cundang_data.gonghui = globe::new_gonghui_data(); }
 
-void zhuye::reload_zhuangbei() { globe::cundang_data.zhuangbei = zhuangbei_data{}; }
-
-void zhuye::reload_wupin() {
-  wupin_data w;
-  for (std::size_t k = 0; k < sizes::item_kinds; ++k) w.wp_sz.push_back(wupin{.count = k == 1 ? "20" : "0"});
-  globe::cundang_data.wupin = std::move(w);
-}
-
-void zhuye::reload_renwu() { globe::cundang_data.renwu = renwu_data{.id = "0", .sz = "0"}; }
-
-void zhuye::reload_chengjiu() {
-  chengjiu_data c;
-  c.chengjiu_sz.assign(sizes::achievement_rows, chengjiu{});
-  globe::cundang_data.chengjiu = std::move(c);
-}
-
-void zhuye::reload_gonghui() {
-  gonghui_data g;
-  g.level = "0";
-  g.jy = "0";
-  g.pz = "1";
-  globe::cundang_data.gonghui = std::move(g);
-}
-
-// Padding only appends: entries already stored are never changed or dropped.
-void zhuye::repair_lists() {
-  dang& d = globe::cundang_data;
-  pad(d.juse.boss_time, sizes::boss_cells);
-  while (d.wupin.wp_sz.size() < sizes::item_kinds)
-    d.wupin.wp_sz.push_back(wupin{.count = d.wupin.wp_sz.size() == 1 ? "20" : "0"});
-  pad(d.chengjiu.chengjiu_sz, sizes::achievement_rows);
-  pad(d.yu_sz, sizes::fish_kinds, ssz{.sz = "0"});
-  pad(d.shenmiao, sizes::temples, ssz{.sz = "0"});
-  pad(d.wenyao, sizes::wenyao_cards, ssz{.sz = "0"});
+// Pads and mends the live save, then shows where the player stands.
+void zhuye::repair() {
+  globe::repair_save(globe::cundang_data);
+  const ditu_gouzao& cell = globe::ditu_gouzao_sz[static_cast<std::size_t>(globe::zint(globe::cundang_data.juse.ditu_in))];
+  arry_text[15]->value = "当前坐标:[" + std::to_string(cell.x) + "," + std::to_string(cell.y) + "]";
+  arry_text[16]->value = "当前怪物:" + cell.gw_name;
 }
 
 void zhuye::reload_cundang2() {
@@ -106,6 +72,6 @@ void zhuye::reload_cundang2() {
   globe::cundang_data = std::move(*r.record);
   globe::time_js = 10;
   time_dis();
-  repair_lists();
+  repair();
   JsonSaveLoadModule::SaveData();
 }

@@ -59,7 +59,8 @@ class zhuye : public platform::behaviour_of<zhuye> {
   void reload_renwu();
   void reload_chengjiu();
   void reload_gonghui();
-  void repair_lists();
+  void repair();
+  void chongwu_shuxing_dis();
   void reload_cundang2();
 
   // Panels and wiring.

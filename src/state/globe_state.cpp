@@ -31,6 +31,10 @@ void add_xinxi_dis(std::string txt) {
 
 void reset_state() {
   cundang_data = dang{};
+  battler_p = shuxing_obj{};
+  battler_e = shuxing_obj{};
+  chongwu_sx = chongwu_shuxing{};
+  chengjiu_add_jy = 0;
   time_js = -1;
   jiasu = jiasu_ok;
   {

@@ -12,10 +12,19 @@
 
 #include "platform/scene.h"
 #include "state/records.h"
+#include "state/stat_block.h"
 
 namespace globe {
 
 inline dang cundang_data;
+
+// The fighter stat blocks of the player and of the enemy, and the pet totals.
+inline shuxing_obj battler_p;
+inline shuxing_obj battler_e;
+inline chongwu_shuxing chongwu_sx;
+
+// Experience bonus from completed achievement tiers, recomputed with the player's stats.
+inline float chengjiu_add_jy = 0;
 
 // -1 until a save record is in place at start-up, then 10.
 inline int time_js = -1;

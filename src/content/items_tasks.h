@@ -1,0 +1,67 @@
+// The catalogue of the 13 item kinds and the 1,702 main-line tasks, both
+// built once at start-up (the tasks right after the map, since their texts
+// name the monster of each stage).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One item kind. Its index in globe::wupin_gouzao_sz is the item kind, also
+// the index of the player's item counts.
+struct wupin_gouzao {
+  std::string name;     // display name
+  std::string miaoshu;  // description shown in the item detail
+  std::string pic;      // sprite name, "wid" + kind
+};
+
+// One main-line task. Its index in globe::renwu_gouzao_sz is the task id.
+struct renwu_gouzao {
+  std::string miaoshu;    // task text
+  std::string act_1;      // event kind that advances it ("-1": none ever does)
+  std::string act_2;      // stage cell the win must happen at, "-1" for no stage
+  std::string nsz;        // number of events needed
+  std::string g_miaoshu;  // reward text
+  std::string g_sty;      // "wq" new equipment of the current level, "wp" an item amount
+  std::string g_sz_pz;    // "wq": quality 0..4; "wp": amount
+  std::string g_wid_wz;   // "wq": slot 0..3; "wp": item kind
+};
+
+namespace globe {
+
+// Item kinds by their system names, for rules that add or spend a kind.
+namespace wupin_id {
+inline constexpr int jinbi = 0;
+inline constexpr int xueping = 1;
+inline constexpr int jianzaoshi = 2;
+inline constexpr int qianghuashi = 3;
+inline constexpr int shuijing = 4;
+inline constexpr int gongde = 5;
+inline constexpr int hunshi = 6;
+inline constexpr int jingli = 7;
+inline constexpr int xuanshi = 8;
+inline constexpr int xianjian_suipian = 9;
+inline constexpr int lunhui_suipian = 10;
+inline constexpr int wenyaobi = 11;
+inline constexpr int daibi = 12;
+}  // namespace wupin_id
+
+// Item kinds in kind order; filled by chushihua_wupin.
+inline std::vector<wupin_gouzao> wupin_gouzao_sz;
+
+// Main-line tasks in row order; filled by chushihua_renwu.
+inline std::vector<renwu_gouzao> renwu_gouzao_sz;
+
+// Builds the 13 item kinds. The list is rebuilt from scratch on every call.
+void chushihua_wupin();
+
+// Builds the tasks: 25 opening rows, four per stage from stage cell 3 on, and
+// a terminal row. `guanka_sz` is the number of stage cells and `gw_name_of(s)`
+// the monster of stage cell s (0 <= s < guanka_sz), both taken from the map.
+// The list is rebuilt from scratch on every call.
+void chushihua_renwu(int guanka_sz, const std::function<std::string_view(int)>& gw_name_of);
+// The same from the built map (chushihua_ditu runs first).
+void chushihua_renwu();
+
+}  // namespace globe

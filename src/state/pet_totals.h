@@ -1,0 +1,20 @@
+// Adds up every owned pet: flat stats by pet kind and level, percentage
+// effects capped by the chest level, crit and double chest experience.
+#pragma once
+
+#include <array>
+
+#include "state/records.h"
+#include "state/stat_block.h"
+
+namespace globe {
+
+struct pet_totals {
+  chongwu_shuxing totals;
+  std::array<int, 7> uncapped{};  // effect sums by kind 0..6 before the cap
+};
+
+// The totals of the pets of d; the chest level is read as stored.
+pet_totals sum_pets(const dang& d);
+
+}  // namespace globe

@@ -1,0 +1,188 @@
+// The player's combat stats. Integer sums are 64-bit so that a rich save
+// cannot overflow them; percentages and the final products are single
+// precision, as the stats have always been computed.
+#include "state/player_stats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "content/arts_fishing_shops.h"
+#include "content/pets_wenyao.h"
+#include "content/progression.h"
+#include "state/experience.h"
+#include "state/globe_state.h"
+#include "state/number_text.h"
+
+namespace globe {
+namespace {
+using i64 = std::int64_t;
+
+// A stat as stored: truncated toward zero, kept inside the 32-bit range every
+// reader parses it with.
+std::string stat_text(float value) {
+  constexpr float top = static_cast<float>(std::numeric_limits<std::int32_t>::max());
+  if (!(value < top)) return intzstring(std::numeric_limits<std::int32_t>::max());
+  if (!(value > -top)) return intzstring(std::numeric_limits<std::int32_t>::min());
+  return intzstring(static_cast<std::int32_t>(value));
+}
+
+std::string sum_text(i64 value) {
+  return intzstring(static_cast<std::int32_t>(
+      std::clamp<i64>(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())));
+}
+}  // namespace
+
+void chushihua_player(shuxing_obj& obj) {
+  const dang& d = cundang_data;
+  const i64 L = zint(d.juse.level);
+  i64 X[4];
+  for (int k = 0; k < 4; ++k) X[k] = zint(xishu[static_cast<std::size_t>(k)]);
+  i64 F[5] = {0, 0, 0, 0, 0};  // flat attack, health, defence, speed; heal percent
+  i64 S[2] = {0, 0};           // shield health, shield damage
+  float Q[2] = {0, 0};         // shield health and damage percent
+  auto& P = obj.add_shuxing_bfb;
+
+  // 1. Name, percentages cleared.
+  obj.name = d.juse.name;
+  P = {0, 0, 0, 0};
+  obj.crish = "0";
+
+  // 2. Worn equipment.
+  for (const zhuangbei& item : d.zhuangbei.zb_sz) {
+    if (item.shiyong != "1") continue;
+    i64 T[4] = {0, 0, 0, 0};
+    for (const texiao& t : item.texiao) {
+      const int kind = zint(t.sz);
+      if (kind >= 0 && kind < 4) ++T[kind];
+    }
+    i64 V[4] = {zint(item.atk), zint(item.hp), zint(item.def), zint(item.sudu)};
+    const int s = zint(item.sty);
+    const i64 v = zint(item.level), q = zint(item.pz);
+    if (s >= 0 && s < 4) V[s] += (v / 10 * 10 + 5) * (q + 1) * (X[s] / 6);
+    for (int k = 0; k < 4; ++k) F[k] += V[k] * (15 * T[k] + 100) / 100;
+    if (zint(item.qianghua) >= 3) F[4] += 5;
+    const i64 h = zint(item.lh_level);
+    S[0] += 120 * h;
+    S[1] += 40 * h;
+  }
+
+  // 3-4. Achievements.
+  chengjiu_add_jy = 0;
+  const i64 C = zint(cj_xishu);
+  const std::size_t groups = std::min(d.chengjiu.chengjiu_sz.size(), chengjiu_need_sz.size());
+  for (std::size_t g = 0; g < groups; ++g) {
+    const auto& entry = d.chengjiu.chengjiu_sz[g].chengjiusz;
+    const int t = zint(entry.at(0));
+    const int c = zint(entry.at(1));
+    for (int k = 0; k < 5; ++k) {
+      const bool reached = k < t || c >= zint(chengjiu_need_sz[g][static_cast<std::size_t>(k)]);
+      if (!reached) continue;
+      if (g <= 41) {
+        if (k < 4) {
+          F[k] += (X[k] / 6) * (5 * std::min<i64>(static_cast<i64>(g), 7) + 1 + k) * C;
+        } else if (g <= 5) {
+          F[4] += 5;
+        } else {
+          chengjiu_add_jy += 0.05f;
+        }
+      } else if (k == 0 || k == 2) {
+        S[0] += 180;
+      } else if (k == 1 || k == 3) {
+        S[1] += 60;
+      } else {
+        chengjiu_add_jy += 0.05f;
+      }
+    }
+  }
+
+  // 5. Artifacts.
+  for (std::size_t j = 0; j < d.juse.shenqi.size(); ++j)
+    F[j % 4] += 5 * static_cast<i64>(j + 1) * zint(d.juse.shenqi[j].sl) * X[j % 4];
+
+  // 6. Pets.
+  F[0] += zint(chongwu_sx.atk);
+  F[1] += zint(chongwu_sx.hp);
+  F[2] += zint(chongwu_sx.def);
+  F[3] += zint(chongwu_sx.sudu);
+
+  // 7. Battlefield rounds, gaining in turn the six battlefield rewards.
+  i64 rounds = zint(d.lh_zc.at(0));
+  if (zint(d.lh_zc.at(1)) > 8) ++rounds;
+  for (i64 r = 0; r < rounds; ++r) {
+    switch (r % 6) {
+      case 0: F[0] += 1000; break;
+      case 1: F[1] += 4000; break;
+      case 2: F[2] += 500; break;
+      case 3: F[3] += 500; break;
+      case 4: S[0] += 600; break;
+      case 5: S[1] += 200; break;
+    }
+  }
+
+  // 8. Divine-art set.
+  for (int k = 0; k < 4; ++k) P[k] += static_cast<float>(gongfa_act[static_cast<std::size_t>(k)]);
+
+  // 9. Base values.
+  i64 B[4];
+  for (int k = 0; k < 4; ++k) B[k] = F[k] + L * X[k];
+
+  // 10. Wenyao cards.
+  for (int i = 0; i < wy_int_max && static_cast<std::size_t>(i) < d.wenyao.size(); ++i) {
+    const float w = static_cast<float>(ret_wenyao_level(zint(d.wenyao[static_cast<std::size_t>(i)].sz)));
+    const int kind = i % 7;
+    if (kind < 4) P[kind] += w;
+    if (kind == 5) Q[0] += w;
+    if (kind == 6) Q[1] += w;
+  }
+
+  // 11-12. Soul hall and fish tanks.
+  for (int k = 0; k < 4; ++k) P[k] += zfloat(d.hun_level.at(k));
+  for (int k = 0; k < 4; ++k) P[k] += zfloat(d.yu_level.at(k));
+
+  // 13-17. Crit resistance, crit damage, temples, armour pierce, bleed and poison.
+  obj.kangbao = sum_text(i64{zint(d.shenmiao.at(7).sz)} + 5 * i64{zint(d.yu_level.at(4))} + zint(d.xianjian.at(4)));
+  obj.crish = sum_text(i64{zint(d.yu_level.at(5))} + zint(d.shenmiao.at(8).sz));
+  for (std::size_t k = 0; k < 4; ++k) P[k] += zfloat(d.shenmiao.at(k).sz);
+  obj.pojia = sum_text(i64{zint(d.shenmiao.at(6).sz)} + zint(d.jineng.at(9).sz));
+  obj.liuxue = sum_text(i64{gongfa_act[4]} + zint(d.shenmiao.at(4).sz));
+  obj.dushu = sum_text(i64{gongfa_act[5]} + zint(d.shenmiao.at(5).sz));
+
+  // 18-21. Skills, growth per action, immortal swords.
+  for (std::size_t k = 0; k < 4; ++k) P[k] += 2 * zfloat(d.jineng.at(k).sz);
+  for (std::size_t k = 0; k < 4; ++k) {
+    const float growth = zfloat(d.jineng.at(4 + k).sz) * 0.005f;
+    // Three decimals, halves to even.
+    obj.dshuxing[k] = static_cast<float>(std::nearbyint(static_cast<double>(growth) * 1000) / 1000);
+  }
+  obj.maxshuxing = {0, 0, 0, 0};
+  for (std::size_t k = 0; k < 4; ++k) P[k] += zfloat(d.xianjian.at(k));
+
+  // 22. The four stats.
+  const auto scaled = [&](int k) { return (P[k] / 100 + 1) * static_cast<float>(B[k]); };
+  obj.atk = stat_text(scaled(0));
+  obj.maxhp = stat_text(scaled(1));
+  obj.def = stat_text(scaled(2));
+  obj.sudu = stat_text(scaled(3));
+
+  // 23-27. Heal, crit, health carried between battles, side and turn speed.
+  obj.huichun = sum_text(F[4]);
+  obj.cri = chongwu_sx.cri;
+  obj.crish = sum_text(i64{zint(obj.crish)} + zint(chongwu_sx.crish));
+  obj.con_hp = obj.maxhp;
+  obj.hp = d.juse.hp == "-1" ? obj.maxhp : d.juse.hp;
+  if (zint(obj.hp) >= zint(obj.maxhp)) obj.hp = obj.maxhp;
+  obj.sty = 0;
+  obj.dsudu = obj.sudu;
+
+  // 28. The shield that reincarnation brings.
+  if (const i64 R = zint(d.lunhui_cs); R >= 1) {
+    const i64 h = S[0] + 603 * R + 3 * L;
+    const i64 a = 201 * R + L + S[1];
+    obj.lh_hp = stat_text(static_cast<float>(h) * (Q[0] / 100 + 1));
+    obj.lh_atk = stat_text(static_cast<float>(a) * (Q[1] / 100 + 1));
+  }
+}
+
+}  // namespace globe
