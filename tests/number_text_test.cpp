@@ -10,6 +10,7 @@
 #include "platform/scene.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
+#include "state/random_text.h"
 
 using namespace globe;
 
@@ -89,6 +90,16 @@ TEST(number_text, random_codes_use_the_alphabet) {
   platform::random::seed(7);
   GenerateRandomString(0);
   EXPECT_EQ(GenerateRandomString(8), code);
+}
+
+TEST(number_text, random_names_join_a_family_and_a_given_name) {
+  platform::random::seed(3);
+  for (int i = 0; i < 50; ++i) {
+    const std::string name = quming();
+    const auto units = utf16_length(name);
+    EXPECT_GE(units, 2u) << name;
+    EXPECT_LE(units, 4u) << name;
+  }
 }
 
 TEST(number_text, utf16_length_counts_code_units) {

@@ -6,6 +6,7 @@
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
+#include "state/random_text.h"
 #include "state/player_stats.h"
 
 void zhuye::attach() { platform::log::info("chat开始"); }

@@ -3,6 +3,7 @@
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
+#include "state/random_text.h"
 
 namespace {
 enum class array_of { but, but2 };

@@ -1,6 +1,8 @@
 // Toast queue and system message log of the player state.
 #include "state/globe_state.h"
 
+#include "content/arts_fishing_shops.h"
+
 namespace globe {
 
 void queue_toast(std::string text) {
@@ -35,6 +37,7 @@ void reset_state() {
   battler_e = shuxing_obj{};
   chongwu_sx = chongwu_shuxing{};
   chengjiu_add_jy = 0;
+  reset_gongfa_act();
   time_js = -1;
   jiasu = jiasu_ok;
   {

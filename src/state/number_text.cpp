@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/random.h"
 #include "platform/utf8.h"
 
 namespace globe {
@@ -71,13 +70,6 @@ std::string int_str(std::string_view s) {
   if (n < 10000) return intzstring(n);
   if (n < 100000000) return fzstring(static_cast<float>(n / 100) / 100) + "w";
   return fzstring(static_cast<float>(n / 1000000) / 100) + "e";
-}
-
-std::string GenerateRandomString(int length) {
-  static constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::string out;
-  for (int i = 0; i < length; ++i) out += alphabet[static_cast<std::size_t>(platform::random::range(0, 62))];
-  return out;
 }
 
 std::size_t utf16_length(std::string_view utf8) {

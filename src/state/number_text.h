@@ -33,9 +33,6 @@ std::string fzstring(float f);
 // Compact display of a count: 9999, 1.23w (ten thousands), 21.47e (hundred millions), truncated.
 std::string int_str(std::string_view s);
 
-// A random code of length characters from A-Z, a-z, 0-9.
-std::string GenerateRandomString(int length);
-
 // Length in UTF-16 code units, as the original phone engine counted text.
 std::size_t utf16_length(std::string_view utf8);
 
