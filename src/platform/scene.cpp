@@ -16,6 +16,28 @@ bool reachable(const node& target) {
   return true;
 }
 
+std::vector<text::vertex> text::mesh() const {
+  std::vector<vertex> out;
+  float x = 0, y = 0;
+  for (std::size_t i = 0; i < value.size();) {
+    const auto c = static_cast<unsigned char>(value[i]);
+    const std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    i += len;
+    if (c == '\n') {
+      x = 0;
+      y -= 1;
+      continue;
+    }
+    out.push_back({x, y, {}});
+    out.push_back({x + 1, y, {}});
+    out.push_back({x + 1, y - 1, {}});
+    out.push_back({x, y - 1, {}});
+    x += 1;
+  }
+  for (const auto& m : modifiers_) m(out);
+  return out;
+}
+
 bool button::reachable() const { return interactable && platform::reachable(owner()); }
 
 bool button::tap() {
@@ -34,6 +56,32 @@ bool button::tap() {
 
 behaviour::~behaviour() {
   if (registry_) registry_->delist(*this);
+}
+
+void skeleton::set_animation(int track_index, std::string animation, bool loop) {
+  const auto i = static_cast<std::size_t>(track_index);
+  if (tracks_.size() <= i) tracks_.resize(i + 1);
+  tracks_[i] = {std::move(animation), loop, 0};
+}
+
+float skeleton::length_of(const std::string& animation) const {
+  for (const auto& [name, seconds] : lengths)
+    if (name == animation) return seconds;
+  return default_length;
+}
+
+bool skeleton::complete(int track_index) const {
+  const track& t = current(track_index);
+  return !t.animation.empty() && t.elapsed >= length_of(t.animation);
+}
+
+void skeleton::fixed_step() {
+  constexpr float step_seconds = 0.02f;
+  for (track& t : tracks_) {
+    t.elapsed += step_seconds;
+    // A loop starts its next round once it has completed, so completion is seen for one step.
+    if (t.loop && t.elapsed >= length_of(t.animation) + step_seconds) t.elapsed -= length_of(t.animation);
+  }
 }
 
 node::node(std::string name, scene& owner_scene)

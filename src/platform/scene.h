@@ -26,6 +26,13 @@ struct color {
 struct transform {
   vec3 local_position;
   vec3 local_scale{1, 1, 1};
+  vec3 local_euler;  // rotation in degrees about x, y and z
+};
+
+// An 8-bit colour, as text meshes carry them.
+struct color32 {
+  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+  friend bool operator==(const color32&, const color32&) = default;
 };
 
 class node;
@@ -59,10 +66,33 @@ class canvas_group : public component_of<canvas_group> {
   bool blocks_raycasts = true;
 };
 
+// A text. Its mesh has four vertices per character (top left, top right,
+// bottom right, bottom left), a line one unit high, lines going down; mesh
+// modifiers (a gradient, say) recolour the vertices whenever the text changes,
+// and the page draws each character from its vertex colours.
 class text : public component_of<text> {
  public:
+  struct vertex {
+    float x = 0, y = 0;
+    color32 colour;
+  };
+  using modifier = std::function<void(std::vector<vertex>&)>;
+
   std::string value;
   color tint;
+
+  // The vertices of the current value, with every modifier applied.
+  std::vector<vertex> mesh() const;
+  // Modifiers run in the order added; a clone starts without them.
+  void add_modifier(modifier m) { modifiers_.push_back(std::move(m)); }
+  bool has_modifiers() const { return !modifiers_.empty(); }
+
+  text() = default;
+  text(const text& other) : component_of<text>(other), value(other.value), tint(other.tint) {}
+  text& operator=(const text&) = delete;
+
+ private:
+  std::vector<modifier> modifiers_;
 };
 
 class image : public component_of<image> {
@@ -70,6 +100,20 @@ class image : public component_of<image> {
   std::string sprite;
   color tint;
   float fill_amount = 1;
+  // The sprite's rectangle in its texture (y and height), for effects tied to it.
+  float rect_y = 0, rect_height = 1;
+};
+
+// Which animation controller drives an image (the hit effect, say); setting
+// one restarts it.
+class animator : public component_of<animator> {
+ public:
+  std::string controller;
+  int starts = 0;
+  void set_controller(std::string c) {
+    controller = std::move(c);
+    ++starts;
+  }
 };
 
 class input_field : public component_of<input_field> {
@@ -140,6 +184,32 @@ class behaviour_of : public behaviour {
   std::unique_ptr<component> clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
+};
+
+// A skeletal figure: per track the animation playing, looping or not, and
+// how long it has played. An animation counts as complete once it has played
+// its length (scene data; a loop completes at the end of each round).
+class skeleton : public behaviour_of<skeleton> {
+ public:
+  struct track {
+    std::string animation;
+    bool loop = false;
+    float elapsed = 0;
+  };
+  std::string data_asset;                 // which figure it shows
+  std::vector<std::pair<std::string, float>> lengths;  // seconds per animation
+  float default_length = 0.5f;
+
+  void set_animation(int track_index, std::string animation, bool loop);
+  const track& current(int track_index) const { return tracks_.at(static_cast<std::size_t>(track_index)); }
+  bool complete(int track_index) const;
+  float length_of(const std::string& animation) const;
+
+  void fixed_step() override;
+  std::string_view kind() const override { return "skeleton"; }
+
+ private:
+  std::vector<track> tracks_ = std::vector<track>(1);
 };
 
 class node {
