@@ -111,7 +111,10 @@ TEST_F(web_front_test, bad_requests_get_4xx_and_change_nothing) {
   // The loop goes on.
   const auto steps = engine.steps_done();
   EXPECT_EQ(post("/api/tap", value{{"id", id_of(button)}}.dump()), 200);
-  EXPECT_GT(engine.steps_done(), steps);
+  EXPECT_EQ(taps, 1);
+  for (int i = 0; i < 400 && engine.steps_done() <= steps + 1; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_GT(engine.steps_done(), steps + 1);
 }
 
 TEST_F(web_front_test, typed_text_reaches_the_field) {
