@@ -3,6 +3,7 @@
 #include "app/game.h"
 
 #include "app/scene_builder.h"
+#include "battle/battle_0.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "screen/globe_reset.h"
@@ -17,6 +18,7 @@ game::game(const game_options& options) {
   platform::files::set_data_folder(options.data_dir);
   if (options.seed) platform::random::seed(*options.seed);
   screen_ = &scene.root().add_child("main_screen").add<zhuye>();
+  scene.root().add_child("battle_engine").add<battle_0>();
   build_scene(scene, *screen_);
 }
 

@@ -7,13 +7,18 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle/effects.h"
+#include "battle/projectile.h"
 #include "battle/text_dis.h"
 #include "screen/zhuye.h"
 
 namespace app {
 namespace {
 
-enum class kind { panel, text, image, button, input, parent, audio, toast_template };
+enum class kind {
+  panel, text, image, button, input, parent, audio, toast_template,
+  figure, projectiles, health_panel, hit_effect, float_text_template
+};
 
 struct row {
   const char* array;      // "arry_text", "funqin_sz", ... or "" for a node the code does not address
@@ -24,7 +29,9 @@ struct row {
   const char* label;      // what a player calls it
   bool shown = true;      // canvas group (panels and buttons) visible at start
   const char* text = "";  // initial text of a text, or a button's caption (none when empty)
-  int child_texts = 0;    // texts under a button, for panels that list lines
+  int child_texts = 0;    // texts under a button or an image, for panels that list lines
+  int child_images = 0;   // images under an image (a bar's fill)
+  float x = 0, y = 0;     // local position, where the layout needs one
 };
 
 // clang-format off
@@ -34,6 +41,24 @@ const row rows[] = {
   {"arry_text", 10, kind::text, "message_log", "hud", "系统信息"},
   {"arry_text", 15, kind::text, "map_position", "hud", "当前坐标"},
   {"arry_text", 16, kind::text, "map_monster", "hud", "当前怪物"},
+
+  {"arry_image", 0, kind::image, "experience_bar", "hud", "经验", true, "", 1, 1},
+  {"arry_image", 1, kind::image, "stats_panel", "hud", "属性", true, "", 6},
+  {"arry_text", 8, kind::text, "potion_count", "hud", "血瓶"},
+  {"arry_text", 9, kind::text, "gold_count", "hud", "金币"},
+  {"arry_text", 11, kind::text, "hud_attack", "hud", "攻击"},
+  {"arry_text", 12, kind::text, "hud_health", "hud", "血量"},
+  {"arry_text", 44, kind::text, "crystal_count", "hud", "水晶"},
+  {"arry_text", 58, kind::text, "own_ranking", "hud", "我的排名"},
+
+  {"", 0, kind::panel, "battle", "", "战斗"},
+  {"arry_image", 23, kind::health_panel, "player_health", "battle", "我方血量"},
+  {"arry_image", 24, kind::health_panel, "enemy_health", "battle", "敌方血量"},
+  {"arry_Skelet", 0, kind::figure, "player_figure", "battle", "角色", true, "", 0, 0, -141, -91},
+  {"arry_Skelet", 1, kind::figure, "enemy_figure", "battle", "怪物", true, "", 0, 0, 108, -91},
+  {"arry_image", 21, kind::projectiles, "projectiles", "battle", "飞剑"},
+  {"arry_image", 32, kind::hit_effect, "hit_effect", "battle", "打击"},
+  {"funqin_sz", 15, kind::parent, "battle_numbers", "battle", "战斗数字"},
 
   {"", 0, kind::panel, "player", "", "角色"},
   {"arry_Input", 1, kind::input, "name_input", "player", "新名字"},
@@ -57,6 +82,7 @@ const row rows[] = {
 
   {"funqin_sz", 2, kind::parent, "toast_layer", "", "提示"},
   {"arry_text", 7, kind::toast_template, "toast_template", "templates", "提示"},
+  {"arry_text", 73, kind::float_text_template, "battle_number_template", "templates", "战斗数字"},
 };
 // clang-format on
 
@@ -69,6 +95,9 @@ void set_shown(platform::canvas_group& group, bool shown) {
 }  // namespace
 
 void build_scene(platform::scene& scene, zhuye& screen) {
+  // Animation controllers: monsters, and the role's (entry 3 replays the hit effect, 4 the test hit).
+  screen.guaiwu = {"guaiwu_0", "guaiwu_1", "guaiwu_2", "guaiwu_3", "guaiwu_4"};
+  screen.juese = {"juese_0", "juese_1", "juese_2", "daji", "daji_ceshi"};
   std::map<std::string, platform::node*> by_name{{"", &scene.root()}};
   platform::node& templates = scene.root().add_child("templates");
   templates.set_active(false);  // templates are copied, never shown or run themselves
@@ -80,6 +109,7 @@ void build_scene(platform::scene& scene, zhuye& screen) {
       throw std::logic_error(std::string("scene row ") + r.node_name + " names no parent " + r.parent);
     platform::node& n = parent->second->add_child(r.node_name);
     n.set_label(r.label);
+    n.xform().local_position = {r.x, r.y, 0};
     by_name[r.node_name] = &n;
     const std::string array = r.array;
     const auto index = static_cast<std::size_t>(r.index);
@@ -95,6 +125,8 @@ void build_scene(platform::scene& scene, zhuye& screen) {
       }
       case kind::image: {
         auto& i = n.add<platform::image>();
+        for (int k = 0; k < r.child_images; ++k) n.add_child("fill" + std::to_string(k)).add<platform::image>();
+        for (int k = 0; k < r.child_texts; ++k) n.add_child("line" + std::to_string(k)).add<platform::text>();
         if (array == "arry_image") screen.arry_image.set(index, &i);
         break;
       }
@@ -120,6 +152,62 @@ void build_scene(platform::scene& scene, zhuye& screen) {
         if (array == "bgm") screen.bgm = &a;
         if (array == "sword") screen.sword = &a;
         if (array == "anniu") screen.anniu = &a;
+        break;
+      }
+      case kind::figure: {
+        // A fighter: its skeletal figure, shown by the battle set-up, faded out when it falls.
+        auto& figure = n.add<platform::skeleton>();
+        set_shown(n.add<platform::canvas_group>(), true);
+        n.add<jianyin2>().but = &n;
+        figure.lengths = {{"atk01", 0.4f}, {"atk", 0.4f}, {"standby", 1.0f}, {"std", 1.0f}};
+        if (array == "arry_Skelet") screen.arry_Skelet.set(index, &figure);
+        break;
+      }
+      case kind::projectiles: {
+        // The parent image (image 0) and the two projectiles, the player's then the enemy's.
+        auto& parent_image = n.add<platform::image>();
+        for (const char* name : {"player_projectile", "enemy_projectile"}) {
+          platform::node& p = n.add_child(name);
+          p.set_label("飞剑");
+          p.add<platform::image>();
+          set_shown(p.add<platform::canvas_group>(), false);
+          p.add<dandao>().duration = 0.5f;  // one flight fits one battle tick
+        }
+        screen.arry_image.set(index, &parent_image);
+        break;
+      }
+      case kind::health_panel: {
+        // Texts: 0 health line, 1 name line. Images in order: 0 the panel, 1 the
+        // health bar, 2 frame, 3 icon, 4 the shield group, 5 the shield bar.
+        auto& panel = n.add<platform::image>();
+        n.add_child("health_line").add<platform::text>();
+        n.add_child("name_line").add<platform::text>();
+        n.add_child("health_bar").add<platform::image>();
+        n.add_child("frame").add<platform::image>();
+        n.add_child("icon").add<platform::image>();
+        platform::node& shield = n.add_child("shield");
+        shield.set_label("护盾");
+        shield.add<platform::image>();
+        set_shown(shield.add<platform::canvas_group>(), false);
+        shield.add_child("shield_bar").add<platform::image>();
+        screen.arry_image.set(index, &panel);
+        break;
+      }
+      case kind::hit_effect: {
+        auto& i = n.add<platform::image>();
+        n.add<platform::animator>();
+        screen.arry_image.set(index, &i);
+        break;
+      }
+      case kind::float_text_template: {
+        // A floating battle number: hidden until shown, coloured by its
+        // gradient, rising and fading on its own. The text comes before the
+        // gradient so that the gradient finds it.
+        auto& t = n.add<platform::text>();
+        set_shown(n.add<platform::canvas_group>(), false);
+        n.add<UICustomTextGradient>();
+        n.add<jianyin>();
+        screen.arry_text.set(index, &t);
         break;
       }
       case kind::toast_template: {

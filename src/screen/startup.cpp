@@ -1,5 +1,7 @@
 // Start-up of the main screen: load or make the save, then bind what the
 // screen shows into the shared state.
+#include "battle/battle_shared.h"
+#include "battle/effects.h"
 #include "content/items_tasks.h"
 #include "content/map.h"
 #include "platform/log.h"
@@ -8,10 +10,15 @@
 #include "state/number_text.h"
 #include "state/random_text.h"
 #include "state/player_stats.h"
+#include "state/experience.h"
+#include "state/items_drops.h"
+#include "state/progress.h"
 
 void zhuye::attach() { platform::log::info("chat开始"); }
 
 void zhuye::start() {
+  // The 36 battle figures.
+  for (int i = 0; i < 36; ++i) globe::DataAsset_sz.push_back("spin_tap/" + std::to_string(i) + "/1");
   chushihua();
   dang& d = globe::cundang_data;
   if (d.juse.teshenma == "0") d.juse.teshenma = globe::GenerateRandomString(8);
@@ -26,9 +33,41 @@ void zhuye::chushihua() {
   globe::chushihua_wupin();
   globe::chushihua_renwu();
   reload_cundang();
+  bind_battle();
   globe::xiting_xinxi = arry_text[10];
   chongwu_shuxing_dis();
   globe::battler_p = shuxing_obj{};
   globe::chushihua_player(globe::battler_p);
+  globe::g_sword = sword;
+  // The floating battle numbers, each rising on its own node.
+  for (int i = 0; i < 24; ++i) {
+    platform::node& clone = arry_text[73]->owner().clone_under(*funqin_sz[15]);
+    if (auto* rise = clone.get<jianyin>()) rise->obj = &clone;
+    globe::list_battle_text.push_back(clone.get<platform::text>());
+  }
   if (globe::cundang_data.juse.teshenma == "0") CanvasGroup_dis(arry_but[56], 1);
+}
+
+// The battle's scene elements and the head-up display, bound into the shared state.
+void zhuye::bind_battle() {
+  globe::battle_sz = {arry_Skelet[0], arry_Skelet[1]};
+  globe::g_jian = arry_image[21];
+  globe::bat_sty = "guanka";
+  globe::jy_bfb = arry_image[0];
+  globe::shuxing_img = arry_image[1];
+  globe::xueping_sl = arry_text[8];
+  globe::xueping_sl->value = globe::cundang_data.wupin.wp_sz.at(1).count;
+  globe::jinbi_sl = arry_text[9];
+  globe::jinbi_sl->value = globe::int_str(globe::cundang_data.wupin.wp_sz.at(0).count);
+  chushi_zujian();
+}
+
+void zhuye::chushi_zujian() {
+  globe::gl_text_sz = {arry_text[11], arry_text[12], arry_text[44], arry_text[58]};
+  globe::gl_text_sz[2]->value = globe::int_str(globe::cundang_data.wupin.wp_sz.at(4).count);
+  globe::hp_sz = {arry_image[23], arry_image[24]};
+  globe::guaiwu_ani_sz = guaiwu;
+  globe::juese_ani_sz = juese;
+  globe::daji_tx = arry_image[32];
+  globe::renwu_dis();
 }

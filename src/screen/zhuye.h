@@ -19,6 +19,9 @@ class zhuye : public platform::behaviour_of<zhuye> {
   platform::control_array<platform::text> arry_text{"arry_text"};
   platform::control_array<platform::input_field> arry_Input{"arry_Input"};
   platform::control_array<platform::node> funqin_sz{"funqin_sz"};
+  platform::control_array<platform::skeleton> arry_Skelet{"arry_Skelet"};  // [0] the player, [1] the enemy
+  std::vector<std::string> guaiwu;  // monster animation controllers
+  std::vector<std::string> juese;   // role animation controllers; [3] the hit effect
   platform::audio_source* bgm = nullptr;    // background music
   platform::audio_source* sword = nullptr;  // sword sound
   platform::audio_source* anniu = nullptr;  // click sound
@@ -71,6 +74,9 @@ class zhuye : public platform::behaviour_of<zhuye> {
   void bind_fixed_handlers();
   void first_start_close();
   void chang_name();
+
+  void chushi_zujian();
+  void bind_battle();
 
   // Main loop and displays.
   void text_dis_f(const std::string& str);

@@ -23,6 +23,7 @@ game_fixture::game_fixture() {
 }
 
 game_fixture::~game_fixture() {
+  platform::clock::set(clock);  // not the clock of the engine about to go
   game.reset();
   globe::reset_for_new_game();
   platform::log::set_sink(nullptr);
@@ -31,7 +32,16 @@ game_fixture::~game_fixture() {
   std::filesystem::remove_all(data_dir_, ec);
 }
 
-void game_fixture::make_game() { game = std::make_unique<app::game>(app::game_options{.data_dir = data_dir_, .seed = 1}); }
+void game_fixture::make_game() {
+  game = std::make_unique<app::game>(app::game_options{.data_dir = data_dir_, .seed = 1});
+  // The wall clock moves 20 ms a step, as in play, from a fixed start.
+  platform::clock::set(std::make_shared<platform::step_clock>(game->engine, start_time));
+}
+
+void game_fixture::freeze_clock() {
+  clock->set(platform::clock::now());
+  platform::clock::set(clock);
+}
 
 void game_fixture::start() {
   make_game();
@@ -42,6 +52,7 @@ void game_fixture::step(int n) { game->engine.step(n); }
 
 void game_fixture::stop() {
   game->save_before_exit();
+  platform::clock::set(clock);
   game.reset();
 }
 

@@ -1,5 +1,6 @@
-// A whole game in a temporary data folder: seeded random, a fixed wall clock,
-// stepped headless, with the log captured. Tests set up files first, then start().
+// A whole game in a temporary data folder: seeded random, a wall clock that
+// starts at a fixed second and moves 20 ms a step, stepped headless, with the
+// log captured. Tests set up files first, then start().
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,6 +31,8 @@ class game_fixture : public ::testing::Test {
   void step(int n = 1);
   // Ends the game as the player would close it, keeping the data folder.
   void stop();
+  // From now on the wall clock stands still (it moves only through `clock`).
+  void freeze_clock();
 
   zhuye& screen();
   std::filesystem::path data_path(const std::string& name) const { return data_dir_ / name; }

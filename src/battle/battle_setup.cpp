@@ -1,0 +1,251 @@
+// The set-up of a battle: the player from the save, the enemy of the battle
+// kind from its strength, the elite roll, the health panels and the figures.
+#include <algorithm>
+
+#include "battle/battle_0.h"
+#include "battle/battle_math.h"
+#include "battle/battle_shared.h"
+#include "content/arts_fishing_shops.h"
+#include "content/map.h"
+#include "content/progression.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "state/globe_state.h"
+#include "state/player_stats.h"
+
+namespace {
+using battle_math::num;
+using battle_math::text;
+using battle_math::to_int;
+using i64 = std::int64_t;
+
+// Health times a tier factor: the health as a float, the product in double precision.
+i64 health_times(const std::string& hp, double factor) {
+  return to_int(static_cast<double>(static_cast<float>(num(hp))) * factor);
+}
+
+// The four stats of an enemy of strength S.
+void stats_from_strength(shuxing_obj& e, i64 S) {
+  e.atk = text(S * globe::zint(globe::xishu[0]));
+  e.hp = text(S * globe::zint(globe::xishu[1]));
+  e.def = text(S * globe::zint(globe::xishu[2]));
+  e.sudu = text(S * globe::zint(globe::xishu[3]));
+}
+
+i64 stage_strength(i64 c, i64 L) {
+  i64 S = L;
+  if (c >= 1) {
+    const i64 g = L * (c - 1);
+    if (c < 41) {
+      S += g / 10;
+    } else {
+      const float divisor = std::max(10.0f - static_cast<float>(c - 41) / 10.0f, 8.0f);
+      S += to_int(static_cast<float>(g) / divisor);
+    }
+  }
+  if (c >= 152) {
+    S += to_int(static_cast<float>(S) * 0.2f);
+    if (c >= 343) {
+      S += to_int(static_cast<float>(S) * 0.1f);
+      if (c >= 363) S += to_int(static_cast<float>(S) * 0.1f);
+    }
+  }
+  return S;
+}
+
+i64 boss_level(i64 b) {
+  const i64 per = b >= 67 ? 190 : b >= 31 ? 180 : b >= 27 ? 150 : b >= 25 ? 120 : b >= 23 ? 100 : 80;
+  return per * (b + 1);
+}
+}  // namespace
+
+void battle_0::refuse_setup(const std::string& why) {
+  platform::log::error("battle set-up of \"" + globe::bat_sty + "\" refused: " + why + "; back to the stage battle");
+  globe::bat_sty = "guanka";
+  globe::zt = "";
+}
+
+void battle_0::fill_panel(int side, bool with_name) {
+  const shuxing_obj& f = side == 0 ? globe::battler_p : globe::battler_e;
+  platform::node& panel = globe::hp_sz.at(static_cast<std::size_t>(side))->owner();
+  const auto texts = panel.get_in_children<platform::text>();
+  texts.at(0)->value = f.hp + "/" + f.maxhp;
+  if (with_name) texts.at(1)->value = side == 0 ? f.name + " Lv:" + globe::cundang_data.juse.level : f.name;
+  const float max = static_cast<float>(num(f.maxhp));
+  const float fraction = max == 0 ? 0.0f : static_cast<float>(num(f.hp)) / max;
+  panel.get_in_children<platform::image>().at(1)->owner().xform().local_scale = {fraction, 1, 1};
+}
+
+void battle_0::chushi_battle() {
+  dang& d = globe::cundang_data;
+  const std::string kind = globe::bat_sty;
+
+  // 1. The player, from the save. A current cell outside the map goes back to the first stage.
+  globe::g_jishi = 0;
+  if (const auto c = globe::try_parse_int(d.juse.ditu_in);
+      !c || *c < 0 || static_cast<std::size_t>(*c) >= globe::ditu_gouzao_sz.size()) {
+    platform::log::warning("current map cell " + d.juse.ditu_in + " is not on the map; back to cell 0");
+    d.juse.ditu_in = "0";
+  }
+  ditu_act = globe::zint(d.juse.ditu_in);
+  globe::battler_p = shuxing_obj{};
+  globe::chushihua_player(globe::battler_p);
+  p_hp = globe::battler_p.hp;
+  sy_yaoshui = "0";
+
+  // 2. The enemy of the kind.
+  shuxing_obj e;
+  i64 L = 0;
+  if (kind == "guanka") {
+    const ditu_gouzao& cell = globe::ditu_gouzao_sz[static_cast<std::size_t>(ditu_act)];
+    L = 5 * num(cell.gw_nandu) - 4;
+    const i64 c = ditu_act;
+    stats_from_strength(e, stage_strength(c, L));
+    e.name = cell.gw_name;
+    if (c >= 41) {
+      e.kangbao = "10";
+      e.hp = text(to_int(static_cast<float>(num(e.hp)) * (1 + std::min(static_cast<float>(c - 41) / 20.0f, 1.0f))));
+    }
+    if (c >= 212) {
+      e.lh_hp = text(400 * c - 84400);
+      e.lh_atk = text(100 * c - 21100);
+      e.huixue = c >= 252 ? "3" : c >= 222 ? "2" : "1";
+    }
+  } else if (kind == "boss") {
+    const i64 b = globe::boss_int;
+    if (b < 0 || b >= static_cast<i64>(globe::ditu_gouzao_sz.size()) - globe::guanka_sz || globe::boss_dituin < 0 ||
+        static_cast<std::size_t>(globe::boss_dituin) >= globe::ditu_gouzao_sz.size())
+      return refuse_setup("no boss " + std::to_string(b) + " on cell " + std::to_string(globe::boss_dituin));
+    L = boss_level(b);
+    stats_from_strength(e, ditu_act >= 1 ? L + (L * b) / 4 : L);
+    e.name = globe::ditu_gouzao_sz[static_cast<std::size_t>(globe::boss_dituin)].gw_name;
+    if (b >= 6) e.huixue = "1";
+    if (b >= 7) {
+      e.hp = text(to_int(static_cast<float>(num(e.hp)) * (1 + std::min(static_cast<float>(b - 6) / 10.0f, 1.0f))));
+      if (b >= 13) {
+        e.huixue = "3", e.cri = "30", e.hp = text(health_times(e.hp, 1.5));
+        if (b >= 16) {
+          e.huixue = "5", e.cri = "50", e.hp = text(health_times(e.hp, 1.8));
+          if (b >= 42) {
+            e.huixue = "10", e.cri = "200", e.hp = text(health_times(e.hp, 2));
+            e.lh_hp = text(2000 * b - 82000);
+            e.lh_atk = text(500 * b - 20500);
+          }
+        }
+      }
+    }
+  } else if (kind == "jingkuang") {
+    const i64 k = num(d.jingkuang_cs);
+    L = 30 * k;
+    stats_from_strength(e, L);
+    e.name = "晶矿第" + d.jingkuang_cs + "层";
+    if (k >= 300) e.cri = text(k - 300);
+  } else if (kind == "shenmiao") {
+    const int t = globe::shenmiao_int;
+    if (t < 0 || static_cast<std::size_t>(t) >= std::min(d.shenmiao.size(), globe::shenmiao_name.size()))
+      return refuse_setup("no temple " + std::to_string(t));
+    const i64 f = num(d.shenmiao[static_cast<std::size_t>(t)].sz);
+    L = 150 * (f + 1);
+    i64 S = (f + 1) * L;
+    if (f >= 36) S = to_int(static_cast<float>(S) * 1.05f);
+    stats_from_strength(e, S);
+    e.name = std::string(globe::shenmiao_name[static_cast<std::size_t>(t)]);
+    if (t == 8) e.cri = text(20 * f), e.crish = text(10 * f);
+  } else if (kind == "yiji") {
+    const i64 g = num(d.gushen_cs);
+    L = 140 * (g + 1);
+    i64 S = (g + 1) * L;
+    if (g >= 36) S = to_int(static_cast<float>(S) * 1.05f);
+    stats_from_strength(e, S);
+    e.name = "遗迹";
+    e.cri = text(20 * g), e.crish = text(10 * g), e.huixue = text(g);
+  } else if (kind == "miwu") {
+    const i64 m = num(d.miwu_cs), t = num(d.miwu_tg_cs);
+    L = 3000 * (m + 1);
+    stats_from_strength(e, to_int((static_cast<float>(t + 1) / 20.0f + 1) * static_cast<float>(L)));
+    e.name = "迷雾" + std::to_string(m) + "层";
+    e.cri = text(20 * m), e.crish = text(10 * m), e.huixue = text(m);
+  } else if (kind == "luhunzhanchang") {
+    if (globe::zc_cs < 0 || globe::zc_cs > 49 || globe::zc_nd < 0 || globe::zc_nd > 2)
+      return refuse_setup("no battlefield floor " + std::to_string(globe::zc_cs) + " at difficulty " +
+                          std::to_string(globe::zc_nd));
+    const i64 n = globe::zc_cs + 1, k = globe::zc_nd;
+    L = 3000 * globe::zc_cs + 33000;
+    stats_from_strength(e, to_int(static_cast<float>(L) * static_cast<float>(k + 1)));
+    e.name = "战场" + std::to_string(n) + "层";
+    e.cri = text(20 * n), e.crish = text(10 * n), e.huixue = text(n);
+    e.lh_hp = text(300 * n * n * (k + 1));
+    e.lh_atk = text(100 * n * n * (k + 1));
+  } else if (kind == "pk" || kind == "pk2") {
+    // Another player's stat block from the server: every number it holds must parse.
+    try {
+      e = platform::json::parse<shuxing_obj>(globe::pk_shuxing);
+      for (const std::string* n : {&e.level, &e.maxhp, &e.atk, &e.def, &e.sudu, &e.lh_atk, &e.lh_hp, &e.cri,
+                                   &e.crish, &e.huixue, &e.liuxue, &e.dushu, &e.kangbao, &e.pojia})
+        if (!globe::try_parse_int(*n)) throw platform::json::load_error("not a number: \"" + *n + "\"");
+      for (const std::string* n : {&e.liuxue_float, &e.dushu_float})
+        if (!globe::try_parse_float(*n)) throw platform::json::load_error("not a number: \"" + *n + "\"");
+    } catch (const platform::json::load_error& err) {
+      return refuse_setup(std::string("the opponent's stat block is unreadable: ") + err.what());
+    }
+    L = num(e.level);
+    e.hp = e.maxhp;
+  } else {
+    return refuse_setup("unknown battle kind");
+  }
+
+  // 3. Common finish.
+  globe::battler_p.cri_die = 0;
+  e.cri_die = 0;
+  e.maxhp = e.hp;
+  e.dsudu = e.sudu;
+  e.sty = 1;
+  globe::battler_e = std::move(e);
+  shuxing_obj& enemy = globe::battler_e;
+  fill_panel(0, true);
+  fill_panel(1, true);
+  for (platform::skeleton* figure : globe::battle_sz) CanvasGroup_Transform_dis(figure->owner(), 1);
+
+  platform::text* name_line = globe::hp_sz.at(1)->owner().get_in_children<platform::text>().at(1);
+  const int draw = platform::random::range(0, 5);
+  const bool elite = draw == 0 || globe::zlong(d.jy_time) > 0 || (d.jingying == "1" && kind == "guanka");
+  if (elite) {
+    enemy.nandu = "1";
+    name_line->value += "*精英";
+    name_line->tint = {1, 0.7019608f, 0, 1};
+    enemy.hp = text(health_times(enemy.hp, 1.2));
+    enemy.maxhp = enemy.hp;
+  } else {
+    enemy.nandu = "0";
+    name_line->tint = {};
+  }
+  name_line->value += " Lv:" + std::to_string(L);
+  globe::zt = "act_chushi";
+
+  int B = ditu_act;
+  if (B >= 22) B = (B - 12) % 10 + 12;
+  if (kind == "boss") B = 22;
+  if (kind == "jingkuang") B = 23;
+  if (kind == "shenmiao") B = 24;
+  if (kind == "pk" || kind == "pk2") B = 25;
+  if (kind == "yiji") B = 26;
+  if (kind == "miwu" || kind == "luhunzhanchang") B = 27;
+  platform::skeleton* figure = globe::battle_sz.at(1);
+  const auto asset = static_cast<std::size_t>(globe::guaiwu_id[static_cast<std::size_t>(B)]);
+  if (asset < globe::DataAsset_sz.size()) figure->data_asset = globe::DataAsset_sz[asset];
+  figure->set_animation(0, "std", true);
+
+  enemy.con_hp = enemy.maxhp;
+  shuxing_obj& player = globe::battler_p;
+  const bool shields = player.lh_hp != "0" || enemy.lh_hp != "0";
+  for (platform::image* panel : globe::hp_sz)
+    CanvasGroup_Transform_dis(panel->owner().get_in_children<platform::image>().at(4)->owner(), shields ? 1 : 0);
+  if (shields && enemy.lh_hp == "0") {
+    enemy.lh_hp = text(to_int(static_cast<double>(num(player.lh_hp)) * 0.1));
+    enemy.lh_atk = player.lh_atk;
+  }
+  for (shuxing_obj* f : {&player, &enemy}) f->lh_maxhp = f->lh_hp;
+  for (platform::image* panel : globe::hp_sz)
+    panel->owner().get_in_children<platform::image>().at(5)->owner().xform().local_scale = {1, 1, 1};
+}

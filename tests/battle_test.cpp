@@ -1,0 +1,263 @@
+// The battle: enemy strengths of every kind, one action, the turn order,
+// settlements, the start protocol and the played-time guard.
+#include <gtest/gtest.h>
+
+#include "battle/battle_0.h"
+#include "battle/battle_shared.h"
+#include "content/map.h"
+#include "platform/random.h"
+#include "state/globe_state.h"
+#include "support/game_fixture.h"
+
+class battle : public game_fixture {
+ protected:
+  void SetUp() override { start(); }
+  battle_0& b() {
+    for (const auto& n : game->scene.root().children())
+      if (auto* found = n->get<battle_0>()) return *found;
+    throw std::logic_error("no battle in the scene");
+  }
+  dang& save() { return globe::cundang_data; }
+  // Sets up a battle of a kind and returns the enemy's strength (its attack / 18).
+  long long strength_of(const std::string& kind) {
+    globe::bat_sty = kind;
+    globe::zt = "";
+    b().chushi_battle();
+    return std::stoll(globe::battler_e.atk) / 18;
+  }
+  std::string level_shown() {
+    const std::string line = globe::hp_sz[1]->owner().get_in_children<platform::text>()[1]->value;
+    return line.substr(line.rfind(" Lv:") + 4);
+  }
+};
+
+TEST_F(battle, stage_strengths) {
+  const std::pair<int, long long> cases[] = {{0, 1},       {1, 6},       {40, 984},    {41, 1030},   {60, 2493},
+                                             {152, 18148}, {343, 99099}, {363, 121952}, {421, 163597}};
+  for (const auto& [cell, S] : cases) {
+    save().juse.ditu_in = std::to_string(cell);
+    EXPECT_EQ(strength_of("guanka"), S) << "cell " << cell;
+    EXPECT_EQ(level_shown(), std::to_string(5 * (cell + 1) - 4));
+  }
+}
+
+TEST_F(battle, strengths_of_the_other_kinds) {
+  struct kind_case {
+    const char* kind;
+    std::function<void()> enter;
+    long long S;
+    const char* level;
+  };
+  const kind_case cases[] = {
+      {"boss", [] { globe::boss_int = 0, globe::boss_dituin = 422; }, 80, "80"},
+      {"boss", [] { globe::boss_int = 5, globe::boss_dituin = 427, globe::cundang_data.juse.ditu_in = "1"; }, 1080, "480"},
+      {"boss", [] { globe::boss_int = 42, globe::boss_dituin = 464; }, 89010, "7740"},
+      {"boss", [] { globe::boss_int = 83, globe::boss_dituin = 505; }, 347130, "15960"},
+      {"miwu", [] { globe::cundang_data.miwu_cs = "1", globe::cundang_data.miwu_tg_cs = "0"; }, 6299, "6000"},
+      {"miwu", [] { globe::cundang_data.miwu_tg_cs = "1"; }, 6600, "6000"},
+      {"shenmiao", [] { globe::shenmiao_int = 2, globe::cundang_data.shenmiao[2].sz = "35"; }, 194400, "5400"},
+      {"shenmiao", [] { globe::cundang_data.shenmiao[2].sz = "36"; }, 215617, "5550"},
+      {"luhunzhanchang", [] { globe::zc_cs = 0, globe::zc_nd = 0; }, 33000, "33000"},
+      {"luhunzhanchang", [] { globe::zc_nd = 2; }, 99000, "33000"},
+      {"jingkuang", [] { globe::cundang_data.jingkuang_cs = "350"; }, 10500, "10500"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    c.enter();
+    EXPECT_EQ(strength_of(c.kind), c.S);
+    EXPECT_EQ(level_shown(), c.level);
+  }
+  EXPECT_EQ(globe::battler_e.cri, "50");  // mine floor 350
+  globe::zc_nd = 2;
+  strength_of("luhunzhanchang");
+  EXPECT_EQ(globe::battler_e.lh_maxhp, "900");
+  EXPECT_EQ(globe::battler_e.lh_atk, "300");
+}
+
+TEST_F(battle, a_set_up_that_cannot_be_made_returns_to_the_stage_battle) {
+  const std::pair<const char*, std::function<void()>> bad[] = {
+      {"boss", [] { globe::boss_int = 84; }},
+      {"shenmiao", [] { globe::shenmiao_int = 9; }},
+      {"luhunzhanchang", [] { globe::zc_cs = 50; }},
+      {"pk", [] { globe::pk_shuxing = ""; }},
+      {"pk", [] { globe::pk_shuxing = R"({"atk": "12abc"})"; }},
+      {"pk2", [] { globe::pk_shuxing = R"({"dshuxing": [1]})"; }},
+  };
+  for (const auto& [kind, enter] : bad) {
+    SCOPED_TRACE(kind);
+    enter();
+    globe::bat_sty = kind;
+    globe::zt = "";
+    b().chushi_battle();
+    EXPECT_EQ(globe::bat_sty, "guanka");
+    EXPECT_EQ(globe::zt, "");
+  }
+  globe::pk_shuxing = R"({"name": "对手", "level": "77", "maxhp": "500", "hp": "3", "atk": "9", "def": "2", "sudu": "4", "dshuxing": [0.1, 0, 0, 0]})";
+  globe::bat_sty = "pk";
+  b().chushi_battle();
+  EXPECT_EQ(globe::zt, "act_chushi");
+  EXPECT_EQ(globe::battler_e.dsudu, "4");
+  EXPECT_FLOAT_EQ(globe::battler_e.dshuxing[0], 0.1f);
+  EXPECT_EQ(level_shown(), "77");
+}
+
+TEST_F(battle, one_action) {
+  struct action_case {
+    const char* what;
+    std::function<void(shuxing_obj& a, shuxing_obj& d)> set;
+    const char* defender_hp;
+    const char* attacker_hp;
+    const char* defender_shield;
+  };
+  const action_case cases[] = {
+      {"pierce and growth", [](auto& a, auto& d) { a.maxshuxing[0] = 0.5f, a.pojia = "25", d.def = "400"; }, "8800",
+       "10000", "0"},
+      {"crit", [](auto& a, auto& d) { a.maxshuxing[0] = 0.5f, a.pojia = "25", d.def = "400", a.cri = "100", a.crish = "50"; },
+       "7000", "10000", "0"},
+      {"no crit at or below resistance", [](auto& a, auto& d) { a.cri = "10", d.kangbao = "10"; }, "9000", "10000", "0"},
+      {"negative damage heals", [](auto&, auto& d) { d.def = "1500"; }, "10500", "10000", "0"},
+      {"poison ticks on its own action", [](auto& a, auto&) { a.dushu_float = "52.5"; }, "9000", "9948", "0"},
+      {"a shield breaks", [](auto& a, auto& d) { a.lh_atk = "500", d.lh_hp = "300", d.lh_maxhp = "300"; }, "9000",
+       "10000", "0"},
+      {"a standing shield holds the line", [](auto& a, auto& d) { a.atk = "20000", d.lh_hp = "300", d.lh_maxhp = "300"; },
+       "1", "10000", "300"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    globe::bat_sty = "guanka";
+    shuxing_obj& a = globe::battler_p;
+    shuxing_obj& d = globe::battler_e;
+    a = shuxing_obj{}, d = shuxing_obj{};
+    a.atk = "1000", a.hp = a.maxhp = a.con_hp = "10000", a.def = "0", a.sudu = a.dsudu = "5", a.sty = 0;
+    d.atk = "1", d.hp = d.maxhp = d.con_hp = "10000", d.def = "0", d.sudu = d.dsudu = "5", d.sty = 1;
+    c.set(a, d);
+    b().shanghai_jisuan(a, d);
+    EXPECT_EQ(d.hp, c.defender_hp);
+    EXPECT_EQ(a.hp, c.attacker_hp);
+    EXPECT_EQ(d.lh_hp, c.defender_shield);
+    EXPECT_EQ(globe::zt, "act_chushi");
+  }
+}
+
+TEST_F(battle, bleed_is_inflicted_and_potions_heal_the_player) {
+  globe::bat_sty = "guanka";
+  shuxing_obj& e = globe::battler_e;
+  shuxing_obj& p = globe::battler_p;
+  e = shuxing_obj{}, p = shuxing_obj{};
+  e.atk = "750", e.hp = e.maxhp = e.con_hp = "1000", e.def = "0", e.sudu = e.dsudu = "5", e.sty = 1, e.liuxue = "10";
+  p.atk = "1", p.hp = p.maxhp = p.con_hp = "1000", p.def = "0", p.sudu = p.dsudu = "5", p.sty = 0;
+  const auto potions = save().wupin.wp_sz[1].count;
+  b().shanghai_jisuan(e, p);
+  EXPECT_EQ(p.liuxue_float, "75");
+  EXPECT_EQ(p.hp, "550");  // 250 left, then a potion: +300
+  EXPECT_EQ(std::stoi(save().wupin.wp_sz[1].count), std::stoi(potions) - 1);
+  EXPECT_EQ(b().sy_yaoshui, "1");
+}
+
+TEST_F(battle, ties_go_to_the_player_and_the_enemy_acts_next) {
+  globe::battler_p.sudu = globe::battler_p.dsudu = "5";
+  globe::battler_e.sudu = globe::battler_e.dsudu = "5";
+  globe::zt = "act_chushi";
+  globe::bat_sty = "guanka";
+  globe::dengdai = 0;
+  step(1);
+  EXPECT_EQ(b().sub_int, 0);
+  EXPECT_EQ(globe::battler_p.sudu, "0");
+  EXPECT_EQ(globe::battler_e.sudu, "10");
+  // A server's stat block with no speed at all still gives someone the turn.
+  globe::battler_p.dsudu = globe::battler_e.dsudu = "0";
+  globe::battler_p.sudu = globe::battler_e.sudu = "-2147483648";
+  globe::zt = "act_chushi";
+  globe::dengdai = 0;
+  step(1);
+  EXPECT_EQ(b().sub_int, 0);
+}
+
+TEST_F(battle, settlements_by_kind) {
+  globe::bat_sty = "jingkuang";
+  save().jingkuang_cs = "219";
+  globe::battler_p.hp = "10";
+  globe::battler_e.hp = "0";
+  b().jiesuan();
+  EXPECT_EQ(save().wupin.wp_sz[4].count, "11000");
+  EXPECT_EQ(save().jingkuang_cs, "220");
+  EXPECT_EQ(save().max_sj_fuben, "220");
+  EXPECT_EQ(globe::bat_sty, "guanka");
+
+  globe::bat_sty = "miwu";
+  save().miwu_cs = "10", save().miwu_tg_cs = "4";
+  b().jiesuan();
+  EXPECT_EQ(save().wupin.wp_sz[10].count, "112");
+  EXPECT_EQ(save().miwu_cs, "11");
+
+  globe::bat_sty = "luhunzhanchang";
+  globe::zc_nd = 2;
+  save().lh_zc = {"0", "6"};
+  b().jiesuan();
+  EXPECT_EQ(save().lh_zc, (std::vector<std::string>{"1", "0"}));
+  EXPECT_EQ(save().zc_cs, "1");
+
+  // Defeat revives at 30 %, never below 1.
+  globe::bat_sty = "boss";
+  const auto stamps = save().juse.boss_time;
+  globe::battler_p.hp = "0", globe::battler_p.maxhp = "1001";
+  b().jiesuan();
+  EXPECT_EQ(save().juse.hp, "300");
+  EXPECT_EQ(save().juse.boss_time[0].time, stamps[0].time);  // a lost boss keeps its stamp
+  globe::battler_p.hp = "0", globe::battler_p.maxhp = "3";
+  b().jiesuan();
+  EXPECT_EQ(save().juse.hp, "1");
+}
+
+TEST_F(battle, a_boss_win_stamps_its_respawn_and_may_give_an_artifact) {
+  int artifacts = 0;
+  for (int round = 0; round < 40; ++round) {
+    globe::bat_sty = "boss";
+    globe::boss_int = 6;
+    globe::bai_jc = 600;  // from 600 battle seconds every roll succeeds
+    globe::battler_p.hp = "10";
+    b().jiesuan();
+    artifacts = std::stoi(save().juse.shenqi[0].sl);
+  }
+  EXPECT_EQ(artifacts, 6);  // the cap of bosses 6 to 11
+  EXPECT_EQ(save().juse.boss_time[6].time, std::to_string(save().time.time_sh + 600));
+  EXPECT_NE(globe::list_xinxi_sz.back().find("已经满啦"), std::string::npos);
+}
+
+TEST_F(battle, a_battle_started_from_outside_drops_the_one_in_progress) {
+  step(50 * 3);  // a stage battle is under way
+  const std::string jy = save().juse.jy, hp = save().juse.hp;
+  const auto max_cell = save().max_ditu_int;
+  globe::boss_int = 0;
+  globe::boss_dituin = 422;
+  globe::bat_sty = "boss";
+  globe::zt = "";
+  step(50);
+  EXPECT_EQ(globe::battler_e.name, globe::ditu_gouzao_sz[422].gw_name);
+  EXPECT_EQ(save().juse.jy, jy);
+  EXPECT_EQ(save().max_ditu_int, max_cell);
+}
+
+TEST_F(battle, battles_run_on_and_pay_out) {
+  step(50 * 600);  // ten minutes
+  const dang& d = save();
+  EXPECT_GE(std::stoi(d.juse.level), 2);
+  EXPECT_GT(std::stoi(d.wupin.wp_sz[0].count), 0);  // gold
+  EXPECT_GE(d.time.time, 10 + 590);
+  EXPECT_NE(d.renwu.sz, "0");
+  EXPECT_EQ(log_count(platform::log::level::error, ""), 0);
+  EXPECT_EQ(read_save().juse.level, d.juse.level);
+}
+
+TEST_F(battle, played_time_may_not_run_ahead_of_the_wall_clock) {
+  // With the wall clock standing still the battle stalls after a second's grace.
+  freeze_clock();
+  step(50 * 10);
+  const int stalled = save().time.time;
+  EXPECT_LE(stalled, 10 + 2);
+  step(50 * 5);
+  EXPECT_EQ(save().time.time, stalled);
+  clock->advance(5);  // real time catches up: the battle goes on
+  step(50 * 5);
+  EXPECT_GT(save().time.time, stalled);
+}
