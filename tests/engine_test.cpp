@@ -11,9 +11,10 @@
 
 namespace {
 struct counter : platform::behaviour_of<counter> {
+  explicit counter(int r = 2) : rank(r) {}
   std::vector<std::string>* trace = nullptr;
   std::string tag;
-  int rank = 2;
+  int rank;  // fixed when the behaviour is added, as a class's order is
   bool throws = false;
   int steps = 0;
   void fixed_step() override {
@@ -95,10 +96,9 @@ TEST_F(engine_test, behaviours_run_by_order_then_registration_and_sleep_when_ina
   std::vector<std::string> trace;
   auto add = [&](const char* tag, int rank) -> platform::node& {
     platform::node& n = scene.root().add_child(tag);
-    auto& c = n.add<counter>();
+    auto& c = n.add<counter>(rank);
     c.trace = &trace;
     c.tag = tag;
-    c.rank = rank;
     return n;
   };
   add("effect", 2);

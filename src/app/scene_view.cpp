@@ -77,6 +77,13 @@ void describe(const platform::node& n, std::string& out) {
     }
     out += '}';
   }
+  if (const auto* f = n.get<platform::skeleton>()) {
+    out += ",\"figure\":{\"asset\":";
+    append_quoted(out, f->data_asset);
+    out += ",\"animation\":";
+    append_quoted(out, f->current(0).animation);
+    out += '}';
+  }
   if (const auto* a = n.get<platform::audio_source>()) {
     out += ",\"audio\":{\"plays\":" + std::to_string(a->plays) + ",\"volume\":";
     append_number(out, a->volume);

@@ -15,11 +15,12 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 
 extern "C" void on_stop_signal(int) { signal_arrived.store(true); }
 
-void guarded(std::string_view what, const std::function<void()>& fn) {
+template <class Fn>
+void guarded(std::string_view what, std::string_view part, Fn&& fn) {
   try {
     fn();
   } catch (const std::exception& e) {
-    log::error(std::string(what) + " stopped: " + e.what());
+    log::error(std::string(what) + std::string(part) + " stopped: " + e.what());
   }
 }
 }  // namespace
@@ -45,19 +46,20 @@ void engine::run_posted() {
     std::lock_guard lock(posted_mutex_);
     jobs.swap(posted_);
   }
-  for (const auto& job : jobs) guarded("posted job", job);
+  for (const auto& job : jobs) guarded("posted job", "", job);
 }
 
 void engine::one_step() {
   run_posted();
-  // Behaviours added during this step run from the next one.
-  for (behaviour* b : scene_.behaviours()) {
+  // A copy: behaviours added during this step run from the next one.
+  running_ = scene_.behaviours();
+  for (behaviour* b : running_) {
     if (!b->owner().active_in_hierarchy()) continue;  // as in the editor's engines: inactive objects sleep
     if (!b->started_) {
       b->started_ = true;
-      guarded(std::string(b->kind()) + " start", [b] { b->start(); });
+      guarded(b->kind(), " start", [b] { b->start(); });
     }
-    guarded(std::string(b->kind()) + " fixed step", [b] { b->fixed_step(); });
+    guarded(b->kind(), " fixed step", [b] { b->fixed_step(); });
   }
   steps_done_.fetch_add(1);
 }

@@ -40,6 +40,7 @@ class engine {
   void one_step();
 
   scene& scene_;
+  std::vector<behaviour*> running_;
   std::mutex posted_mutex_;
   std::vector<std::function<void()>> posted_;
   std::atomic<bool> stop_requested_{false};

@@ -34,13 +34,6 @@ bool write_all(int fd, std::string_view content) {
   return true;
 }
 
-void sync_folder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-}
 }  // namespace
 
 void set_data_folder(const fs::path& folder) {
@@ -92,7 +85,6 @@ bool write_atomic(const fs::path& path, std::string_view content) {
     ::unlink(temp.c_str());
     return false;
   }
-  sync_folder(folder);
   return true;
 }
 

@@ -137,9 +137,12 @@ scene::scene() : root_(std::make_unique<node>("root", *this)) {}
 
 scene::~scene() { root_.reset(); }
 
+// Kept in running order: by order(), then by registration.
 void scene::enlist(behaviour& b) {
   b.registry_ = this;
-  behaviours_.push_back(&b);
+  const auto after = std::upper_bound(behaviours_.begin(), behaviours_.end(), &b,
+                                      [](const behaviour* x, const behaviour* y) { return x->order() < y->order(); });
+  behaviours_.insert(after, &b);
 }
 
 void scene::delist(behaviour& b) { std::erase(behaviours_, &b); }
@@ -149,10 +152,6 @@ node* scene::find(std::uint64_t id) const {
   return it == by_id_.end() ? nullptr : it->second;
 }
 
-std::vector<behaviour*> scene::behaviours() const {
-  auto out = behaviours_;
-  std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->order() < b->order(); });
-  return out;
-}
+const std::vector<behaviour*>& scene::behaviours() const { return behaviours_; }
 
 }  // namespace platform

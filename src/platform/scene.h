@@ -167,7 +167,8 @@ class behaviour : public component {
   virtual void start() {}
   virtual void fixed_step() {}
   virtual void update(float /*dt*/) {}
-  // Behaviours run in ascending order, then in order of registration.
+  // Behaviours run in ascending order, then in order of registration. The
+  // order is read once, when the behaviour is added.
   virtual int order() const { return 2; }
   virtual std::string_view kind() const = 0;
 
@@ -299,7 +300,7 @@ class scene {
   const node& root() const { return *root_; }
 
   // Behaviours in the order the engine runs them.
-  std::vector<behaviour*> behaviours() const;
+  const std::vector<behaviour*>& behaviours() const;
 
   // The node with this id, or nullptr.
   node* find(std::uint64_t id) const;

@@ -109,6 +109,11 @@ function draw(node, parent, depth) {
     if (node.tint) t.style.color = node.tint;
     t.appendChild(richText(node.text));
     el.appendChild(t);
+  } else if (node.figure) {
+    const tile = document.createElement("div");
+    tile.className = "tile figure";
+    tile.textContent = `${node.label || node.name} · ${node.figure.animation || "—"}`;
+    el.appendChild(tile);
   } else if (node.image) {
     const tile = document.createElement("div");
     tile.className = "tile";
