@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -38,10 +39,20 @@ struct color32 {
 class node;
 class scene;
 
+// One address per component class, to find components by their exact class
+// without walking the class hierarchy at every look-up.
+template <class T>
+const void* component_key() {
+  static const char key = 0;
+  return &key;
+}
+
 class component {
  public:
   virtual ~component() = default;
   node& owner() const { return *owner_; }
+  // The key of the component's own class.
+  virtual const void* class_key() const = 0;
   // A copy for a cloned node (runtime click listeners are not copied, as in the editor's engines).
   virtual std::unique_ptr<component> clone() const = 0;
 
@@ -53,6 +64,7 @@ class component {
 template <class Derived>
 class component_of : public component {
  public:
+  const void* class_key() const override { return component_key<Derived>(); }
   std::unique_ptr<component> clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
@@ -182,6 +194,7 @@ class behaviour : public component {
 template <class Derived>
 class behaviour_of : public behaviour {
  public:
+  const void* class_key() const override { return component_key<Derived>(); }
   std::unique_ptr<component> clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
@@ -247,10 +260,12 @@ class node {
     return ref;
   }
 
+  // The first component of class T (of a class derived from T, when T is one
+  // of the abstract bases).
   template <class T>
   T* get() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = as<T>(c.get())) return t;
     return nullptr;
   }
 
@@ -269,9 +284,17 @@ class node {
 
  private:
   template <class T>
+  static T* as(component* c) {
+    if constexpr (std::is_abstract_v<T>) {
+      return dynamic_cast<T*>(c);
+    } else {
+      return c->class_key() == component_key<T>() ? static_cast<T*>(c) : nullptr;
+    }
+  }
+  template <class T>
   void collect(std::vector<T*>& out) const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = as<T>(c.get())) out.push_back(t);
     for (const auto& child : children_) child->collect(out);
   }
   void attach_component(std::unique_ptr<component> c);
