@@ -16,7 +16,7 @@ namespace app {
 namespace {
 
 enum class kind {
-  panel, text, image, button, input, parent, audio, toast_template,
+  panel, text, image, bar, button, input, parent, audio, toast_template,
   figure, projectiles, health_panel, hit_effect, float_text_template
 };
 
@@ -46,8 +46,8 @@ const row rows[] = {
   {"arry_image", 1, kind::image, "stats_panel", "hud", "属性", true, "", 6},
   {"arry_text", 8, kind::text, "potion_count", "hud", "血瓶"},
   {"arry_text", 9, kind::text, "gold_count", "hud", "金币"},
-  {"arry_text", 11, kind::text, "hud_attack", "hud", "攻击"},
-  {"arry_text", 12, kind::text, "hud_health", "hud", "血量"},
+  {"arry_text", 11, kind::text, "task_detail", "hud", "任务详情"},
+  {"arry_text", 12, kind::text, "main_task", "hud", "主线任务"},
   {"arry_text", 44, kind::text, "crystal_count", "hud", "水晶"},
   {"arry_text", 58, kind::text, "own_ranking", "hud", "我的排名"},
 
@@ -67,8 +67,8 @@ const row rows[] = {
   {"", 0, kind::panel, "fishing", "", "钓鱼", false},
   {"arry_text", 53, kind::text, "fishing_line_length", "fishing", "鱼线长度"},
   {"arry_image", 17, kind::image, "fishing_float", "fishing", "鱼漂"},
-  {"arry_image", 18, kind::image, "fishing_catch_bar", "fishing", "上钩几率"},
-  {"arry_image", 19, kind::image, "fishing_deep_bar", "fishing", "深水"},
+  {"arry_image", 18, kind::bar, "fishing_catch_bar", "fishing", "上钩几率"},
+  {"arry_image", 19, kind::bar, "fishing_deep_bar", "fishing", "深水"},
 
   {"arry_but", 56, kind::button, "first_start", "", "新手提示", false,
    "欢迎来到仙路!角色会自己战斗,你只需在战斗之间安排收获。点击关闭。"},
@@ -125,8 +125,14 @@ void build_scene(platform::scene& scene, zhuye& screen) {
       }
       case kind::image: {
         auto& i = n.add<platform::image>();
-        for (int k = 0; k < r.child_images; ++k) n.add_child("fill" + std::to_string(k)).add<platform::image>();
+        for (int k = 0; k < r.child_images; ++k) n.add_child("fill" + std::to_string(k)).add<platform::image>().bar = true;
         for (int k = 0; k < r.child_texts; ++k) n.add_child("line" + std::to_string(k)).add<platform::text>();
+        if (array == "arry_image") screen.arry_image.set(index, &i);
+        break;
+      }
+      case kind::bar: {
+        auto& i = n.add<platform::image>();
+        i.bar = true;
         if (array == "arry_image") screen.arry_image.set(index, &i);
         break;
       }
@@ -182,14 +188,14 @@ void build_scene(platform::scene& scene, zhuye& screen) {
         auto& panel = n.add<platform::image>();
         n.add_child("health_line").add<platform::text>();
         n.add_child("name_line").add<platform::text>();
-        n.add_child("health_bar").add<platform::image>();
+        n.add_child("health_bar").add<platform::image>().bar = true;
         n.add_child("frame").add<platform::image>();
         n.add_child("icon").add<platform::image>();
         platform::node& shield = n.add_child("shield");
         shield.set_label("护盾");
         shield.add<platform::image>();
         set_shown(shield.add<platform::canvas_group>(), false);
-        shield.add_child("shield_bar").add<platform::image>();
+        shield.add_child("shield_bar").add<platform::image>().bar = true;
         screen.arry_image.set(index, &panel);
         break;
       }

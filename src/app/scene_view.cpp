@@ -67,6 +67,7 @@ void describe(const platform::node& n, std::string& out) {
   if (const auto* i = n.get<platform::image>()) {
     out += ",\"image\":{\"sprite\":";
     append_quoted(out, i->sprite);
+    if (i->bar) out += ",\"bar\":true";
     if (i->fill_amount != 1) {
       out += ",\"fill\":";
       append_number(out, i->fill_amount);

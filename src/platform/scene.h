@@ -114,6 +114,8 @@ class image : public component_of<image> {
   float fill_amount = 1;
   // The sprite's rectangle in its texture (y and height), for effects tied to it.
   float rect_y = 0, rect_height = 1;
+  // Drawn as a bar (its fill times its x scale) rather than as a picture.
+  bool bar = false;
 };
 
 // Which animation controller drives an image (the hit effect, say); setting

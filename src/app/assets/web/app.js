@@ -104,6 +104,13 @@ function draw(node, parent, depth) {
     label.htmlFor = input.id = `input-${node.id}`;
     el.append(label, input);
   } else if (node.text !== undefined && (node.text !== "" || !node.children)) {
+    // A short value gets its label in front ("血瓶 20"); longer texts carry their own words.
+    if (node.label && node.text.length <= 12 && !node.text.includes(node.label)) {
+      const label = document.createElement("span");
+      label.className = "label";
+      label.textContent = node.label;
+      el.appendChild(label);
+    }
     const t = document.createElement("div");
     t.className = "text";
     if (node.tint) t.style.color = node.tint;
@@ -114,10 +121,11 @@ function draw(node, parent, depth) {
     tile.className = "tile figure";
     tile.textContent = `${node.label || node.name} · ${node.figure.animation || "—"}`;
     el.appendChild(tile);
-  } else if (node.image) {
+  } else if (node.image && !node.image.bar && node.label) {
+    // Pictures are labelled tiles; unlabelled decoration is left out.
     const tile = document.createElement("div");
     tile.className = "tile";
-    tile.textContent = node.label || node.image.sprite || node.name;
+    tile.textContent = node.label;
     el.appendChild(tile);
   } else if (node.audio) {
     el.classList.add("audio");
@@ -130,9 +138,9 @@ function draw(node, parent, depth) {
       el.appendChild(caption);
     }
   }
-  if (node.image && (node.image.fill !== undefined || node.scale)) {
-    const [sx, sy] = node.scale || [1, 1];
-    el.appendChild(bar((node.image.fill ?? 1) * Math.min(sx, sy)));
+  if (node.image && node.image.bar) {
+    const [sx] = node.scale || [1, 1];
+    el.appendChild(bar((node.image.fill ?? 1) * sx));
   }
   if (node.name === "toast_layer") el.className = "toasts";
   if (parent.classList && parent.classList.contains("toasts")) el.classList.add("toast");
