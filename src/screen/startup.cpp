@@ -33,11 +33,13 @@ void zhuye::chushihua() {
   globe::chushihua_wupin();
   globe::chushihua_renwu();
   reload_cundang();
+  globe::gh_jy();
   bind_battle();
   globe::xiting_xinxi = arry_text[10];
   chongwu_shuxing_dis();
   globe::battler_p = shuxing_obj{};
   globe::chushihua_player(globe::battler_p);
+  globe::jy_dis();
   globe::g_sword = sword;
   // The floating battle numbers, each rising on its own node.
   for (int i = 0; i < 24; ++i) {
