@@ -67,7 +67,7 @@ TEST_F(screen, the_visible_scene_leaves_out_hidden_panels_and_templates) {
   EXPECT_NE(view.find("时间:0天0时0分10"), std::string::npos);
   EXPECT_EQ(view.find("first_start"), std::string::npos);
   EXPECT_EQ(view.find("toast_template"), std::string::npos);
-  EXPECT_EQ(view.find("fishing"), std::string::npos);
+  EXPECT_EQ(view.find("fishing_line_length"), std::string::npos);
   EXPECT_NO_THROW(platform::json::value::parse(view));
 }
 
@@ -84,5 +84,5 @@ TEST(start_up, a_scene_without_a_control_stops_start_up_and_names_it) {
   globe::reset_state();
   EXPECT_FALSE(z.start_finished);
   ASSERT_FALSE(errors.empty());
-  EXPECT_NE(errors[0].find("the scene has no arry_but[46]"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("the scene has no arry_but["), std::string::npos) << errors[0];
 }

@@ -40,6 +40,8 @@ void build_scene(platform::scene& scene, zhuye& screen) {
       const auto parent = by_name.find(r.parent);
       if (parent == by_name.end())
         throw std::logic_error(std::string("scene row ") + r.node_name + " names no parent " + r.parent);
+      if (by_name.contains(r.node_name))
+        throw std::logic_error(std::string("scene row ") + r.node_name + " is named twice");
       platform::node& n = parent->second->add_child(r.node_name);
       n.set_label(r.label);
       n.xform().local_position = {r.x, r.y, 0};
@@ -64,7 +66,13 @@ void build_scene(platform::scene& scene, zhuye& screen) {
           if (array == "arry_image") screen.arry_image.set(index, &i);
           break;
         }
-        case kind::bar: {
+        case kind::image_panel: {  // an image shown and hidden through its own canvas group
+        auto& i = n.add<platform::image>();
+        set_shown(n.add<platform::canvas_group>(), r.shown);
+        if (array == "arry_image") screen.arry_image.set(index, &i);
+        break;
+      }
+      case kind::bar: {
           auto& i = n.add<platform::image>();
           i.bar = true;
           if (array == "arry_image") screen.arry_image.set(index, &i);
@@ -75,6 +83,8 @@ void build_scene(platform::scene& scene, zhuye& screen) {
           set_shown(n.add<platform::canvas_group>(), r.shown);
           if (*r.text) n.add<platform::text>().value = r.text;
           for (int k = 0; k < r.child_texts; ++k) n.add_child("line" + std::to_string(k)).add<platform::text>();
+          if (r.child_images > 0) n.add<platform::image>();  // its own picture comes first
+          for (int k = 0; k < r.child_images; ++k) n.add_child("picture" + std::to_string(k)).add<platform::image>();
           if (array == "arry_but") screen.arry_but.set(index, &b);
           if (array == "arry_but2") screen.arry_but2.set(index, &b);
           break;

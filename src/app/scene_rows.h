@@ -9,7 +9,7 @@
 namespace app::scene_rows {
 
 enum class kind {
-  panel, text, image, bar, button, input, parent, audio, toast_template,
+  panel, text, image, image_panel, bar, button, input, parent, audio, toast_template,
   figure, projectiles, health_panel, hit_effect, float_text_template
 };
 

@@ -24,8 +24,10 @@ class control_array {
     return items_[i];
   }
   bool has(std::size_t i) const { return i < items_.size() && items_[i]; }
+  // Each index is given once; a second control for it is a mistake in the scene.
   void set(std::size_t i, T* item) {
     if (i >= items_.size()) items_.resize(i + 1, nullptr);
+    if (items_[i]) throw std::logic_error("the scene gives " + name_ + "[" + std::to_string(i) + "] twice");
     items_[i] = item;
   }
   std::size_t size() const { return items_.size(); }

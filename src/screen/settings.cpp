@@ -1,4 +1,5 @@
 // Small settings of the player: renaming.
+#include "content/map.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
@@ -13,4 +14,39 @@ void zhuye::chang_name() {
   globe::cundang_data.juse.name = t;
   JsonSaveLoadModule::SaveData();
   text_dis_f("改名成功.");
+}
+
+// Sound on: music soft, clicks clear, the sword in between; off: all silent
+// (the click is still played, only at volume 0).
+void zhuye::music_dis() {
+  const bool on = globe::cundang_data.music == "1";
+  bgm->volume = on ? 0.1f : 0;
+  anniu->volume = on ? 0.6f : 0;
+  sword->volume = on ? 0.3f : 0;
+  arry_but2[39]->owner().get_in_children<platform::image>().at(1)->sprite = on ? "openS" : "closeS";
+}
+
+void zhuye::music_switch() {
+  std::string& music = globe::cundang_data.music;
+  music = music == "0" ? "1" : "0";
+  music_dis();
+}
+
+// The offline experience rate and the monster of the latest flawless win.
+void zhuye::offline_rate_notice() {
+  const dang& d = globe::cundang_data;
+  const std::int64_t e = globe::zint(d.juse.jy_dan);
+  const std::int64_t r = e < 203 ? e : 2 * e - 202;
+  const int cell = globe::zint(d.juse.ditu_act);
+  const std::string monster =
+      cell >= 0 && static_cast<std::size_t>(cell) < globe::ditu_gouzao_sz.size() ? globe::ditu_gouzao_sz[static_cast<std::size_t>(cell)].gw_name : "";
+  arry_text[23]->value = "当前离线经验效率:(" + std::to_string(r) + "*加成)/秒\n\n当前成就地图怪物名:" + monster;
+  CanvasGroup_dis(arry_but[39], 1);
+}
+
+// Shows one of the pictures 29 and 30 and hides the others (and the picture panel).
+void zhuye::picture_switch(int shown_image) {
+  for (const int i : {28, 29, 30}) CanvasGroup_image_dis(arry_image[static_cast<std::size_t>(i)], i == shown_image ? 1 : 0);
+  CanvasGroup_dis(arry_but2[70], 0);
+  CanvasGroup_dis(arry_but2[69], 0);
 }

@@ -48,6 +48,7 @@ void zhuye::chushihua() {
     globe::list_battle_text.push_back(clone.get<platform::text>());
   }
   if (globe::cundang_data.juse.teshenma == "0") CanvasGroup_dis(arry_but[56], 1);
+  music_dis();
 }
 
 // The battle's scene elements and the head-up display, bound into the shared state.

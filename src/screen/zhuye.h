@@ -74,6 +74,10 @@ class zhuye : public platform::behaviour_of<zhuye> {
   void bind_fixed_handlers();
   void first_start_close();
   void chang_name();
+  void music_dis();
+  void music_switch();
+  void offline_rate_notice();
+  void picture_switch(int shown_image);
 
   void chushi_zujian();
   void bind_battle();
@@ -82,4 +86,34 @@ class zhuye : public platform::behaviour_of<zhuye> {
   void text_dis_f(const std::string& str);
   void text_dis_f2(const std::string& str);
   void time_dis();
+
+  // Map travel and battle entries.
+  std::vector<platform::button*> list_button_sm;  // the nine temple rows
+  std::vector<platform::image*> list_image_zc;    // the 50 battlefield floor rows
+  void bind_map_travel();
+  void ditu_dis();
+  void qiehuan_ditu(int sz);
+  void Boss_battle();
+  void gushen_yiji();
+  void yiji_pk();
+  void miwu_dis();
+  void miwu_bat();
+  void zhangchang_dis();
+  void lh_zc(int nd, int sz);
+  void jingkuang_bat();
+  void shenmiao_dis();
+  void shenmiao_bat(int sz);
+
+  // Bottom menu, item bag and artifacts.
+  std::vector<platform::image*> image_caidan;         // the twelve page images, page k at entry k
+  std::vector<platform::button*> caidan_down;         // the five bottom-menu buttons
+  std::vector<platform::button*> list_button_wupin;   // the bag slots
+  std::vector<int> list_int_wupin;                    // the item kind in each filled bag slot
+  std::vector<platform::button*> list_button_shenqi;  // one row per artifact
+  void bind_menu();
+  void caidan_dis(int sz);
+  void candai_down(int sz);
+  void wupin_dis();
+  void wupin_click(int sz);
+  void shenqi_dis();
 };

@@ -1,0 +1,125 @@
+// The table of fixed handlers: every row's control is in the scene, every row
+// is bound or names the feature it waits for, and the handlers built so far
+// do what a tap should.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "content/map.h"
+#include "screen/wiring.h"
+#include "screen/zhuye.h"
+#include "state/globe_state.h"
+#include "support/game_fixture.h"
+
+class wiring_table : public game_fixture {
+ protected:
+  void SetUp() override { start(); }
+  platform::button* B(std::size_t i) { return screen().arry_but[i]; }
+  platform::button* B2(std::size_t i) { return screen().arry_but2[i]; }
+  static bool shown(platform::button* b) { return b->owner().get<platform::canvas_group>()->alpha == 1; }
+};
+
+TEST_F(wiring_table, every_row_is_bound_or_names_what_it_waits_for) {
+  EXPECT_EQ(wiring::rows().size(), 134u);
+  std::map<std::string, int> waiting;
+  for (const auto& row : wiring::rows()) {
+    SCOPED_TRACE(testing::Message() << (row.array == wiring::array_of::but ? "B[" : "B2[") << row.index << "]");
+    EXPECT_TRUE(row.run || row.waits_for);
+    if (row.waits_for) ++waiting[row.waits_for];
+    if (row.waits_for == wiring::bound_by_map_travel || row.waits_for == wiring::bound_by_menu) continue;
+    EXPECT_NO_THROW(wiring::control(screen(), row));
+  }
+  // What each later feature must bind when it comes.
+  const std::map<std::string, int> expected = {
+      {"equipment panels", 6},
+      {"achievements and task claims", 1},
+      {"guild", 3},
+      {"offline gains and daily sign-in", 1},
+      {"rewarded video ads", 1},
+      {"system stand-in (opening links)", 1},
+      {"system stand-in (quitting)", 2},
+      {"system stand-in (clipboard)", 1},
+      {"attribute sheet and combat power", 2},
+      {"gift-code and command box", 1},
+      {"pets", 6},
+      {"shops", 4},
+      {"store login and review page", 1},
+      {"divine arts", 5},
+      {"cloud save and load", 2},
+      {"soul hall, crystal mine and ruins", 3},
+      {"battlefield, duels and rankings", 9},
+      {"fishing and fish tanks", 5},
+      {"reincarnation, skills and the immortal sword", 5},
+      {"wenyao draws", 2},
+      {wiring::bound_by_map_travel, 13},
+      {wiring::bound_by_menu, 21},
+  };
+  EXPECT_EQ(waiting, expected);
+}
+
+TEST_F(wiring_table, a_waiting_control_shows_and_a_tap_only_logs) {
+  const std::string stored = read_file("cundang.json");
+  const int sounds = screen().anniu->plays;
+  ASSERT_TRUE(B(13)->tap());
+  EXPECT_EQ(log_count(platform::log::level::info, "B[13]: equipment panels is not there yet"), 1);
+  EXPECT_EQ(screen().anniu->plays, sounds);
+  EXPECT_EQ(read_file("cundang.json"), stored);
+}
+
+TEST_F(wiring_table, open_and_close_pairs) {
+  const std::pair<platform::button*, platform::button*> pairs[] = {
+      {B(19), B(20)}, {B(23), B(24)}, {B(35), B(36)}, {B(68), B(69)}, {B(77), B(78)}, {B2(32), B2(30)}};
+  for (const auto& [opener, panel] : pairs) {
+    SCOPED_TRACE(panel->owner().label());
+    ASSERT_FALSE(shown(panel));
+    EXPECT_FALSE(panel->tap());  // a hidden panel takes no taps
+    const int sounds = screen().anniu->plays;
+    ASSERT_TRUE(opener->tap());
+    EXPECT_TRUE(shown(panel));
+    ASSERT_TRUE(panel->tap());
+    EXPECT_FALSE(shown(panel));
+    EXPECT_EQ(screen().anniu->plays, sounds + 2);
+  }
+}
+
+TEST_F(wiring_table, panels_open_and_close_from_their_buttons) {
+  ASSERT_TRUE(B(91)->tap());
+  EXPECT_TRUE(shown(B(94)));
+  ASSERT_TRUE(B(94)->tap());
+  EXPECT_FALSE(shown(B(94)));
+  ASSERT_TRUE(B(60)->tap());
+  EXPECT_TRUE(shown(B2(0)));
+  ASSERT_TRUE(B2(0)->tap());
+  EXPECT_FALSE(shown(B2(0)));
+}
+
+TEST_F(wiring_table, music_switch) {
+  ASSERT_TRUE(B2(39)->tap());
+  EXPECT_EQ(globe::cundang_data.music, "0");
+  EXPECT_EQ(screen().bgm->volume, 0);
+  EXPECT_EQ(B2(39)->owner().get_in_children<platform::image>()[1]->sprite, "closeS");
+  const int sounds = screen().anniu->plays;
+  ASSERT_TRUE(B2(39)->tap());  // the click is still played, silently, then the sound comes back
+  EXPECT_EQ(screen().anniu->plays, sounds + 1);
+  EXPECT_EQ(globe::cundang_data.music, "1");
+  EXPECT_FLOAT_EQ(screen().anniu->volume, 0.6f);
+  globe::cundang_data.music = "7";  // anything but "0" turns it off
+  B2(39)->tap();
+  EXPECT_EQ(globe::cundang_data.music, "0");
+}
+
+TEST_F(wiring_table, offline_rate_notice_and_picture_switch) {
+  globe::cundang_data.juse.jy_dan = "250";
+  globe::cundang_data.juse.ditu_act = "3";
+  ASSERT_TRUE(B(38)->tap());
+  EXPECT_EQ(screen().arry_text[23]->value,
+            "当前离线经验效率:(298*加成)/秒\n\n当前成就地图怪物名:" + globe::ditu_gouzao_sz[3].gw_name);
+  EXPECT_TRUE(shown(B(39)));
+  ASSERT_TRUE(B2(74)->tap());
+  const auto alpha = [&](int i) { return screen().arry_image[static_cast<std::size_t>(i)]->owner().get<platform::canvas_group>()->alpha; };
+  EXPECT_EQ(alpha(29), 1);
+  EXPECT_EQ(alpha(28), 0);
+  EXPECT_EQ(alpha(30), 0);
+  EXPECT_FALSE(shown(B2(69)));
+  EXPECT_TRUE(shown(B2(74)));
+}
