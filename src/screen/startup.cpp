@@ -19,11 +19,14 @@ void zhuye::attach() { platform::log::info("chat开始"); }
 void zhuye::start() {
   // The 36 battle figures.
   for (int i = 0; i < 36; ++i) globe::DataAsset_sz.push_back("spin_tap/" + std::to_string(i) + "/1");
+  bind_map_travel();  // the direction buttons first
   chushihua();
   dang& d = globe::cundang_data;
   if (d.juse.teshenma == "0") d.juse.teshenma = globe::GenerateRandomString(8);
   // A save marked "-2" may no longer be written; from here on every main save refuses.
   if (d.yundang_cs == "-2") d.yundang_cs = "-1";
+  // The reincarnation tab shows only once reincarnation is within reach.
+  if (d.lunhui_cs == "0" && globe::zint(d.juse.level) < 200) CanvasGroup_dis(arry_but2[50], 0);
   start_finished = true;
 }
 
@@ -32,7 +35,11 @@ void zhuye::chushihua() {
   globe::chushihua_ditu();
   globe::chushihua_wupin();
   globe::chushihua_renwu();
+  bind_menu();
   reload_cundang();
+  if (globe::zint(globe::cundang_data.lunhui_cs) > 0 || globe::zint(globe::cundang_data.juse.level) >= 200)
+    CanvasGroup_dis(arry_but2[50], 1);
+  ditu_dis();
   globe::gh_jy();
   bind_battle();
   globe::xiting_xinxi = arry_text[10];

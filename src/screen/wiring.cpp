@@ -27,7 +27,7 @@ constexpr handler_row fixed_handlers[] = {
   {array_of::but, 26, true, nullptr, bound_by_menu},
   {array_of::but, 28, true, nullptr, bound_by_menu},
   {array_of::but, 29, true, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but[29], 0); }, nullptr},
-  {array_of::but, 30, true, nullptr, bound_by_menu},
+  {array_of::but, 30, false, nullptr, bound_by_menu},
   {array_of::but, 31, true, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but[31], 0); }, nullptr},
   {array_of::but, 32, true, nullptr, "guild"},
   {array_of::but, 34, true, nullptr, "guild"},

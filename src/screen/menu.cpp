@@ -1,0 +1,180 @@
+// The bottom menu and the page tabs: one feature page shown at a time over the
+// battle view. Drawn here are the item bag with its item detail and the
+// artifact rows; the other pages are drawn by their own features.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "content/equipment_guild_names.h"
+#include "content/items_tasks.h"
+#include "content/progression.h"
+#include "screen/zhuye.h"
+#include "state/globe_state.h"
+#include "state/number_text.h"
+#include "state/progress.h"
+
+namespace {
+
+// The page images in page order: page k is arry_image[page_images[k]].
+constexpr std::array<std::size_t, 12> page_images = {2, 3, 4, 7, 8, 9, 10, 12, 13, 22, 25, 35};
+
+// The help panel (arry_but2 index) each page opens over itself, -1 for none.
+constexpr std::array<int, 12> page_help = {-1, 78, 80, 75, 87, 76, -1, -1, 77, 79, -1, -1};
+
+// A bag has at least this many slots, more when there are more item kinds.
+constexpr std::size_t min_bag_slots = 16;
+
+enum class array_of { but, but2 };
+
+// A menu button: which page it opens and which bottom-menu button it marks (-1 none).
+struct page_button {
+  array_of array;
+  std::size_t index;
+  int page;
+  int mark;
+};
+
+// clang-format off
+constexpr page_button page_buttons[] = {
+  {array_of::but, 58, 6, 0},    // pets
+  {array_of::but, 8, 0, 1},     // equipment
+  {array_of::but, 7, -1, 2},    // battle view: every page hidden
+  {array_of::but, 72, 7, 3},    // crystal mine
+  {array_of::but2, 72, 11, 4},  // shop
+  {array_of::but, 9, 1, -1},    // item bag
+  {array_of::but, 28, 2, -1},   // achievements
+  {array_of::but, 43, 4, -1},   // activities
+  {array_of::but, 50, 5, -1},   // artifacts
+  {array_of::but, 84, 8, -1},   // divine arts
+  {array_of::but2, 40, 9, -1},  // immortal swords
+  {array_of::but2, 50, 10, -1}, // reincarnation
+};
+// clang-format on
+
+}  // namespace
+
+// Needs the item kinds built: the bag has a slot for every kind.
+void zhuye::bind_menu() {
+  caidan_down = {arry_but[58], arry_but[8], arry_but[7], arry_but[72], arry_but2[72]};
+  image_caidan.clear();
+  for (const std::size_t k : page_images) image_caidan.push_back(arry_image[k]);
+
+  for (const page_button& p : page_buttons) {
+    platform::button* b = p.array == array_of::but ? arry_but[p.index] : arry_but2[p.index];
+    b->add_listener([this, p] {
+      anniu->play();
+      caidan_dis(p.page);
+      if (p.mark >= 0) candai_down(p.mark);
+    });
+  }
+  // The guild tab opens the guild page only once there is a guild; before that,
+  // the panel that founds one. It has no click sound of its own.
+  arry_but[30]->add_listener([this] {
+    if (globe::cundang_data.gonghui.level != "0")
+      caidan_dis(3);
+    else
+      CanvasGroup_dis(arry_but[31], 1);
+  });
+  // The item detail and the page help panels close on a tap on themselves.
+  for (platform::button* panel : {arry_but[26], arry_but2[75], arry_but2[76], arry_but2[77], arry_but2[78],
+                                  arry_but2[79], arry_but2[80], arry_but2[87]})
+    panel->add_listener([this, panel] {
+      anniu->play();
+      CanvasGroup_dis(panel, 0);
+    });
+
+  const std::size_t slots = std::max(min_bag_slots, globe::wupin_gouzao_sz.size());
+  for (std::size_t i = 0; i < slots; ++i) {
+    platform::node& clone = arry_but[18]->owner().clone_under(*funqin_sz[1]);
+    auto* slot = clone.get<platform::button>();
+    slot->add_listener([this, i] {
+      anniu->play();
+      wupin_click(static_cast<int>(i));
+    });
+    list_button_wupin.push_back(slot);
+  }
+  for (std::size_t i = 0; i < globe::shenqi_name.size(); ++i)
+    list_button_shenqi.push_back(arry_but[51]->owner().clone_under(*funqin_sz[5]).get<platform::button>());
+}
+
+void zhuye::caidan_dis(int sz) {
+  for (std::size_t k = 0; k < image_caidan.size(); ++k)
+    CanvasGroup_image_dis(image_caidan[k], static_cast<int>(k) == sz ? 1 : 0);
+  if (sz < 0 || sz >= static_cast<int>(page_images.size())) return;
+  // Pages 0, 2, 4, 6 to 11 are drawn by features still to come and open empty.
+  switch (sz) {
+    case 1:
+      wupin_dis();
+      break;
+    case 3:
+      // Opening the guild page is itself a task event, whether or not the task asks for it.
+      globe::renwu_act(globe::renwu_event::guild_opened, -1);
+      break;
+    case 5:
+      shenqi_dis();
+      break;
+    default:
+      break;
+  }
+  if (const int help = page_help[static_cast<std::size_t>(sz)]; help >= 0)
+    CanvasGroup_dis(arry_but2[static_cast<std::size_t>(help)], 1);
+}
+
+void zhuye::candai_down(int sz) {
+  for (std::size_t k = 0; k < caidan_down.size(); ++k)
+    caidan_down[k]->owner().get_in_children<platform::image>().at(0)->sprite =
+        static_cast<int>(k) == sz ? "Button_Lgary01" : "Button_Lgary02";
+}
+
+void zhuye::wupin_dis() {
+  const auto& counts = globe::cundang_data.wupin.wp_sz;
+  list_int_wupin.clear();
+  for (std::size_t k = 0; k < globe::wupin_gouzao_sz.size() && k < counts.size(); ++k)
+    if (globe::zlong(counts[k].count) > 0) list_int_wupin.push_back(static_cast<int>(k));
+
+  for (std::size_t a = 0; a < list_button_wupin.size(); ++a) {
+    platform::node& slot = list_button_wupin[a]->owner();
+    platform::image* icon = slot.get_in_children<platform::image>().at(2);
+    platform::text* count = slot.get_in_children<platform::text>().at(0);
+    if (a < list_int_wupin.size()) {
+      const auto k = static_cast<std::size_t>(list_int_wupin[a]);
+      icon->sprite = "wid" + std::to_string(k);
+      count->value = "X" + counts[k].count;
+      CanvasGroup_image_dis(icon, 1);
+    } else {
+      CanvasGroup_image_dis(icon, 0);
+      count->value = "";
+    }
+  }
+}
+
+void zhuye::wupin_click(int sz) {
+  if (sz < 0 || sz >= static_cast<int>(list_int_wupin.size())) return;
+  const int k = list_int_wupin[static_cast<std::size_t>(sz)];
+  const wupin_gouzao& item = globe::wupin_gouzao_sz.at(static_cast<std::size_t>(k));
+  arry_text[13]->value = item.name;
+  arry_text[14]->value = item.miaoshu;
+  CanvasGroup_dis(arry_but[26], 1);
+  // Only reincarnation fragments are forged into set pieces.
+  CanvasGroup_dis(arry_but2[63], k == globe::wupin_id::lunhui_suipian ? 1 : 0);
+}
+
+void zhuye::shenqi_dis() {
+  const auto& levels = globe::cundang_data.juse.shenqi;
+  for (std::size_t i = 0; i < list_button_shenqi.size() && i < levels.size(); ++i) {
+    platform::node& row = list_button_shenqi[i]->owner();
+    const auto texts = row.get_in_children<platform::text>();
+    const std::string& sl = levels[i].sl;
+    const std::int64_t L = globe::zint(sl);
+    // The six artifacts raise attack, health, defence, speed, then attack and health again.
+    const std::size_t j = i % 4;
+    const std::int64_t bonus = std::int64_t{globe::zint(globe::xishu[j])} * static_cast<std::int64_t>(5 * i + 5) * L;
+    texts.at(0)->value = std::string(globe::shenqi_name[i]);
+    texts.at(1)->value = std::string(globe::xishu_name[j]) + ":+" + globe::longzstring(bonus);
+    // Five percent more experience per three levels.
+    texts.at(2)->value = "经验获取:+" + globe::longzstring(L / 3 * 5) + "%";
+    texts.at(3)->value = "+" + sl;
+    row.get_in_children<platform::image>().at(2)->sprite = "sq" + std::to_string(i);
+  }
+}
