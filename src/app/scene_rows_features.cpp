@@ -60,6 +60,7 @@ const row rows[] = {
   {"arry_but", 65, kind::button, "b65", "pets_controls", "收下宠物", true, "收下宠物"},
   {"arry_but", 66, kind::button, "b66", "pets_controls", "宠物蛋几率面板", false, ""},
   {"arry_but", 67, kind::button, "b67", "pets_controls", "宠物蛋几率", true, "宠物蛋几率"},
+  {"arry_but", 68, kind::button, "pet_totals", "pets_controls", "宠物总属性", true, "", 8},
   {"arry_but", 71, kind::button, "b71", "pets_controls", "宠物详情", false, ""},
   {"arry_but", 77, kind::button, "b77", "shops_controls", "血瓶商店", true, "血瓶商店"},
   {"arry_but", 78, kind::button, "b78", "shops_controls", "血瓶商店面板", false, ""},

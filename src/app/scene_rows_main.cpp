@@ -42,7 +42,6 @@ const row rows[] = {
   {"arry_but", 56, kind::button, "first_start", "", "新手提示", false,
    "欢迎来到仙路!角色会自己战斗,你只需在战斗之间安排收获。点击关闭。"},
 
-  {"arry_but", 68, kind::button, "pet_totals", "", "宠物总属性", true, "", 8},
   {"arry_but", 69, kind::button, "pet_totals_detail", "", "宠物属性详情", false, "", 11},
 
   {"bgm", 0, kind::audio, "music", "", "背景音乐"},
