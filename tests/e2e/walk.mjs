@@ -114,6 +114,23 @@ try {
   await page.getByRole("button", { name: "改名" }).click();
   await page.getByText("改名成功.").waitFor({ timeout: 5000 });
   await page.screenshot({ path: join(shots, "e2e-page.png") });
+
+  // One step up the map, a menu page, and a battle of the crystal mine.
+  await page.locator('div[data-name="go_up"] > button').click();
+  await page.getByText("当前坐标:[0,1]").waitFor({ timeout: 5000 });
+  await page.locator('div[data-name="tab_items"] > button').click();
+  await page.locator('div[data-name="page_items"]').waitFor({ timeout: 5000 });
+  await page.locator('div[data-name="mine_open"] > button').click();
+  await page.locator('div[data-name="mine_fight"] > button').click();
+  await page.getByText(/晶矿第1层/).first().waitFor({ timeout: 10000 });
+  const healthLine = async () => findNode(findNode(await sceneNow(), "enemy_health"), "health_line").text;
+  const before = await healthLine();
+  for (let i = 0; ; i++) {
+    if ((await healthLine()) !== before) break;
+    if (i > 100) fail(`the enemy's health stayed at ${before}`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  await page.screenshot({ path: join(shots, "e2e-battle.png") });
   await page.setViewportSize({ width: 390, height: 844 });
   await page.screenshot({ path: join(shots, "e2e-phone.png") });
 
@@ -124,7 +141,7 @@ try {
   const { code } = await run.exited;
   if (code !== 0) fail(`xianlu exited with ${code} after SIGINT`);
   if (readSave(dataDir).juse.name !== "李逍遥") fail("the save does not hold the new name");
-  console.log("e2e: PASS (page served, tap, typing, toast, save on exit; screenshots in build/)");
+  console.log("e2e: PASS (page served, tap, typing, toast, travel, menu page, mine battle, save on exit; screenshots in build/)");
 } catch (e) {
   if (!process.exitCode) console.error(`e2e: FAIL ${e.message}\n${run.log()}`);
   process.exitCode = 1;
