@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/scene_view.h"
+#include "content/pets_wenyao.h"
+#include "screen/globe_screen.h"
 #include "platform/engine.h"
 #include "platform/json.h"
 #include "screen/zhuye.h"
@@ -85,4 +87,32 @@ TEST(start_up, a_scene_without_a_control_stops_start_up_and_names_it) {
   EXPECT_FALSE(z.start_finished);
   ASSERT_FALSE(errors.empty());
   EXPECT_NE(errors[0].find("the scene has no arry_but["), std::string::npos) << errors[0];
+}
+
+TEST_F(screen, start_up_clones_the_lists) {
+  start();
+  zhuye& z = game_fixture::screen();
+  ASSERT_EQ(globe::list_button_paihang.size(), 15u);
+  const auto medal = [](platform::button* row) { return row->owner().get_in_children<platform::image>().at(2); };
+  const auto number = [](platform::button* row) { return row->owner().get_in_children<platform::text>().at(1); };
+  EXPECT_EQ(medal(globe::list_button_paihang[0])->sprite, "Icon_no1");
+  EXPECT_EQ(medal(globe::list_button_paihang[2])->sprite, "Icon_no3");
+  EXPECT_FALSE(number(globe::list_button_paihang[2])->owner().active());
+  EXPECT_FALSE(medal(globe::list_button_paihang[3])->owner().active());
+  EXPECT_EQ(number(globe::list_button_paihang[14])->value, "15");
+
+  ASSERT_EQ(z.list_button_wenyao.size(), 28u);
+  const auto* card = z.list_button_wenyao[9];
+  EXPECT_EQ(card->owner().get_in_children<platform::text>()[0]->value,
+            std::string(globe::wy_name[2]) + std::string(globe::wy_level[1]));
+  EXPECT_EQ(card->owner().get_in_children<platform::text>()[1]->value, "X0");
+  const platform::color tint = card->owner().get_in_children<platform::image>()[0]->tint;
+  EXPECT_FLOAT_EQ(tint.g * 255, 181);
+
+  EXPECT_EQ(z.list_button_zhuangbei.size(), 120u);
+  EXPECT_EQ(z.list_button_chongwu.size(), 42u);
+  EXPECT_EQ(z.list_button_jn.size(), 10u);
+  EXPECT_EQ(globe::list_button_yugang.size(), 8u);
+  EXPECT_EQ(z.list_button_sd[0]->owner().get_in_children<platform::image>()[1]->sprite, "wid0");
+  EXPECT_FALSE(z.list_button_zhuangbei[0]->tap());  // the equipment page is closed: no taps
 }

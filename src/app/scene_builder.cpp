@@ -160,6 +160,20 @@ void build_scene(platform::scene& scene, zhuye& screen) {
           screen.arry_text.set(index, &t);
           break;
         }
+        case kind::list_template: {
+          auto& b = n.add<platform::button>();
+          set_shown(n.add<platform::canvas_group>(), true);
+          n.add<platform::image>();
+          for (int k = 0; k < r.child_images; ++k) n.add_child("picture" + std::to_string(k)).add<platform::image>();
+          for (int k = 0; k < r.child_texts; ++k) n.add_child("line" + std::to_string(k)).add<platform::text>();
+          platform::node& action = n.add_child("action");
+          action.set_label(r.text);
+          action.add<platform::button>();
+          action.add<platform::text>().value = r.text;
+          if (array == "arry_but") screen.arry_but.set(index, &b);
+          if (array == "arry_but2") screen.arry_but2.set(index, &b);
+          break;
+        }
         case kind::toast_template: {
           // A toast: its own text, a group that starts shown but lets taps through,
           // the motion that hides it again, and the message (its second text).

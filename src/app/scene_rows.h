@@ -10,7 +10,8 @@ namespace app::scene_rows {
 
 enum class kind {
   panel, text, image, image_panel, bar, button, input, parent, audio, toast_template,
-  figure, projectiles, health_panel, hit_effect, float_text_template
+  figure, projectiles, health_panel, hit_effect, float_text_template,
+  list_template  // a list entry: button, own image, child images and texts, a second button
 };
 
 struct row {

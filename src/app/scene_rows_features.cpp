@@ -143,6 +143,30 @@ const row rows[] = {
   {"arry_image", 29, kind::image_panel, "picture_29", "pictures_controls", "图片二"},
   {"arry_image", 30, kind::image_panel, "picture_30", "pictures_controls", "图片三"},
 
+
+  // Lists cloned at start-up: their parents, then their templates.
+  {"funqin_sz", 0, kind::parent, "equipment_bag", "page_equipment", "装备背包"},
+  {"funqin_sz", 3, kind::parent, "achievement_rows", "page_achievements", "成就"},
+  {"funqin_sz", 4, kind::parent, "guild_members", "page_guild", "公会成员"},
+  {"funqin_sz", 6, kind::parent, "pet_rows", "page_pets", "宠物"},
+  {"funqin_sz", 8, kind::parent, "divine_art_rows", "page_divine_arts", "神通"},
+  {"funqin_sz", 9, kind::parent, "ranking_rows", "b2_4", "排行"},
+  {"funqin_sz", 10, kind::parent, "fish_tank_rows", "b2_8", "鱼缸"},
+  {"funqin_sz", 11, kind::parent, "duel_slots", "b2_19", "对手"},
+  {"funqin_sz", 12, kind::parent, "mystic_goods", "b2_30", "商品"},
+  {"funqin_sz", 14, kind::parent, "skill_buttons", "page_reincarnation", "技能"},
+  {"funqin_sz", 17, kind::parent, "wenyao_cards", "b2_83", "问妖牌"},
+  {"arry_but", 10, kind::list_template, "equipment_entry", "templates", "装备", true, "", 2, 2},
+  {"arry_but", 27, kind::list_template, "achievement_entry", "templates", "成就", true, "详情", 3, 1},
+  {"arry_but", 33, kind::list_template, "guild_member_entry", "templates", "成员", true, "详情", 2},
+  {"arry_but", 59, kind::list_template, "pet_entry", "templates", "宠物", true, "", 2, 2},
+  {"arry_but", 85, kind::list_template, "divine_art_entry", "templates", "神通", true, "", 2},
+  {"arry_but2", 5, kind::list_template, "ranking_entry", "templates", "排名", true, "", 2, 2},
+  {"arry_but2", 9, kind::list_template, "fish_tank_entry", "templates", "鱼缸", true, "", 2},
+  {"arry_but2", 21, kind::list_template, "duel_slot_entry", "templates", "对手", true, "", 5},
+  {"arry_but2", 31, kind::list_template, "mystic_good_entry", "templates", "商品", true, "", 1, 1},
+  {"arry_but2", 55, kind::list_template, "skill_entry", "templates", "技能", true, "", 0, 1},
+  {"arry_but2", 82, kind::list_template, "wenyao_card_entry", "templates", "问妖牌", true, "", 2},
 };
 // clang-format on
 }  // namespace

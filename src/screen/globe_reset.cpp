@@ -3,6 +3,7 @@
 
 #include "battle/battle_shared.h"
 #include "online/globe_online.h"
+#include "screen/globe_screen.h"
 #include "state/experience.h"
 #include "state/globe_state.h"
 
@@ -11,6 +12,7 @@ void reset_for_new_game() {
   reset_state();
   reset_battle();
   reset_rules();
+  reset_screen();
   reset_online();
 }
 }  // namespace globe

@@ -37,6 +37,7 @@ void zhuye::chushihua() {
   globe::chushihua_renwu();
   bind_menu();
   reload_cundang();
+  make_skill_buttons();
   if (globe::zint(globe::cundang_data.lunhui_cs) > 0 || globe::zint(globe::cundang_data.juse.level) >= 200)
     CanvasGroup_dis(arry_but2[50], 1);
   ditu_dis();
@@ -54,6 +55,7 @@ void zhuye::chushihua() {
     if (auto* rise = clone.get<jianyin>()) rise->obj = &clone;
     globe::list_battle_text.push_back(clone.get<platform::text>());
   }
+  make_cloned_lists();
   if (globe::cundang_data.juse.teshenma == "0") CanvasGroup_dis(arry_but[56], 1);
   music_dis();
 }

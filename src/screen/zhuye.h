@@ -82,6 +82,13 @@ class zhuye : public platform::behaviour_of<zhuye> {
   void chushi_zujian();
   void bind_battle();
 
+  // Lists cloned at start-up, and the skill buttons.
+  std::vector<platform::button*> list_button_zhuangbei, list_button_shentong, list_button_chengjiu,
+      list_button_chengyuan, list_button_pk, list_button_sd, list_button_wenyao, list_button_jn,
+      list_button_chongwu;
+  void make_skill_buttons();
+  void make_cloned_lists();
+
   // Main loop and displays.
   void text_dis_f(const std::string& str);
   void text_dis_f2(const std::string& str);

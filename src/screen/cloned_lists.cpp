@@ -1,0 +1,114 @@
+// The list entries cloned at start-up: equipment bag, achievements, guild
+// members, pets, divine arts, rankings, fish tanks, duel slots, the
+// mystic-stone shop, wenyao cards and the skill buttons. A tap on an entry
+// whose feature is not built yet only logs that it is not there yet.
+#include <string>
+
+#include "content/arts_fishing_shops.h"
+#include "content/equipment_guild_names.h"
+#include "content/items_tasks.h"
+#include "content/pets_wenyao.h"
+#include "platform/log.h"
+#include "screen/globe_screen.h"
+#include "screen/zhuye.h"
+#include "state/globe_state.h"
+
+namespace {
+// Clones the template n times under the parent and returns the clones' buttons.
+std::vector<platform::button*> clone_list(platform::button* templ, platform::node* parent, std::size_t n) {
+  std::vector<platform::button*> out;
+  for (std::size_t i = 0; i < n; ++i) out.push_back(templ->owner().clone_under(*parent).get<platform::button>());
+  return out;
+}
+
+// The button a tap on entry i reaches: the clone's own, or its second one.
+platform::button* tap_target(platform::button* entry, bool second) {
+  return second ? entry->owner().get_in_children<platform::button>().at(1) : entry;
+}
+
+void wait_for(platform::button* b, std::string what, std::string feature) {
+  b->add_listener([what = std::move(what), feature = std::move(feature)] {
+    platform::log::info(what + ": " + feature + " is not there yet");
+  });
+}
+
+platform::text* text_of(platform::button* b, std::size_t k) { return b->owner().get_in_children<platform::text>().at(k); }
+platform::image* image_of(platform::button* b, std::size_t k) { return b->owner().get_in_children<platform::image>().at(k); }
+}  // namespace
+
+// One button per reincarnation skill; the save's skill list has an entry for each.
+void zhuye::make_skill_buttons() {
+  auto& skills = globe::cundang_data.jineng;
+  for (std::size_t i = 0; i < globe::jineng_name.size(); ++i) {
+    if (skills.size() <= i) skills.push_back(ssz{.sz = "0"});
+    platform::button* b = arry_but2[55]->owner().clone_under(*funqin_sz[14]).get<platform::button>();
+    image_of(b, 1)->sprite = "jn" + std::to_string(i);
+    wait_for(b, "skill " + std::to_string(i), "reincarnation, skills and the immortal sword");
+    list_button_jn.push_back(b);
+  }
+  platform::log::info("skills: " + std::to_string(skills.size()));
+}
+
+void zhuye::make_cloned_lists() {
+  const auto waiting = [](std::vector<platform::button*>& list, bool second, const std::string& what,
+                          const std::string& feature) {
+    for (std::size_t i = 0; i < list.size(); ++i) wait_for(tap_target(list[i], second), what + " " + std::to_string(i), feature);
+  };
+  list_button_zhuangbei = clone_list(arry_but[10], funqin_sz[0], 120);
+  waiting(list_button_zhuangbei, false, "equipment", "equipment panels");
+
+  list_button_chengjiu = clone_list(arry_but[27], funqin_sz[3], 42);
+  waiting(list_button_chengjiu, true, "achievement group", "achievements and task claims");
+
+  list_button_chengyuan = clone_list(arry_but[33], funqin_sz[4], 3);
+  waiting(list_button_chengyuan, true, "guild member", "guild");
+
+  list_button_chongwu = clone_list(arry_but[59], funqin_sz[6], globe::chongwu_name.size());
+  for (std::size_t i = 0; i < list_button_chongwu.size(); ++i) image_of(list_button_chongwu[i], 2)->sprite = "cw" + std::to_string(i);
+  waiting(list_button_chongwu, false, "pet", "pets");
+
+  list_button_shentong = clone_list(arry_but[85], funqin_sz[8], 40);
+  waiting(list_button_shentong, false, "divine art", "divine arts");
+
+  // Rankings: the first three rows show medals, the others their number.
+  globe::list_button_paihang = clone_list(arry_but2[5], funqin_sz[9], 15);
+  for (std::size_t i = 0; i < globe::list_button_paihang.size(); ++i) {
+    platform::button* row = globe::list_button_paihang[i];
+    if (i < 3) {
+      text_of(row, 1)->owner().set_active(false);
+      image_of(row, 2)->sprite = "Icon_no" + std::to_string(i + 1);
+    } else {
+      image_of(row, 2)->owner().set_active(false);
+      text_of(row, 1)->owner().set_active(true);
+      text_of(row, 1)->value = std::to_string(i + 1);
+    }
+  }
+
+  globe::list_button_yugang = clone_list(arry_but2[9], funqin_sz[10], globe::cundang_data.yu_sz.size());
+  waiting(globe::list_button_yugang, false, "fish tank", "fishing and fish tanks");
+
+  list_button_pk = clone_list(arry_but2[21], funqin_sz[11], 8);
+  waiting(list_button_pk, false, "duel slot", "battlefield, duels and rankings");
+
+  list_button_sd = clone_list(arry_but2[31], funqin_sz[12], globe::shangdian_wid.size());
+  for (std::size_t i = 0; i < list_button_sd.size(); ++i) {
+    const int kind = globe::shangdian_wid[i];
+    image_of(list_button_sd[i], 1)->sprite = "wid" + std::to_string(kind);
+    text_of(list_button_sd[i], 0)->value = globe::wupin_gouzao_sz.at(static_cast<std::size_t>(kind)).name;
+  }
+  waiting(list_button_sd, false, "shop good", "shops");
+
+  // Wenyao cards, tinted by rarity.
+  static constexpr platform::color rarity_tint[] = {{178 / 255.0f, 178 / 255.0f, 178 / 255.0f, 1},
+                                                    {141 / 255.0f, 181 / 255.0f, 124 / 255.0f, 1},
+                                                    {123 / 255.0f, 180 / 255.0f, 175 / 255.0f, 1},
+                                                    {178 / 255.0f, 123 / 255.0f, 180 / 255.0f, 1}};
+  list_button_wenyao = clone_list(arry_but2[82], funqin_sz[17], static_cast<std::size_t>(globe::wy_int_max));
+  for (std::size_t i = 0; i < list_button_wenyao.size(); ++i) {
+    platform::button* card = list_button_wenyao[i];
+    image_of(card, 0)->tint = rarity_tint[i / 7];
+    text_of(card, 0)->value = std::string(globe::wy_name[i % 7]) + std::string(globe::wy_level[i / 7]);
+    text_of(card, 1)->value = "X" + globe::cundang_data.wenyao.at(i).sz;
+  }
+  waiting(list_button_wenyao, false, "wenyao card", "wenyao draws");
+}
