@@ -123,3 +123,12 @@ TEST_F(wiring_table, offline_rate_notice_and_picture_switch) {
   EXPECT_FALSE(shown(B2(69)));
   EXPECT_TRUE(shown(B2(74)));
 }
+
+TEST_F(wiring_table, a_sword_button_shows_that_sword) {
+  globe::cundang_data.xianjian[2] = "7";
+  screen().CanvasGroup_image_dis(screen().arry_image[22], 1);  // the sword page
+  ASSERT_TRUE(B2(43)->tap());
+  EXPECT_EQ(screen().xianjian_int, 2);
+  EXPECT_EQ(screen().arry_text[64]->value, "当前等级7 强防:+7%\n\n升级仙剑需要碎片:40000");
+  EXPECT_TRUE(shown(B2(46)));
+}

@@ -12,6 +12,7 @@
 #include "screen/globe_screen.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
+#include "state/number_text.h"
 
 namespace {
 // Clones the template n times under the parent and returns the clones' buttons.
@@ -111,4 +112,32 @@ void zhuye::make_cloned_lists() {
     text_of(card, 1)->value = "X" + globe::cundang_data.wenyao.at(i).sz;
   }
   waiting(list_button_wenyao, false, "wenyao card", "wenyao draws");
+}
+
+// The buttons found under fixed images, and the five sword buttons.
+void zhuye::bind_indexed_buttons() {
+  const auto buttons_under = [](platform::image* holder) { return holder->owner().get_in_children<platform::button>(); };
+  const auto fish = buttons_under(arry_image[20]);
+  for (std::size_t i = 0; i < fish.size() && i < 7; ++i) wait_for(fish[i], "fish-tank bonus " + std::to_string(i), "fishing and fish tanks");
+  const auto soul = buttons_under(arry_image[16]);
+  for (std::size_t i = 0; i < soul.size() && i < 8; ++i) wait_for(soul[i], "soul-hall bonus " + std::to_string(i), "soul hall, crystal mine and ruins");
+  // The synthesis buttons are offset by one: the first button under the page gets no handler.
+  const auto synthesis = buttons_under(arry_image[13]);
+  for (std::size_t i = 1; i < synthesis.size() && i <= 6; ++i)
+    wait_for(synthesis[i], "synthesis " + std::to_string(i - 1), "divine arts");
+  for (int i = 0; i < 5; ++i)
+    arry_but2[static_cast<std::size_t>(41 + i)]->add_listener([this, i] {
+      anniu->play();
+      sword_detail(i);
+    });
+}
+
+void zhuye::sword_detail(int i) {
+  static constexpr const char* effect[] = {"强击", "强血", "强防", "强速", "抗暴"};
+  const std::string& L = globe::cundang_data.xianjian.at(static_cast<std::size_t>(i));
+  arry_text[63]->value = std::string(globe::xianjian_name[static_cast<std::size_t>(i)]);
+  xianjian_int = i;
+  arry_text[64]->value = "当前等级" + L + " " + effect[i] + ":+" + L + "%\n\n升级仙剑需要碎片:" +
+                         std::to_string(5000 * static_cast<long long>(globe::zint(L)) + 5000);
+  CanvasGroup_dis(arry_but2[46], 1);
 }

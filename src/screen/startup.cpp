@@ -56,6 +56,7 @@ void zhuye::chushihua() {
     globe::list_battle_text.push_back(clone.get<platform::text>());
   }
   make_cloned_lists();
+  bind_indexed_buttons();
   if (globe::cundang_data.juse.teshenma == "0") CanvasGroup_dis(arry_but[56], 1);
   music_dis();
 }

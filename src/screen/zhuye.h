@@ -88,6 +88,9 @@ class zhuye : public platform::behaviour_of<zhuye> {
       list_button_chongwu;
   void make_skill_buttons();
   void make_cloned_lists();
+  void bind_indexed_buttons();
+  int xianjian_int = 0;  // the immortal sword on show
+  void sword_detail(int i);
 
   // Main loop and displays.
   void text_dis_f(const std::string& str);
