@@ -39,6 +39,7 @@ void describe(const platform::node& n, std::string& out) {
     out += ",\"label\":";
     append_quoted(out, n.label());
   }
+  if (n.overlay()) out += ",\"overlay\":true";
   if (const auto* group = n.get<platform::canvas_group>()) {
     out += ",\"panel\":true";
     if (group->alpha < 1) {

@@ -122,6 +122,7 @@ void node::attach_component(std::unique_ptr<component> c) {
 void node::copy_into(node& target) const {
   target.active_ = active_;
   target.label_ = label_;
+  target.overlay_ = overlay_;
   target.transform_ = transform_;
   for (const auto& c : components_) target.attach_component(c->clone());
   for (const auto& child : children_) child->copy_into(target.add_child(child->name_));

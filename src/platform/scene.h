@@ -241,6 +241,9 @@ class node {
   // What a player calls this control (shown by the page); clones keep it.
   const std::string& label() const { return label_; }
   void set_label(std::string label) { label_ = std::move(label); }
+  // Drawn over the rest of the screen when shown (a panel that opens and closes).
+  bool overlay() const { return overlay_; }
+  void set_overlay(bool on) { overlay_ = on; }
   scene& owning_scene() const { return *scene_; }
   node* parent() const { return parent_; }
   const std::vector<std::unique_ptr<node>>& children() const { return children_; }
@@ -304,6 +307,7 @@ class node {
 
   std::string name_;
   std::string label_;
+  bool overlay_ = false;
   scene* scene_;
   std::uint64_t id_;
   node* parent_ = nullptr;

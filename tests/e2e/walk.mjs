@@ -120,6 +120,11 @@ try {
   await page.getByText("当前坐标:[0,1]").waitFor({ timeout: 5000 });
   await page.locator('div[data-name="tab_items"] > button').click();
   await page.locator('div[data-name="page_items"]').waitFor({ timeout: 5000 });
+  // The page's note covers the screen until it is tapped away.
+  const note = page.locator('div.overlay[data-name="help_items"] button').first();
+  await note.waitFor({ timeout: 5000 });
+  await note.click();
+  await note.waitFor({ state: "detached", timeout: 5000 });
   await page.locator('div[data-name="mine_open"] > button').click();
   await page.locator('div[data-name="mine_fight"] > button').click();
   await page.getByText(/晶矿第1层/).first().waitFor({ timeout: 10000 });

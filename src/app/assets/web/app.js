@@ -61,7 +61,28 @@ function bar(fraction) {
   return outer;
 }
 
+// Panels that open and close are drawn over everything, in the order they come.
+let overlays = null;
+
 function draw(node, parent, depth) {
+  if (node.overlay && overlays) {
+    const layer = document.createElement("div");
+    layer.className = "overlay";
+    layer.dataset.name = node.name;
+    const card = document.createElement("div");
+    card.className = "card";
+    layer.appendChild(card);
+    overlays.appendChild(layer);
+    const inner = overlays;
+    overlays = null;  // what the panel holds stays inside its card
+    drawInside(node, card, depth);
+    overlays = inner;
+    return;
+  }
+  drawInside(node, parent, depth);
+}
+
+function drawInside(node, parent, depth) {
   const el = document.createElement("div");
   el.className = "node";
   el.dataset.id = node.id;
@@ -76,17 +97,6 @@ function draw(node, parent, depth) {
     b.appendChild(richText(node.text || node.label || node.name));
     if (node.text && node.label) b.title = node.label;
     b.addEventListener("click", () => tap(node.id));
-    // A panel at the top of the scene covers the screen, as on the phone.
-    if (node.panel && depth === 1) {
-      el.className = "overlay";
-      const card = document.createElement("div");
-      card.className = "card";
-      card.appendChild(b);
-      el.appendChild(card);
-      (node.children || []).forEach((c) => draw(c, card, depth + 1));
-      parent.appendChild(el);
-      return;
-    }
     el.appendChild(b);
   } else if (node.input !== undefined) {
     el.classList.add("field");
@@ -154,7 +164,10 @@ function render(scene) {
   const typing = focused ? document.activeElement.value : undefined;
   const caret = focused ? [document.activeElement.selectionStart, document.activeElement.selectionEnd] : null;
   const next = document.createDocumentFragment();
+  overlays = document.createDocumentFragment();
   (scene.children || []).forEach((c) => draw(c, next, 1));
+  next.appendChild(overlays);
+  overlays = null;
   sceneRoot.replaceChildren(next);
   if (focused) {
     const again = sceneRoot.querySelector(`input[data-id="${focused}"]`);
