@@ -116,3 +116,17 @@ TEST_F(screen, start_up_clones_the_lists) {
   EXPECT_EQ(z.list_button_sd[0]->owner().get_in_children<platform::image>()[1]->sprite, "wid0");
   EXPECT_FALSE(z.list_button_zhuangbei[0]->tap());  // the equipment page is closed: no taps
 }
+
+TEST_F(screen, the_activity_page) {
+  start();
+  zhuye& z = game_fixture::screen();
+  globe::cundang_data.wupin.gg = "3";
+  globe::cundang_data.juse.libao = "0";
+  globe::cundang_data.wupin.day = "5";
+  globe::cundang_data.wupin.qiandao_day = "5";
+  z.caidan_dis(4);
+  EXPECT_EQ(z.arry_text[26]->value, "签到可以获得1w金币和500水晶.(已签到)");
+  EXPECT_EQ(z.arry_text[27]->value, "当前广告可以获得1颗强化石和300水晶.(3/8)");
+  EXPECT_EQ(z.arry_text[31]->value, globe::cundang_data.juse.teshenma + "0");
+  EXPECT_EQ(z.arry_image[15]->owner().get<platform::canvas_group>()->alpha, 0);  // not logged in
+}

@@ -178,6 +178,13 @@ const row rows[] = {
   {"arry_text", 63, kind::text, "sword_name", "b2_46", "仙剑名"},
   {"arry_text", 64, kind::text, "sword_detail", "b2_46", "仙剑属性"},
 
+  // The activity page.
+  {"arry_text", 26, kind::text, "sign_in_line", "page_activities", "签到"},
+  {"arry_text", 27, kind::text, "ad_line", "page_activities", "广告"},
+  {"arry_text", 31, kind::text, "player_code_line", "page_activities", "玩家编号"},
+  {"arry_Input", 4, kind::input, "cloud_code_input", "page_activities", "云存档码"},
+  {"arry_image", 15, kind::image_panel, "online_mark", "page_activities", "在线", false},
+
   // Lists cloned at start-up: their parents, then their templates.
   {"funqin_sz", 0, kind::parent, "equipment_bag", "page_equipment", "装备背包"},
   {"funqin_sz", 3, kind::parent, "achievement_rows", "page_achievements", "成就"},

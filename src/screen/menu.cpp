@@ -102,7 +102,7 @@ void zhuye::caidan_dis(int sz) {
   for (std::size_t k = 0; k < image_caidan.size(); ++k)
     CanvasGroup_image_dis(image_caidan[k], static_cast<int>(k) == sz ? 1 : 0);
   if (sz < 0 || sz >= static_cast<int>(page_images.size())) return;
-  // Pages 0, 2, 4, 6 to 11 are drawn by features still to come and open empty.
+  // Pages 0, 2, 6 to 11 are drawn by features still to come and open empty.
   switch (sz) {
     case 1:
       wupin_dis();
@@ -110,6 +110,9 @@ void zhuye::caidan_dis(int sz) {
     case 3:
       // Opening the guild page is itself a task event, whether or not the task asks for it.
       globe::renwu_act(globe::renwu_event::guild_opened, -1);
+      break;
+    case 4:
+      huodong_dis();
       break;
     case 5:
       shenqi_dis();

@@ -1,5 +1,6 @@
 // Small settings of the player: renaming.
 #include "content/map.h"
+#include "online/globe_online.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
@@ -49,4 +50,18 @@ void zhuye::picture_switch(int shown_image) {
   for (const int i : {28, 29, 30}) CanvasGroup_image_dis(arry_image[static_cast<std::size_t>(i)], i == shown_image ? 1 : 0);
   CanvasGroup_dis(arry_but2[70], 0);
   CanvasGroup_dis(arry_but2[69], 0);
+}
+
+// The activity page: today's sign-in, the ads watched today (the limit shown
+// is always 8), the player code with the gift-chain position, the last cloud
+// code and whether the game is logged in.
+void zhuye::huodong_dis() {
+  const dang& d = globe::cundang_data;
+  arry_text[26]->value = std::string("签到可以获得1w金币和500水晶.") + (d.wupin.day == d.wupin.qiandao_day ? "(已签到)" : "(未签到)");
+  const int ads = globe::zint(d.wupin.gg);
+  arry_text[27]->value = std::string(ads < 3 ? "当前广告可以获得1颗强化石和一枚建造石.(" : "当前广告可以获得1颗强化石和300水晶.(") +
+                         d.wupin.gg + "/" + "8" + ")";
+  arry_text[31]->value = d.juse.teshenma + d.juse.libao;
+  arry_Input[4]->value = d.yundang_ma;
+  CanvasGroup_image_dis(arry_image[15], globe::login_id != -1 ? 1 : 0);
 }

@@ -75,6 +75,7 @@ class zhuye : public platform::behaviour_of<zhuye> {
   void first_start_close();
   void chang_name();
   void music_dis();
+  void huodong_dis();
   void music_switch();
   void offline_rate_notice();
   void picture_switch(int shown_image);
