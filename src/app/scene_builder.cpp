@@ -92,6 +92,7 @@ void build_scene(platform::scene& scene, zhuye& screen) {
         }
         case kind::input: {
           auto& f = n.add<platform::input_field>();
+          set_shown(n.add<platform::canvas_group>(), r.shown);
           if (array == "arry_Input") screen.arry_Input.set(index, &f);
           break;
         }

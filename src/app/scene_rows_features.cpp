@@ -178,6 +178,13 @@ const row rows[] = {
   {"arry_text", 63, kind::text, "sword_name", "b2_46", "仙剑名"},
   {"arry_text", 64, kind::text, "sword_detail", "b2_46", "仙剑属性"},
 
+  // What the server's replies fill in.
+  {"arry_text", 52, kind::text, "ranking_title", "b2_4", "排行标题"},
+  {"arry_Input", 10, kind::input, "ranking_search", "b2_4", "搜索玩家"},
+  {"arry_text", 59, kind::text, "opponent_line", "b2_24", "对手"},
+  {"arry_text", 60, kind::text, "battlefield_footer", "b2_19", "战场信息"},
+  {"arry_text", 84, kind::text, "item_list", "b2_90", "物品列表"},
+
   // The activity page.
   {"arry_text", 26, kind::text, "sign_in_line", "page_activities", "签到"},
   {"arry_text", 27, kind::text, "ad_line", "page_activities", "广告"},

@@ -32,6 +32,7 @@ void zhuye::start() {
 
 void zhuye::chushihua() {
   bind_fixed_handlers();
+  CanvasGroup_Transform_dis(&arry_Input[10]->owner(), 0);  // the ranking search shows with searched rankings
   globe::chushihua_ditu();
   globe::chushihua_wupin();
   globe::chushihua_renwu();
