@@ -93,6 +93,18 @@ class zhuye : public platform::behaviour_of<zhuye> {
   int xianjian_int = 0;  // the immortal sword on show
   void sword_detail(int i);
 
+  // Store login, identity check, review page and the chat-group link.
+  void shiming_fun();
+  void shimingrenzheng();
+  void pinglun();
+  void jiaqun();
+  // Starts the server link once the store login has the player's identity.
+  void kaiqi_wangluo();
+
+  // Offline gains and the daily sign-in.
+  void lixian(int time_long);
+  void qiandao();
+
   // Main loop and displays.
   void text_dis_f(const std::string& str);
   void text_dis_f2(const std::string& str);
