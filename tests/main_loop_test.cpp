@@ -91,27 +91,16 @@ TEST_F(main_loop, the_second_tick_saves_and_advances_the_wall_clock) {
   EXPECT_EQ(read_save().time.time_sh, 0);  // written before the clock moved on
 }
 
-TEST_F(main_loop, server_time_is_asked_every_ten_ticks_unless_switched_off) {
-  start();
-  step(50 * 10);
-  EXPECT_EQ(log_count(platform::log::level::info, "dropped: lixian2|"), 1);
-  globe::cundang_data.lixian = "1";
-  step(50 * 10);
-  EXPECT_EQ(log_count(platform::log::level::info, "dropped: lixian2|"), 1);
-}
-
-TEST_F(main_loop, play_time_is_reported_every_three_ticks_once_logged_in) {
+TEST_F(main_loop, the_play_time_report_counter_runs_on_before_login) {
   start();
   step(50 * 9);
   EXPECT_EQ(screen().sengjc, 9);
-  EXPECT_EQ(log_count(platform::log::level::info, "uptime|"), 0);
   globe::login_id = 7;
   step(50);
-  EXPECT_EQ(screen().sengjc, 0);
-  EXPECT_EQ(log_count(platform::log::level::info, "dropped: uptime|"), 1);
+  EXPECT_EQ(screen().sengjc, 0);  // reported at the first tick after login
   globe::jiasu = globe::jiasu_err;
   step(50 * 3);
-  EXPECT_EQ(log_count(platform::log::level::info, "uptime|"), 1);
+  EXPECT_EQ(screen().sengjc, 3);  // no report while the server status is not ok
 }
 
 TEST_F(main_loop, a_save_marked_minus_two_becomes_unusable_and_is_not_written) {

@@ -73,18 +73,15 @@ TEST_F(screen, the_visible_scene_leaves_out_hidden_panels_and_templates) {
   EXPECT_NO_THROW(platform::json::value::parse(view));
 }
 
-TEST(start_up, a_scene_without_a_control_stops_start_up_and_names_it) {
-  std::vector<std::string> errors;
-  platform::log::set_sink([&](platform::log::level lv, std::string_view text) {
-    if (lv == platform::log::level::error) errors.emplace_back(text);
-  });
+TEST_F(screen, a_scene_without_a_control_stops_start_up_and_names_it) {
   platform::scene bare;
   platform::engine engine{bare};
   zhuye& z = bare.root().add_child("main_screen").add<zhuye>();
   engine.step();
-  platform::log::set_sink(nullptr);
-  globe::reset_state();
   EXPECT_FALSE(z.start_finished);
+  std::vector<std::string> errors;
+  for (const auto& [lv, text] : log_lines)
+    if (lv == platform::log::level::error) errors.push_back(text);
   ASSERT_FALSE(errors.empty());
   EXPECT_NE(errors[0].find("the scene has no arry_but["), std::string::npos) << errors[0];
 }

@@ -4,8 +4,11 @@
 
 #include "app/scene_builder.h"
 #include "battle/battle_0.h"
+#include "online/globe_online.h"
+#include "online/link.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "platform/system.h"
 #include "screen/globe_reset.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
@@ -17,14 +20,30 @@ game::game(const game_options& options) {
   globe::reset_for_new_game();
   platform::files::set_data_folder(options.data_dir);
   if (options.seed) platform::random::seed(*options.seed);
+  // The store answers on the main thread; the device's links and copies show on the page.
+  platform::store::configure(options.store, [this](std::function<void()> job) { engine.post(std::move(job)); },
+                             options.data_dir);
+  platform::system::set_hooks({
+      .url_opened = [](const std::string& url) { globe::queue_toast("已打开链接:" + url); },
+      .text_copied = [](const std::string& text) { globe::queue_toast("已复制:" + text); },
+      .quit = [this] { engine.request_stop(); },
+  });
+  // The network threads hand what needs the save record to the main thread.
+  globe::configure_link(options.server);
+  globe::post_to_main = [this](std::function<void()> job) { engine.post(std::move(job)); };
   screen_ = &scene.root().add_child("main_screen").add<zhuye>();
   scene.root().add_child("battle_engine").add<battle_0>();
   build_scene(scene, *screen_);
 }
 
 game::~game() {
+  // No network thread may post to this engine once it is gone.
+  globe::stop_link();
+  globe::post_to_main = nullptr;
   // The shared state points into this scene; forget it before the scene goes.
   globe::xiting_xinxi = nullptr;
+  platform::store::reset();
+  platform::system::reset();
 }
 
 void game::save_before_exit() {

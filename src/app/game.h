@@ -8,6 +8,8 @@
 
 #include "platform/engine.h"
 #include "platform/scene.h"
+#include "online/link.h"
+#include "platform/store_sdk.h"
 
 class zhuye;
 
@@ -16,6 +18,8 @@ namespace app {
 struct game_options {
   std::filesystem::path data_dir;
   std::optional<std::uint64_t> seed;
+  platform::store_settings store;
+  online::link_settings server;
 };
 
 class game {

@@ -1,6 +1,8 @@
 // xianlu: command line, data folder, then the engine loop until stopped.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -28,6 +30,31 @@ int main(int argc, char** argv) {
       ->capture_default_str()
       ->check(CLI::Range(0, 65535));
   cli.add_option("--listen", web.listen, "address the page listens on")->capture_default_str();
+  platform::store_settings store;
+  cli.add_option("--store-client-id", store.client_id, "store client identifier (18 letters)")
+      ->capture_default_str()
+      ->check(CLI::Validator(
+          [](const std::string& id) {
+            const bool letters = std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isalpha(c); });
+            return id.size() == 18 && letters ? std::string() : std::string("needs 18 letters");
+          },
+          "18 LETTERS"));
+  cli.add_option("--review-app-id", store.review_app_id, "store app identifier of the review page")
+      ->capture_default_str()
+      ->check(CLI::Validator(
+          [](const std::string& id) {
+            const bool digits = std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isdigit(c); });
+            return !id.empty() && digits ? std::string() : std::string("needs digits");
+          },
+          "DIGITS"));
+  cli.add_option("--identity-result", store.identity_result, "result code the identity check reports (500: may play)")
+      ->capture_default_str();
+  online::link_settings server;
+  cli.add_option("--server", server.server_address, "IPv4 address of the game server")
+      ->capture_default_str()
+      ->check(CLI::ValidIPV4);
+  auto* server_port = cli.add_option("--server-port", "port of the game server, in place of the port table")
+                          ->check(CLI::Range(1, 65535));
   cli.set_version_flag("--version", XIANLU_VERSION);
 
   try {
@@ -47,8 +74,12 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  app::game_options options{.data_dir = data_dir, .seed = std::nullopt};
+  app::game_options options;
+  options.data_dir = data_dir;
   if (*seed_option) options.seed = seed;
+  options.store = store;
+  options.server = server;
+  if (*server_port) options.server.port_override = server_port->as<int>();
   app::game game(options);
   platform::engine::stop_on_signals();
   platform::log::info("data folder: " + platform::files::data_folder().string());

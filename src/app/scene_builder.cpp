@@ -78,10 +78,12 @@ void build_scene(platform::scene& scene, zhuye& screen) {
           if (array == "arry_image") screen.arry_image.set(index, &i);
           break;
         }
-        case kind::button: {
+        case kind::button:
+        case kind::hidden_button: {
           auto& b = n.add<platform::button>();
           set_shown(n.add<platform::canvas_group>(), r.shown);
-          n.set_overlay(!r.shown);  // a panel that opens and closes covers the screen, as on the phone
+          // A panel that opens and closes covers the screen, as on the phone.
+          n.set_overlay(!r.shown && r.what == kind::button);
           if (*r.text) n.add<platform::text>().value = r.text;
           for (int k = 0; k < r.child_texts; ++k) n.add_child("line" + std::to_string(k)).add<platform::text>();
           if (r.child_images > 0) n.add<platform::image>();  // its own picture comes first

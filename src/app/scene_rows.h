@@ -9,7 +9,9 @@
 namespace app::scene_rows {
 
 enum class kind {
-  panel, text, image, image_panel, bar, button, input, parent, audio, toast_template,
+  panel, text, image, image_panel, bar, button,
+  hidden_button,  // a button that starts hidden and then shows in its place, not over the screen
+  input, parent, audio, toast_template,
   figure, projectiles, health_panel, hit_effect, float_text_template,
   list_template  // a list entry: button, own image, child images and texts, a second button
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace platform::utf8 {
@@ -11,5 +12,10 @@ namespace platform::utf8 {
 std::size_t sequence_length(std::string_view s);
 
 bool valid(std::string_view s);
+
+// The text decoded as a UTF-8 decoder would: every byte that starts no valid
+// sequence becomes U+FFFD. Text from outside (the server) passes through this
+// before the game shows or stores it.
+std::string sanitized(std::string_view s);
 
 }  // namespace platform::utf8

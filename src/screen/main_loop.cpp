@@ -43,8 +43,21 @@ void zhuye::fixed_step() {
         sengjc = 0;
         globe::SendMessage("uptime|" + globe::intzstring(globe::cundang_data.time.time));
       }
+      note_account_for_link();
     }
   }
+
+  draw_ranking();
+  draw_duel_list();
+  if (!act_on_reply()) return;
+  take_cloud_record();
+}
+
+// A connection attempt picks its port and runs its plausibility test from
+// these; the network thread never reads the save itself.
+void zhuye::note_account_for_link() {
+  const dang& d = globe::cundang_data;
+  globe::link().note_account({.shijian = d.shijian, .gg_Cs = d.gg_Cs, .qiandao_Cs = d.qiandao_Cs});
 }
 
 void zhuye::text_dis_f(const std::string& str) {

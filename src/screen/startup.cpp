@@ -5,6 +5,8 @@
 #include "content/items_tasks.h"
 #include "content/map.h"
 #include "platform/log.h"
+#include "platform/store_sdk.h"
+#include "platform/system.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
@@ -17,12 +19,22 @@
 void zhuye::attach() { platform::log::info("chat开始"); }
 
 void zhuye::start() {
+  const platform::store_settings& store = platform::store::settings();
+  platform::store::analytics::initialise(store.client_id, store.channel, "", true);
+  platform::system::keep_awake();
+  // The login answers only after this step, so the link never starts before the save is loaded.
+  shiming_fun();
+  shimingrenzheng();
   // The 36 battle figures.
   for (int i = 0; i < 36; ++i) globe::DataAsset_sz.push_back("spin_tap/" + std::to_string(i) + "/1");
   bind_map_travel();  // the direction buttons first
   chushihua();
   dang& d = globe::cundang_data;
   if (d.juse.teshenma == "0") d.juse.teshenma = globe::GenerateRandomString(8);
+  platform::store::analytics::set_user(d.juse.teshenma);
+  platform::store::analytics::set_name("");
+  platform::store::analytics::set_level(1);
+  platform::store::analytics::set_server("0 区");
   // A save marked "-2" may no longer be written; from here on every main save refuses.
   if (d.yundang_cs == "-2") d.yundang_cs = "-1";
   // The reincarnation tab shows only once reincarnation is within reach.
@@ -48,6 +60,7 @@ void zhuye::chushihua() {
   chongwu_shuxing_dis();
   globe::battler_p = shuxing_obj{};
   globe::chushihua_player(globe::battler_p);
+  globe::gzhanli = globe::zhanli_jisuan();
   globe::jy_dis();
   globe::g_sword = sword;
   // The floating battle numbers, each rising on its own node.
@@ -58,6 +71,7 @@ void zhuye::chushihua() {
   }
   make_cloned_lists();
   bind_indexed_buttons();
+  platform::system::keep_awake();
   if (globe::cundang_data.juse.teshenma == "0") CanvasGroup_dis(arry_but[56], 1);
   music_dis();
 }

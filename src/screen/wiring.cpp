@@ -6,8 +6,10 @@
 
 #include <string>
 
+#include "online/globe_online.h"
 #include "online/link.h"
 #include "platform/log.h"
+#include "platform/system.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
@@ -38,19 +40,19 @@ constexpr handler_row fixed_handlers[] = {
   {array_of::but, 41, true, nullptr, bound_by_map_travel},
   {array_of::but, 42, true, nullptr, bound_by_map_travel},
   {array_of::but, 43, true, nullptr, bound_by_menu},
-  {array_of::but, 44, true, nullptr, "offline gains and daily sign-in"},
+  {array_of::but, 44, true, [](zhuye& z) { z.qiandao(); }, nullptr},
   {array_of::but, 45, true, nullptr, "rewarded video ads"},
   {array_of::but, 46, true, [](zhuye& z) { z.chang_name(); }, nullptr},
-  {array_of::but, 47, true, nullptr, "system stand-in (opening links)"},
+  {array_of::but, 47, true, [](zhuye& z) { z.jiaqun(); }, nullptr},
   {array_of::but, 48, true, nullptr, "attribute sheet and combat power"},
   {array_of::but, 49, true, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but[49], 0); }, nullptr},
   {array_of::but, 50, true, nullptr, bound_by_menu},
   {array_of::but, 52, true, nullptr, "equipment panels"},
-  {array_of::but, 53, true, nullptr, "system stand-in (quitting)"},
+  {array_of::but, 53, true, [](zhuye&) { platform::system::quit(); }, nullptr},
   {array_of::but, 54, true, nullptr, "gift-code and command box"},
-  {array_of::but, 55, true, nullptr, "system stand-in (quitting)"},
+  {array_of::but, 55, true, [](zhuye&) { platform::system::quit(); }, nullptr},
   {array_of::but, 56, false, [](zhuye& z) { z.first_start_close(); }, nullptr},
-  {array_of::but, 57, true, nullptr, "system stand-in (clipboard)"},
+  {array_of::but, 57, true, [](zhuye& z) { platform::system::copy_to_clipboard(z.arry_text[31]->value + "id:" + globe::tapId); }, nullptr},
   {array_of::but, 58, true, nullptr, bound_by_menu},
   {array_of::but, 60, true, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[0], 1); }, nullptr},
   {array_of::but, 61, true, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but[61], 0); }, nullptr},
@@ -62,7 +64,7 @@ constexpr handler_row fixed_handlers[] = {
   {array_of::but, 72, true, nullptr, bound_by_menu},
   {array_of::but, 75, true, nullptr, bound_by_map_travel},
   {array_of::but, 79, true, nullptr, "shops"},
-  {array_of::but, 80, true, nullptr, "store login and review page"},
+  {array_of::but, 80, true, [](zhuye& z) { z.pinglun(); }, nullptr},
   {array_of::but, 82, true, nullptr, "divine arts"},
   {array_of::but, 83, true, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but[83], 0); }, nullptr},
   {array_of::but, 84, true, nullptr, bound_by_menu},
@@ -104,7 +106,7 @@ constexpr handler_row fixed_handlers[] = {
   {array_of::but2, 26, true, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[19], 0); }, nullptr},
   {array_of::but2, 27, true, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[27], 0); }, nullptr},
   {array_of::but2, 28, true, nullptr, "battlefield, duels and rankings"},
-  {array_of::but2, 29, true, [](zhuye& z) { globe::SendMessage("gushen_lq|"); }, nullptr},
+  {array_of::but2, 29, true, [](zhuye&) { globe::SendMessage("gushen_lq|"); }, nullptr},
   {array_of::but2, 33, true, nullptr, "shops"},
   {array_of::but2, 34, true, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[34], 0); }, nullptr},
   {array_of::but2, 37, true, nullptr, bound_by_map_travel},

@@ -100,6 +100,7 @@ class zhuye : public platform::behaviour_of<zhuye> {
   void jiaqun();
   // Starts the server link once the store login has the player's identity.
   void kaiqi_wangluo();
+  void note_account_for_link();
 
   // Offline gains and the daily sign-in.
   void lixian(int time_long);
@@ -109,6 +110,14 @@ class zhuye : public platform::behaviour_of<zhuye> {
   void text_dis_f(const std::string& str);
   void text_dis_f2(const std::string& str);
   void time_dis();
+
+  // Server replies, acted on by the main loop.
+  std::string qu_int;  // zone of the ranking on show
+  void draw_ranking();
+  void draw_duel_list();
+  // False when the reply ends the whole fixed step.
+  bool act_on_reply();
+  void take_cloud_record();
 
   // Map travel and battle entries.
   std::vector<platform::button*> list_button_sm;  // the nine temple rows

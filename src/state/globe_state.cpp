@@ -37,6 +37,7 @@ void reset_state() {
   battler_e = shuxing_obj{};
   chongwu_sx = chongwu_shuxing{};
   chengjiu_add_jy = 0;
+  gzhanli = 0;
   reset_gongfa_act();
   time_js = -1;
   jiasu = jiasu_ok;

@@ -26,6 +26,9 @@ inline chongwu_shuxing chongwu_sx;
 // Experience bonus from completed achievement tiers, recomputed with the player's stats.
 inline float chengjiu_add_jy = 0;
 
+// The player's combat power, computed once at start-up (zhanli_jisuan).
+inline int gzhanli = 0;
+
 // -1 until a save record is in place at start-up, then 10.
 inline int time_js = -1;
 

@@ -185,4 +185,21 @@ void chushihua_player(shuxing_obj& obj) {
   }
 }
 
+int zhanli_jisuan() {
+  const shuxing_obj& p = battler_p;
+  const i64 H = zint(p.maxhp), A = zint(p.atk), D = zint(p.def), S = zint(p.sudu);
+  const float C = zfloat(p.cri), K = zfloat(p.crish);
+  const i64 B = H + 4 * A + 12 * (D + S);
+  // Divisor first, then the product with B as a float, each truncated.
+  const float b = static_cast<float>(B);
+  const auto truncated = [](float v) {
+    if (!(v > -9.0e18f && v < 9.0e18f)) return i64{0};
+    return static_cast<i64>(v);
+  };
+  const i64 c1 = truncated(C / 500 * b);
+  const i64 c2 = truncated(K / 1000 * b);
+  return static_cast<int>(std::clamp<i64>(B + c1 + c2, std::numeric_limits<std::int32_t>::min(),
+                                          std::numeric_limits<std::int32_t>::max()));
+}
+
 }  // namespace globe

@@ -11,4 +11,9 @@ namespace globe {
 // cri_die) keep what obj held.
 void chushihua_player(shuxing_obj& obj);
 
+// The combat power of the player's stat block battler_p: health, four times the
+// attack and twelve times defence plus speed, raised by the crit chance and the
+// crit damage. Saturates instead of wrapping for very strong players.
+int zhanli_jisuan();
+
 }  // namespace globe

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "online/link.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "state/records.h"
@@ -48,6 +49,12 @@ class game_fixture : public ::testing::Test {
   std::shared_ptr<platform::fixed_clock> clock = std::make_shared<platform::fixed_clock>(start_time);
   std::unique_ptr<app::game> game;
   std::vector<std::pair<platform::log::level, std::string>> log_lines;
+  // The store stand-in of the next make_game. By default the profile cannot be
+  // had, so the game gets no network identity and never opens a socket; tests
+  // of the login turn fail_profile off.
+  platform::store_settings store{.fail_profile = true};
+  // The server link of the next make_game (tests with a fake server set its port).
+  online::link_settings server;
 
  private:
   std::filesystem::path data_dir_;

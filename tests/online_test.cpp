@@ -1,0 +1,371 @@
+// The whole conversation with the game server, against a scripted server on
+// 127.0.0.1: the store login gives the identity, the link connects and logs
+// in, and every server message shows its effect in the game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "battle/battle_shared.h"
+#include "content/items_tasks.h"
+#include "online/globe_online.h"
+#include "online/link.h"
+#include "online/protocol.h"
+#include "platform/json.h"
+#include "screen/globe_screen.h"
+#include "screen/zhuye.h"
+#include "state/globe_state.h"
+#include "state/number_text.h"
+#include "state/save_files.h"
+#include "support/fake_server.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class online_game : public game_fixture {
+ protected:
+  online_game() {
+    store.fail_profile = false;  // the store gives an identity
+    server.port_override = fake.port();
+  }
+
+  // Steps the game (letting the network threads run between steps) until done.
+  bool pump(const std::function<bool()>& done, int max_steps = 400) {
+    for (int i = 0; i < max_steps; ++i) {
+      if (done()) return true;
+      step();
+      std::this_thread::sleep_for(1ms);
+    }
+    return done();
+  }
+  int count(const std::string& keyword) const {
+    int n = 0;
+    for (const auto& m : fake.messages()) n += m.keyword() == keyword;
+    return n;
+  }
+  std::vector<fake_server::message> sent(const std::string& keyword) const {
+    std::vector<fake_server::message> out;
+    for (const auto& m : fake.messages())
+      if (m.keyword() == keyword) out.push_back(m);
+    return out;
+  }
+  // Started, logged in as the server's session 7 with password "pw".
+  void logged_in() {
+    fake.on("login", "login|7|pw;");
+    start();
+    ASSERT_TRUE(pump([&] { return count("wupin") == 1; }));
+  }
+  std::vector<std::string> toasts() {
+    std::vector<std::string> all = shown_toasts();
+    return all;
+  }
+  bool toast_shown(const std::string& text) {
+    for (const std::string& t : shown_toasts())
+      if (t == text) return true;
+    return false;
+  }
+
+  fake_server fake;
+};
+
+TEST_F(online_game, a_fresh_install_logs_in_and_uploads_its_item_counts) {
+  logged_in();
+  const auto login = sent("login");
+  ASSERT_EQ(login.size(), 1u);
+  EXPECT_FALSE(globe::tapId.empty());
+  EXPECT_EQ(login[0].text, "login|" + globe::tapId + "|1.2");
+  EXPECT_EQ(login[0].login_id, "-1");
+  EXPECT_EQ(login[0].mima, "");
+
+  // The upload already carries the new session.
+  const auto upload = sent("wupin")[0];
+  EXPECT_EQ(upload.login_id, "7");
+  EXPECT_EQ(upload.mima, "pw");
+  const auto fields = online::protocol::split(upload.text, '|');
+  ASSERT_EQ(fields.size(), 2 + globe::wupin_gouzao_sz.size());
+  EXPECT_EQ(fields[1], std::to_string(globe::cundang_data.time.time));
+  EXPECT_EQ(fields[2], globe::cundang_data.wupin.wp_sz[0].count);
+  EXPECT_EQ(screen().arry_but2[3]->owner().get<platform::canvas_group>()->alpha, 1);  // the ranking button
+}
+
+TEST_F(online_game, jichu_asks_the_time_and_sends_the_basic_data) {
+  logged_in();
+  fake.send("jichu;");
+  ASSERT_TRUE(pump([&] { return count("jichu") == 1; }));
+  const dang& d = globe::cundang_data;
+  EXPECT_EQ(sent("jichu")[0].text, "jichu|" + d.juse.name + "|" + d.juse.level + "|" + d.gonghui.pz + "|" +
+                                       d.shijian + "|" + std::to_string(globe::gzhanli));
+  EXPECT_GT(globe::gzhanli, 0);
+  // The time request went first.
+  const auto all = fake.texts();
+  const auto at = [&](const std::string& t) { return std::find(all.begin(), all.end(), t) - all.begin(); };
+  EXPECT_LT(at("lixian2|"), at(sent("jichu")[0].text));
+}
+
+TEST_F(online_game, the_server_time_sets_the_clock_then_pays_offline_gains_from_thirty_seconds) {
+  logged_in();
+  dang& d = globe::cundang_data;
+  const auto send_time = [&](std::int64_t t) {
+    screen().int_50 = 0;  // no tick moves the clock while the reply is on its way
+    fake.send("lixian|" + JsonSaveLoadModule::Encrypt(std::to_string(t)) + ";");
+    ASSERT_TRUE(pump([&] { return d.time.time_sh == t; }));
+  };
+  const std::int64_t server_now = 1767139200;
+  const std::int32_t played = d.time.time;
+  send_time(server_now);  // the first time only sets the clock, however long the pause
+  EXPECT_EQ(d.time.time, played);
+  EXPECT_EQ(d.shijian, std::to_string(server_now - played));
+  EXPECT_EQ(d.wupin.day, "31");
+
+  send_time(server_now + 29);
+  EXPECT_EQ(d.time.time, played);
+  send_time(server_now + 29 + 30);
+  EXPECT_EQ(d.time.time, played + 30);
+  EXPECT_EQ(read_save().time.time, played + 30);
+}
+
+// Every server keyword, sent as bytes, and what the player sees of it.
+TEST_F(online_game, every_server_message_shows_its_effect) {
+  logged_in();
+  zhuye& z = screen();
+  const auto text = [&](int i) { return z.arry_text[i]->value; };
+  const auto shown = [&](platform::button* b) { return b->owner().get<platform::canvas_group>()->alpha == 1; };
+  const auto row_text = [](platform::button* b, std::size_t k) {
+    return b->owner().get_in_children<platform::text>().at(k)->value;
+  };
+  std::string eighteen = "z";
+  for (int i = 0; i < 16; ++i) eighteen += "|名" + std::to_string(i) + "[" + std::to_string(i * 10);
+  eighteen += "|第3组";
+  const std::string stats = "{\"name\":\"对手\",\"level\":\"20\",\"maxhp\":\"500\",\"atk\":\"50\"}";
+
+  struct case_t {
+    std::string bytes;
+    std::function<bool()> effect;
+  };
+  const std::vector<case_t> cases = {
+      {"banben;", [] { return globe::jiasu == globe::jiasu_banben; }},
+      {"err;", [] { return globe::jiasu == globe::jiasu_err; }},
+      {"xinxi|仙路漫漫;", [&] { return toast_shown("仙路漫漫"); }},
+      {"wupai|12|3456;paihang|5|甲[12[3456|乙[3[99;",
+       [&] {
+         return text(52) == "5区排行" && z.qu_int == "5" &&
+                row_text(globe::list_button_paihang[0], 0) == "甲  战力:3456  等级:12" &&
+                row_text(globe::list_button_paihang[1], 0) == "乙  战力:99  等级:3" &&
+                row_text(globe::list_button_paihang[2], 0).empty() && text(58) == "我的战力:3456  我的排名:12";
+       }},
+      {"paihang2|搜索;", [&] { return text(52) == "搜索区排行" && row_text(globe::list_button_paihang[0], 0).empty(); }},
+      {"gushen|" + eighteen + ";",
+       [&] {
+         return row_text(z.list_button_pk[0], 0) == "名0" && row_text(z.list_button_pk[0], 3) == "0" &&
+                row_text(z.list_button_pk[0], 1) == "名1" && row_text(z.list_button_pk[0], 4) == "10" &&
+                row_text(z.list_button_pk[7], 4) == "150" && text(60) == "第3组";
+       }},
+      {"pk_click|no;", [&] { return toast_shown("这不是你的组!"); }},
+      {"pk_click|对手;", [&] { return text(59) == "你的战场对手是:【对手】" && shown(z.arry_but2[24]); }},
+      {"gushen_pk|" + stats + ";",
+       [&] { return globe::pk_shuxing == stats && !shown(z.arry_but2[24]) && !shown(z.arry_but2[19]); }},
+      {"xiwei;", [&] { return shown(z.arry_but2[27]); }},
+      {"gushen_pk2|" + stats + "|3;",
+       [&] { return globe::xiwei == "3" && !shown(z.arry_but2[27]); }},
+      {"jieguo_pk;", [&] { return toast_shown("胜利,获得3积分!"); }},
+      {"gushen_lq|3;", [&] { return toast_shown("奖励领取成功!"); }},
+      {"wupin|5[7;",
+       [&] {
+         return shown(z.arry_but2[90]) && text(84) == globe::wupin_gouzao_sz[0].name + ":5    " +
+                                                          globe::wupin_gouzao_sz[1].name + ":7\n";
+       }},
+      {"yun_cun_ok;", [&] { return toast_shown("存档成功!"); }},
+      {"yun_err;", [&] { return toast_shown("没有找到你的存档!"); }},
+      {"fenghao;", [] { return globe::jiasu == globe::jiasu_fenghao; }},
+  };
+  for (const case_t& c : cases) {
+    fake.send(c.bytes);
+    EXPECT_TRUE(pump(c.effect)) << c.bytes;
+    globe::jiasu = globe::jiasu_ok;
+  }
+  EXPECT_EQ(globe::cundang_data.wupin.wp_sz[globe::wupin_id::xuanshi].count, "85");
+}
+
+TEST_F(online_game, messages_cut_anywhere_arrive_whole_and_in_order) {
+  logged_in();
+  const std::string bytes = "xinxi|仙人指路;;xinxi|第二;xinxi|三";
+  fake.send_split(bytes, {3, 8, 9, 17});  // inside the keyword, inside a character, between the terminators
+  fake.send(";");
+  ASSERT_TRUE(pump([&] { return toast_shown("三"); }));
+  const auto t = shown_toasts();
+  const auto first = std::find(t.begin(), t.end(), "仙人指路");
+  ASSERT_NE(first, t.end());
+  EXPECT_EQ(*(first + 1), "第二");
+  EXPECT_EQ(*(first + 2), "三");
+}
+
+TEST_F(online_game, a_malformed_message_is_dropped_whole_and_the_link_goes_on) {
+  logged_in();
+  fake.send("gushen|z|a[b|c;wupin|1[2[3[4[5[6[7[8[9[10[11[12[13[14;\xff\xfe;login|x|y;xinxi|\xff好;");
+  ASSERT_TRUE(pump([&] { return toast_shown("\xEF\xBF\xBD好"); }));  // bytes that are no UTF-8 show as U+FFFD
+  EXPECT_TRUE(globe::pk_sz.empty());
+  EXPECT_EQ(globe::mailbox.pk_start, globe::pk_reply_none);
+  EXPECT_EQ(globe::login_id, 7);
+  EXPECT_GE(log_count(platform::log::level::info, "server message dropped"), 4);
+}
+
+TEST_F(online_game, the_battlefield_reward_is_gated_and_never_negative) {
+  logged_in();
+  dang& d = globe::cundang_data;
+  d.time.time_sh = start_time;  // a clock the server has set
+  const auto stones = [&] { return globe::zint(d.wupin.wp_sz[globe::wupin_id::xuanshi].count); };
+  const auto claim = [&](const std::string& n) {
+    const int toasts = log_count(platform::log::level::info, "toast: ");
+    fake.send("gushen_lq|" + n + ";");
+    ASSERT_TRUE(pump([&] { return log_count(platform::log::level::info, "toast: ") > toasts; }));
+  };
+  claim("30");  // 100 - 150 would take stones away
+  EXPECT_EQ(stones(), 0);
+  const std::string claimed_at = d.lq_zhanchang;
+  EXPECT_NE(claimed_at, "0");
+  d.time.time_sh = globe::zlong(claimed_at) + 18000;
+  claim("0");
+  EXPECT_TRUE(toast_shown("有点问题!"));
+  EXPECT_EQ(stones(), 0);
+  d.time.time_sh = globe::zlong(claimed_at) + 18001;
+  claim("0");
+  EXPECT_EQ(stones(), 100);
+}
+
+TEST_F(online_game, a_cloud_load_replaces_the_save_and_a_piece_nobody_asked_for_does_not) {
+  logged_in();
+  dang stored = globe::cundang_data;
+  stored.juse.name = "云中客";
+  stored.time.time = 4321;
+  const std::string cloud = JsonSaveLoadModule::Encrypt(platform::json::write_indented(stored));
+
+  fake.send("yun_du|" + cloud + ";yun_du_ok;");  // not asked for: ignored
+  ASSERT_TRUE(pump([&] { return log_count(platform::log::level::info, "no load under way; ignored") == 2; }));
+  EXPECT_NE(globe::cundang_data.juse.name, "云中客");
+  EXPECT_EQ(count("yun_du_next"), 0);
+
+  {
+    std::lock_guard lock(globe::handover_mutex);  // as the load request leaves it
+    globe::cundang_int = 0;
+    globe::yundu_list.clear();
+  }
+  fake.send("yun_du|" + cloud.substr(0, 100) + ";");
+  ASSERT_TRUE(pump([&] { return count("yun_du_next") == 1; }));
+  fake.send("yun_du|" + cloud.substr(100) + ";yun_du_ok;");
+  ASSERT_TRUE(pump([&] { return globe::cundang_data.juse.name == "云中客"; }));
+  EXPECT_TRUE(pump([&] { return toast_shown("云读档完成!"); }));
+  EXPECT_TRUE(pump([&] { return count("yun_du_next") == 2; }));
+  ASSERT_TRUE(pump([&] { return count("login2") == 1; }));
+  EXPECT_EQ(sent("login2")[0].text, "login2|" + globe::tapId + "|4321");
+  EXPECT_EQ(globe::cundang_int, -1);
+}
+
+TEST_F(online_game, status_replies_stop_what_they_stop) {
+  logged_in();
+  fake.send("banben;");
+  ASSERT_TRUE(pump([] { return globe::jiasu == globe::jiasu_banben; }));
+  const int uptimes = count("uptime");
+  step(50 * 6);
+  EXPECT_EQ(count("uptime"), uptimes);  // no play-time report while outdated
+  EXPECT_TRUE(pump([&] { return log_count(platform::log::level::info, "toast:") > 0; }));
+
+  fake.send("fenghao;");
+  ASSERT_TRUE(pump([] { return globe::jiasu == globe::jiasu_fenghao; }));
+  const std::size_t before = fake.messages().size();
+  fake.close_client();
+  ASSERT_TRUE(fake.wait_for_disconnect());
+  globe::SendMessage("lixian2|");
+  step(50 * 11);
+  EXPECT_EQ(fake.messages().size(), before);  // banned: nothing sent, no reconnect
+  EXPECT_EQ(fake.connections(), 1);
+}
+
+TEST_F(online_game, play_time_and_server_time_are_sent_on_their_ticks) {
+  logged_in();
+  const int uptimes = count("uptime"), asks = count("lixian2");
+  step(50 * 3);
+  ASSERT_TRUE(pump([&] { return count("uptime") == uptimes + 1; }, 60));
+  const std::string last = sent("uptime").back().text;
+  const auto reported = online::protocol::split(last, '|');
+  EXPECT_LE(globe::zint(reported.at(1)), globe::cundang_data.time.time);  // the played seconds of that tick
+  step(50 * 10);
+  ASSERT_TRUE(pump([&] { return count("lixian2") >= asks + 1; }, 60));
+  globe::cundang_data.lixian = "1";  // switched off
+  const int later = count("lixian2");
+  step(50 * 20);
+  EXPECT_EQ(count("lixian2"), later);
+}
+
+TEST_F(online_game, after_the_server_closes_the_next_send_reconnects_with_the_old_session) {
+  logged_in();
+  fake.send("xinxi|半");  // the server closes in the middle of a message
+  fake.close_client();
+  ASSERT_TRUE(fake.wait_for_disconnect());
+  ASSERT_TRUE(pump([] { return globe::link().current() == online::server_link::state::down; }));
+  globe::SendMessage("paihang|0");  // dropped, and it starts a new connection
+  ASSERT_TRUE(fake.wait_for_connections(2));
+  ASSERT_TRUE(pump([&] { return count("login") == 2; }));
+  const auto again = sent("login")[1];
+  EXPECT_EQ(again.login_id, "7");
+  EXPECT_EQ(again.mima, "pw");
+  EXPECT_EQ(count("paihang"), 0);
+  EXPECT_FALSE(toast_shown("半"));
+}
+
+TEST_F(online_game, sends_while_connecting_keep_the_attempt) {
+  fake.stall_connects(true);
+  start();
+  ASSERT_TRUE(pump([] { return globe::link().current() == online::server_link::state::connecting; }));
+  for (int i = 0; i < 5; ++i) globe::SendMessage("lixian2|");
+  EXPECT_EQ(globe::link().attempts(), 1);
+  fake.stall_connects(false);
+  ASSERT_TRUE(fake.wait_for("login"));
+  EXPECT_EQ(globe::link().attempts(), 1);
+  EXPECT_EQ(count("lixian2"), 0);
+}
+
+TEST_F(online_game, more_ads_than_sign_ins_allow_get_no_link) {
+  // The bound is 10 ads per sign-in plus 10; reaching it still connects.
+  fake.on("login", "login|7|pw;");
+  write_file("cundang.json", "");  // replaced below
+  std::filesystem::remove(data_path("cundang.json"));
+  start();
+  ASSERT_TRUE(pump([&] { return count("login") == 1; }));
+  stop();
+
+  for (const auto& [ads, connects] : std::vector<std::pair<std::string, bool>>{{"30", true}, {"31", false}}) {
+    dang d = read_save();
+    d.qiandao_Cs = "2";
+    d.gg_Cs = ads;
+    write_file("cundang.json", JsonSaveLoadModule::Encrypt(platform::json::write_indented(d)));
+    const int before = fake.connections();
+    start();
+    pump([&] { return fake.connections() > before; }, 100);
+    EXPECT_EQ(fake.connections() > before, connects) << ads;
+    stop();
+  }
+}
+
+TEST_F(online_game, a_message_without_an_end_is_given_up_at_one_mebibyte) {
+  logged_in();
+  fake.send(std::string(1100 * 1024, 'x'));
+  EXPECT_TRUE(fake.wait_for_disconnect());
+  EXPECT_TRUE(pump([&] { return log_count(platform::log::level::warning, "1 MiB") == 1; }));
+}
+
+TEST_F(online_game, without_an_identity_nothing_connects) {
+  store.fail_profile = true;
+  start();
+  step(50 * 11);  // the server time would have been asked for
+  EXPECT_EQ(fake.connections(), 0);
+  EXPECT_EQ(globe::link().attempts(), 0);
+}
+
+}  // namespace
