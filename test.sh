@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds with AddressSanitizer and UndefinedBehaviorSanitizer (Debug), runs
-# every test with ctest, then the browser walk through the page.
+# every test with ctest, then the browser walk through the page, then the
+# parser fuzzer when clang is there.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install_deps.sh cmake ninja-build g++ pkgconf libssl-dev nlohmann-json3-dev libcli11-dev \
@@ -13,3 +14,18 @@ ctest --preset debug -j"$(nproc)"
 
 (cd tests/e2e && npm ci --no-audit --no-fund --loglevel=error)
 node tests/e2e/walk.mjs build/debug/xianlu
+
+# A minute of libFuzzer on the server-message parser, where clang can build it.
+# New inputs go to a copy of the seeds; a crash input lands in build/fuzz/.
+if ! command -v clang++ >/dev/null; then
+  echo "skipping the parser fuzzer: no clang++"
+elif ! fuzz_log=$(cmake --preset fuzz 2>&1); then
+  echo "skipping the parser fuzzer: the fuzz preset does not configure here"
+  sed -n '/CMake Error/,+3p' <<<"$fuzz_log"
+else
+  cmake --build --preset fuzz
+  corpus=$(mktemp -d)
+  trap 'rm -rf "$corpus"' EXIT
+  cp tests/fuzz/corpus/* "$corpus"
+  build/fuzz/protocol_fuzz -max_total_time=60 -rss_limit_mb=2048 -artifact_prefix=build/fuzz/ "$corpus"
+fi

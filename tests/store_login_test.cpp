@@ -139,6 +139,10 @@ TEST_F(store_login, the_review_page_counts_for_the_task_and_logs_when_it_opens) 
   EXPECT_FALSE(logged("打开游戏评论区成功"));  // the store answers later
   step();
   EXPECT_TRUE(logged("打开游戏评论区成功"));
+  step(2);
+  const auto toasts = shown_toasts();
+  EXPECT_NE(std::find(toasts.begin(), toasts.end(), "已打开链接:https://store.xianlu.example/app/218736/review"),
+            toasts.end());
 }
 
 TEST_F(store_login, the_copy_button_copies_the_player_code_and_the_identity) {

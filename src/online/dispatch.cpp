@@ -30,6 +30,8 @@ template <class... F>
 struct overloaded : F... {
   using F::operator()...;
 };
+template <class... F>
+overloaded(F...) -> overloaded<F...>;
 
 std::string shown_part(std::string_view text) {
   constexpr std::size_t most = 200;

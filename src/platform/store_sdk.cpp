@@ -1,6 +1,7 @@
 // The local store stand-in. Its open ids come from a generator of its own, so
 // that a login never moves the game's seeded random draws.
 #include "platform/store_sdk.h"
+#include "platform/system.h"
 
 #include <random>
 #include <tuple>
@@ -161,7 +162,8 @@ int age_limit() { return current().settings.age_limit; }
 namespace review {
 
 void open(const std::string& app_id, std::function<void(bool)> done) {
-  log::info("store: review page of app " + app_id + " opened");
+  // The store's page opens in the browser, as the store app would open it.
+  system::open_url(current().settings.review_page + app_id + "/review");
   deliver([done = std::move(done)] { done(true); });
 }
 
