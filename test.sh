@@ -27,5 +27,12 @@ else
   corpus=$(mktemp -d)
   trap 'rm -rf "$corpus"' EXIT
   cp tests/fuzz/corpus/* "$corpus"
-  build/fuzz/protocol_fuzz -max_total_time=60 -rss_limit_mb=2048 -artifact_prefix=build/fuzz/ "$corpus"
+  # Its progress lines go to a log; a crash prints the end of it and fails the run.
+  if ! build/fuzz/protocol_fuzz -max_total_time=60 -print_final_stats=1 -rss_limit_mb=2048 -artifact_prefix=build/fuzz/ "$corpus" \
+      >build/fuzz/fuzz.log 2>&1; then
+    tail -n 60 build/fuzz/fuzz.log
+    echo "the parser fuzzer found a crash; its input is in build/fuzz/"
+    exit 1
+  fi
+  echo "parser fuzzer: $(grep -c . build/fuzz/fuzz.log) log lines, $(grep -o 'stat::number_of_executed_units: [0-9]*' build/fuzz/fuzz.log || grep -o '#[0-9]*' build/fuzz/fuzz.log | tail -n 1) runs, no crash"
 fi

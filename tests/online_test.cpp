@@ -62,10 +62,6 @@ class online_game : public game_fixture {
     start();
     ASSERT_TRUE(pump([&] { return count("wupin") == 1; }));
   }
-  std::vector<std::string> toasts() {
-    std::vector<std::string> all = shown_toasts();
-    return all;
-  }
   bool toast_shown(const std::string& text) {
     for (const std::string& t : shown_toasts())
       if (t == text) return true;
@@ -210,6 +206,7 @@ TEST_F(online_game, a_malformed_message_is_dropped_whole_and_the_link_goes_on) {
   logged_in();
   fake.send("gushen|z|a[b|c;wupin|1[2[3[4[5[6[7[8[9[10[11[12[13[14;\xff\xfe;login|x|y;xinxi|\xff好;");
   ASSERT_TRUE(pump([&] { return toast_shown("\xEF\xBF\xBD好"); }));  // bytes that are no UTF-8 show as U+FFFD
+  std::lock_guard lock(globe::handover_mutex);
   EXPECT_TRUE(globe::pk_sz.empty());
   EXPECT_EQ(globe::mailbox.pk_start, globe::pk_reply_none);
   EXPECT_EQ(globe::login_id, 7);
@@ -264,6 +261,7 @@ TEST_F(online_game, a_cloud_load_replaces_the_save_and_a_piece_nobody_asked_for_
   EXPECT_TRUE(pump([&] { return count("yun_du_next") == 2; }));
   ASSERT_TRUE(pump([&] { return count("login2") == 1; }));
   EXPECT_EQ(sent("login2")[0].text, "login2|" + globe::tapId + "|4321");
+  std::lock_guard lock(globe::handover_mutex);
   EXPECT_EQ(globe::cundang_int, -1);
 }
 

@@ -80,7 +80,7 @@ TEST_F(screen, a_scene_without_a_control_stops_start_up_and_names_it) {
   engine.step();
   EXPECT_FALSE(z.start_finished);
   std::vector<std::string> errors;
-  for (const auto& [lv, text] : log_lines)
+  for (const auto& [lv, text] : log_lines())
     if (lv == platform::log::level::error) errors.push_back(text);
   ASSERT_FALSE(errors.empty());
   EXPECT_NE(errors[0].find("the scene has no arry_but["), std::string::npos) << errors[0];

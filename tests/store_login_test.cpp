@@ -24,7 +24,8 @@ class store_login : public game_fixture {
     write_file(platform::store::login::remembered_file, R"({"open_id": ")" + open_id + R"("})");
   }
   bool logged(const std::string& line) const {
-    return std::any_of(log_lines.begin(), log_lines.end(), [&](const auto& l) { return l.second == line; });
+    const auto lines = log_lines();
+    return std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.second == line; });
   }
   static bool shown(platform::button* b) { return b->owner().get<platform::canvas_group>()->alpha == 1; }
 };
@@ -34,10 +35,11 @@ TEST_F(store_login, a_remembered_login_gives_the_identity_without_asking) {
   remember_login("remembered0001");
   start();
   step(answer_steps);
+  const auto lines = log_lines();
   const auto at = [&](const std::string& line) {
-    return std::find_if(log_lines.begin(), log_lines.end(), [&](const auto& l) { return l.second == line; });
+    return std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.second == line; });
   };
-  ASSERT_NE(at(store.client_id), log_lines.end());
+  ASSERT_NE(at(store.client_id), lines.end());
   EXPECT_LT(at(store.client_id), at("已登录"));
   EXPECT_FALSE(logged("当前未登录"));
   EXPECT_EQ(globe::tapId, "remembered0001");
@@ -53,7 +55,7 @@ TEST_F(store_login, the_interactive_login_is_remembered_for_the_next_start) {
   EXPECT_EQ(first.size(), 24u);
   EXPECT_NE(read_file(platform::store::login::remembered_file).find(first), std::string::npos);
   stop();
-  log_lines.clear();
+  clear_log();
   globe::tapId = "";
   start();
   step(answer_steps);
@@ -73,7 +75,7 @@ TEST_F(store_login, without_a_profile_the_game_stays_offline) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    log_lines.clear();
+    clear_log();
     store.fail_login = c.fail_login;
     store.fail_profile = c.fail_profile;
     start();

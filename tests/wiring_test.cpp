@@ -40,7 +40,6 @@ TEST_F(wiring_table, every_row_is_bound_or_names_what_it_waits_for) {
       {"pets", 6},
       {"shops", 4},
       {"divine arts", 5},
-      {"cloud save and load", 2},
       {"soul hall, crystal mine and ruins", 3},
       {"battlefield, duels and rankings", 9},
       {"fishing and fish tanks", 5},

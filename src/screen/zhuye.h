@@ -119,6 +119,10 @@ class zhuye : public platform::behaviour_of<zhuye> {
   bool act_on_reply();
   void take_cloud_record();
 
+  // Cloud save and cloud load under the code typed in arry_Input[4].
+  void yuncun();
+  void yundu();
+
   // Map travel and battle entries.
   std::vector<platform::button*> list_button_sm;  // the nine temple rows
   std::vector<platform::image*> list_image_zc;    // the 50 battlefield floor rows

@@ -17,7 +17,8 @@ game_fixture::game_fixture() {
   data_dir_ = pattern;
   platform::clock::set(clock);
   platform::log::set_sink([this](platform::log::level lv, std::string_view text) {
-    log_lines.emplace_back(lv, std::string(text));
+    std::lock_guard lock(log_mutex_);
+    log_lines_.emplace_back(lv, std::string(text));
   });
   platform::files::set_data_folder(data_dir_);
 }
@@ -83,9 +84,20 @@ std::vector<std::string> game_fixture::shown_toasts() {
   return out;
 }
 
+std::vector<game_fixture::log_line> game_fixture::log_lines() const {
+  std::lock_guard lock(log_mutex_);
+  return log_lines_;
+}
+
+void game_fixture::clear_log() {
+  std::lock_guard lock(log_mutex_);
+  log_lines_.clear();
+}
+
 int game_fixture::log_count(platform::log::level lv, const std::string& part) const {
   int n = 0;
-  for (const auto& [level, text] : log_lines)
+  std::lock_guard lock(log_mutex_);
+  for (const auto& [level, text] : log_lines_)
     if (level == lv && text.find(part) != std::string::npos) ++n;
   return n;
 }

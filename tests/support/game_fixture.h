@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,10 @@ class game_fixture : public ::testing::Test {
 
   std::shared_ptr<platform::fixed_clock> clock = std::make_shared<platform::fixed_clock>(start_time);
   std::unique_ptr<app::game> game;
-  std::vector<std::pair<platform::log::level, std::string>> log_lines;
+  // The log so far, copied (network threads log while a test reads).
+  using log_line = std::pair<platform::log::level, std::string>;
+  std::vector<log_line> log_lines() const;
+  void clear_log();
   // The store stand-in of the next make_game. By default the profile cannot be
   // had, so the game gets no network identity and never opens a socket; tests
   // of the login turn fail_profile off.
@@ -58,4 +62,6 @@ class game_fixture : public ::testing::Test {
 
  private:
   std::filesystem::path data_dir_;
+  mutable std::mutex log_mutex_;
+  std::vector<log_line> log_lines_;
 };
