@@ -34,5 +34,5 @@ else
     echo "the parser fuzzer found a crash; its input is in build/fuzz/"
     exit 1
   fi
-  echo "parser fuzzer: $(grep -c . build/fuzz/fuzz.log) log lines, $(grep -o 'stat::number_of_executed_units: [0-9]*' build/fuzz/fuzz.log || grep -o '#[0-9]*' build/fuzz/fuzz.log | tail -n 1) runs, no crash"
+  echo "parser fuzzer: no crash ($(grep -o 'number_of_executed_units: [0-9]*' build/fuzz/fuzz.log || true))"
 fi
