@@ -62,14 +62,7 @@ class cloud_game : public game_fixture {
     ASSERT_TRUE(pump([&] { return count("wupin") == 1; }));
   }
   // Steps the game (letting the network threads run between steps) until done.
-  bool pump(const std::function<bool()>& done, int max_steps = 400) {
-    for (int i = 0; i < max_steps; ++i) {
-      if (done()) return true;
-      step();
-      std::this_thread::sleep_for(1ms);
-    }
-    return done();
-  }
+  bool pump(const std::function<bool()>& done, int max_steps = 3000) { return step_until(done, max_steps); }
   int count(const std::string& keyword) const {
     int n = 0;
     for (const auto& m : fake.messages()) n += m.keyword() == keyword;

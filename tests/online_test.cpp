@@ -37,14 +37,7 @@ class online_game : public game_fixture {
   }
 
   // Steps the game (letting the network threads run between steps) until done.
-  bool pump(const std::function<bool()>& done, int max_steps = 400) {
-    for (int i = 0; i < max_steps; ++i) {
-      if (done()) return true;
-      step();
-      std::this_thread::sleep_for(1ms);
-    }
-    return done();
-  }
+  bool pump(const std::function<bool()>& done, int max_steps = 3000) { return step_until(done, max_steps); }
   int count(const std::string& keyword) const {
     int n = 0;
     for (const auto& m : fake.messages()) n += m.keyword() == keyword;
@@ -109,9 +102,10 @@ TEST_F(online_game, the_server_time_sets_the_clock_then_pays_offline_gains_from_
   logged_in();
   dang& d = globe::cundang_data;
   const auto send_time = [&](std::int64_t t) {
-    screen().int_50 = 0;  // no tick moves the clock while the reply is on its way
+    globe::time_js = -1;  // no tick moves the clock while the reply is on its way
     fake.send("lixian|" + JsonSaveLoadModule::Encrypt(std::to_string(t)) + ";");
     ASSERT_TRUE(pump([&] { return d.time.time_sh == t; }));
+    globe::time_js = 10;
   };
   const std::int64_t server_now = 1767139200;
   const std::int32_t played = d.time.time;

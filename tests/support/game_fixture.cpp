@@ -1,7 +1,9 @@
 // The test game: temporary data folder, seed 1, fixed clock, captured log.
 #include "support/game_fixture.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <fstream>
 #include <sstream>
 
@@ -50,6 +52,16 @@ void game_fixture::start() {
 }
 
 void game_fixture::step(int n) { game->engine.step(n); }
+
+bool game_fixture::step_until(const std::function<bool()>& done, int max_steps) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (int i = 0; i < max_steps && std::chrono::steady_clock::now() < give_up; ++i) {
+    if (done()) return true;
+    step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return done();
+}
 
 void game_fixture::stop() {
   game->save_before_exit();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -31,6 +32,9 @@ class game_fixture : public ::testing::Test {
   // Makes the game and runs its first step, so start-up is done.
   void start();
   void step(int n = 1);
+  // Steps, letting other threads (the network) run between steps, until done
+  // holds; false after max_steps or 10 s of wall time.
+  bool step_until(const std::function<bool()>& done, int max_steps);
   // Ends the game as the player would close it, keeping the data folder.
   void stop();
   // From now on the wall clock stands still (it moves only through `clock`).
