@@ -79,7 +79,7 @@ TEST_F(online_game, a_fresh_install_logs_in_and_uploads_its_item_counts) {
   EXPECT_EQ(upload.mima, "pw");
   const auto fields = online::protocol::split(upload.text, '|');
   ASSERT_EQ(fields.size(), 2 + globe::wupin_gouzao_sz.size());
-  EXPECT_EQ(fields[1], std::to_string(globe::cundang_data.time.time));
+  EXPECT_LE(globe::zint(fields[1]), globe::cundang_data.time.time);  // the played seconds when it was sent
   EXPECT_EQ(fields[2], globe::cundang_data.wupin.wp_sz[0].count);
   EXPECT_EQ(screen().arry_but2[3]->owner().get<platform::canvas_group>()->alpha, 1);  // the ranking button
 }
@@ -108,17 +108,26 @@ TEST_F(online_game, the_server_time_sets_the_clock_then_pays_offline_gains_from_
     globe::time_js = 10;
   };
   const std::int64_t server_now = 1767139200;
-  const std::int32_t played = d.time.time;
+  const std::int32_t played = d.time.time;  // the battle counts on while the replies travel
+  // Offline gains write one line to the message log.
+  const auto paid = [](const std::string& part = "离线时间:") {
+    return std::count_if(globe::list_xinxi_sz.begin(), globe::list_xinxi_sz.end(),
+                         [&](const std::string& line) { return line.find(part) != std::string::npos; });
+  };
   send_time(server_now);  // the first time only sets the clock, however long the pause
-  EXPECT_EQ(d.time.time, played);
-  EXPECT_EQ(d.shijian, std::to_string(server_now - played));
+  EXPECT_EQ(paid(), 0);
+  const std::int64_t started = server_now - globe::zlong(d.shijian);  // the played seconds at the reply
+  EXPECT_GE(started, played);
+  EXPECT_LE(started, d.time.time);
   EXPECT_EQ(d.wupin.day, "31");
 
   send_time(server_now + 29);
-  EXPECT_EQ(d.time.time, played);
+  EXPECT_EQ(paid(), 0);
+  const std::int32_t before = d.time.time;
   send_time(server_now + 29 + 30);
-  EXPECT_EQ(d.time.time, played + 30);
-  EXPECT_EQ(read_save().time.time, played + 30);
+  EXPECT_EQ(paid("离线时间:30秒"), 1);
+  EXPECT_GE(d.time.time, before + 30);
+  EXPECT_GE(read_save().time.time, before + 30);
 }
 
 // Every server keyword, sent as bytes, and what the player sees of it.
@@ -211,6 +220,7 @@ TEST_F(online_game, the_battlefield_reward_is_gated_and_never_negative) {
   logged_in();
   dang& d = globe::cundang_data;
   d.time.time_sh = start_time;  // a clock the server has set
+  globe::time_js = -1;          // and no tick moves it on during the test
   const auto stones = [&] { return globe::zint(d.wupin.wp_sz[globe::wupin_id::xuanshi].count); };
   const auto claim = [&](const std::string& n) {
     const int toasts = log_count(platform::log::level::info, "toast: ");
