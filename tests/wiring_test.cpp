@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 #include "content/map.h"
 #include "screen/wiring.h"
@@ -29,35 +30,12 @@ TEST_F(wiring_table, every_row_is_bound_or_names_what_it_waits_for) {
     if (row.waits_for == wiring::bound_by_map_travel || row.waits_for == wiring::bound_by_menu) continue;
     EXPECT_NO_THROW(wiring::control(screen(), row));
   }
-  // What each later feature must bind when it comes.
+  // Rows that the map travel and the menu bind themselves.
   const std::map<std::string, int> expected = {
-      {"equipment panels", 6},
-      {"achievements and task claims", 1},
-      {"guild", 3},
-      {"rewarded video ads", 1},
-      {"attribute sheet and combat power", 2},
-      {"gift-code and command box", 1},
-      {"pets", 6},
-      {"shops", 4},
-      {"divine arts", 5},
-      {"soul hall, crystal mine and ruins", 3},
-      {"battlefield, duels and rankings", 9},
-      {"fishing and fish tanks", 5},
-      {"reincarnation, skills and the immortal sword", 5},
-      {"wenyao draws", 2},
       {wiring::bound_by_map_travel, 13},
       {wiring::bound_by_menu, 21},
   };
   EXPECT_EQ(waiting, expected);
-}
-
-TEST_F(wiring_table, a_waiting_control_shows_and_a_tap_only_logs) {
-  const std::string stored = read_file("cundang.json");
-  const int sounds = screen().anniu->plays;
-  ASSERT_TRUE(B(13)->tap());
-  EXPECT_EQ(log_count(platform::log::level::info, "B[13]: equipment panels is not there yet"), 1);
-  EXPECT_EQ(screen().anniu->plays, sounds);
-  EXPECT_EQ(read_file("cundang.json"), stored);
 }
 
 TEST_F(wiring_table, open_and_close_pairs) {

@@ -30,6 +30,7 @@ game::game(const game_options& options) {
   });
   // The network threads hand what needs the save record to the main thread.
   globe::configure_link(options.server);
+  platform::ads::configure(options.ads, [this](std::function<void()> job) { engine.post(std::move(job)); });
   globe::post_to_main = [this](std::function<void()> job) { engine.post(std::move(job)); };
   screen_ = &scene.root().add_child("main_screen").add<zhuye>();
   scene.root().add_child("battle_engine").add<battle_0>();
@@ -43,6 +44,7 @@ game::~game() {
   // The shared state points into this scene; forget it before the scene goes.
   globe::xiting_xinxi = nullptr;
   platform::store::reset();
+  platform::ads::reset();
   platform::system::reset();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "online/link.h"
+#include "platform/ad_sdk.h"
 #include "platform/store_sdk.h"
 
 class zhuye;
@@ -20,6 +21,7 @@ struct game_options {
   std::optional<std::uint64_t> seed;
   platform::store_settings store;
   online::link_settings server;
+  platform::ad_settings ads;
 };
 
 class game {

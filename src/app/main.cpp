@@ -55,6 +55,15 @@ int main(int argc, char** argv) {
       ->check(CLI::ValidIPV4);
   auto* server_port = cli.add_option("--server-port", "port of the game server, in place of the port table")
                           ->check(CLI::Range(1, 65535));
+  platform::ad_settings ads;
+  cli.add_option("--ad-slot-id", ads.slot_id, "ad slot code identifier of the rewarded videos")
+      ->capture_default_str()
+      ->check(CLI::Validator(
+          [](const std::string& id) {
+            const bool digits = !id.empty() && std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isdigit(c); });
+            return digits ? std::string() : std::string("needs digits");
+          },
+          "DIGITS"));
   cli.set_version_flag("--version", XIANLU_VERSION);
 
   try {
@@ -79,6 +88,7 @@ int main(int argc, char** argv) {
   if (*seed_option) options.seed = seed;
   options.store = store;
   options.server = server;
+  options.ads = ads;
   if (*server_port) options.server.port_override = server_port->as<int>();
   app::game game(options);
   platform::engine::stop_on_signals();

@@ -33,12 +33,6 @@ const row rows[] = {
   {"arry_Input", 1, kind::input, "name_input", "player", "新名字"},
   {"arry_but", 46, kind::button, "rename", "player", "改名", true, "改名"},
 
-  {"", 0, kind::panel, "fishing", "", "钓鱼", false},
-  {"arry_text", 53, kind::text, "fishing_line_length", "fishing", "鱼线长度"},
-  {"arry_image", 17, kind::image, "fishing_float", "fishing", "鱼漂"},
-  {"arry_image", 18, kind::bar, "fishing_catch_bar", "fishing", "上钩几率"},
-  {"arry_image", 19, kind::bar, "fishing_deep_bar", "fishing", "深水"},
-
   {"arry_but", 56, kind::button, "first_start", "", "新手提示", false,
    "欢迎来到仙路!角色会自己战斗,你只需在战斗之间安排收获。点击关闭。"},
 

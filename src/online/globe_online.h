@@ -58,6 +58,15 @@ inline std::string yundu_list;                // cloud text collected by a load
 inline int cundang_int = -1;                  // load: -1 idle, 0 requested, then pieces received
 inline std::optional<dang> yundu_record;      // a cloud-loaded save waiting for the main thread
 
+// Rewarded-video ad state: what the ad callbacks leave for the main loop.
+inline constexpr int ad_idle = 0;
+inline constexpr int ad_loading = 1;
+inline constexpr int ad_cached = 2;
+inline constexpr int ad_rewarded = 3;
+inline constexpr int ad_handled = -1;
+inline std::atomic<int> ad_int{ad_idle};
+inline std::string ad_string;  // what the pending ad pays for: "gg"
+
 // Runs a job on the main thread (the game sets it to the engine's post). Rules
 // that read the save record run there, never on a network thread. Unset, the
 // job runs at once (tests of the dispatch alone).

@@ -310,6 +310,8 @@ void reset_online() {
   stop_link();
   tapId.clear();
   login_id = -1;
+  ad_int = ad_idle;
+  ad_string.clear();
   std::lock_guard lock(handover_mutex);
   mima.clear();
   mailbox = {};

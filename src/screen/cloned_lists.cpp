@@ -1,7 +1,6 @@
 // The list entries cloned at start-up: equipment bag, achievements, guild
 // members, pets, divine arts, rankings, fish tanks, duel slots, the
-// mystic-stone shop, wenyao cards and the skill buttons. A tap on an entry
-// whose feature is not built yet only logs that it is not there yet.
+// mystic-stone shop, wenyao cards and the skill buttons.
 #include <string>
 
 #include "content/arts_fishing_shops.h"
@@ -27,12 +26,6 @@ platform::button* tap_target(platform::button* entry, bool second) {
   return second ? entry->owner().get_in_children<platform::button>().at(1) : entry;
 }
 
-void wait_for(platform::button* b, std::string what, std::string feature) {
-  b->add_listener([what = std::move(what), feature = std::move(feature)] {
-    platform::log::info(what + ": " + feature + " is not there yet");
-  });
-}
-
 platform::text* text_of(platform::button* b, std::size_t k) { return b->owner().get_in_children<platform::text>().at(k); }
 platform::image* image_of(platform::button* b, std::size_t k) { return b->owner().get_in_children<platform::image>().at(k); }
 }  // namespace
@@ -44,32 +37,53 @@ void zhuye::make_skill_buttons() {
     if (skills.size() <= i) skills.push_back(ssz{.sz = "0"});
     platform::button* b = arry_but2[55]->owner().clone_under(*funqin_sz[14]).get<platform::button>();
     image_of(b, 1)->sprite = "jn" + std::to_string(i);
-    wait_for(b, "skill " + std::to_string(i), "reincarnation, skills and the immortal sword");
+    b->add_listener([this, i] {
+      anniu->play();
+      jineng_xq(static_cast<int>(i));
+    });
     list_button_jn.push_back(b);
   }
   platform::log::info("skills: " + std::to_string(skills.size()));
 }
 
 void zhuye::make_cloned_lists() {
-  const auto waiting = [](std::vector<platform::button*>& list, bool second, const std::string& what,
-                          const std::string& feature) {
-    for (std::size_t i = 0; i < list.size(); ++i) wait_for(tap_target(list[i], second), what + " " + std::to_string(i), feature);
-  };
   list_button_zhuangbei = clone_list(arry_but[10], funqin_sz[0], 120);
-  waiting(list_button_zhuangbei, false, "equipment", "equipment panels");
+  for (std::size_t i = 0; i < list_button_zhuangbei.size(); ++i)
+    list_button_zhuangbei[i]->add_listener([this, i] {
+      anniu->play();
+      zhuangbei_click(static_cast<int>(i));
+    });
 
   list_button_chengjiu = clone_list(arry_but[27], funqin_sz[3], 42);
-  waiting(list_button_chengjiu, true, "achievement group", "achievements and task claims");
+  for (std::size_t i = 0; i < list_button_chengjiu.size(); ++i)
+    tap_target(list_button_chengjiu[i], true)->add_listener([this, i] {
+      anniu->play();
+      chengjiu_click(static_cast<int>(i));
+    });
 
+  // The guild page clones more member rows when the guild outgrows these.
   list_button_chengyuan = clone_list(arry_but[33], funqin_sz[4], 3);
-  waiting(list_button_chengyuan, true, "guild member", "guild");
+  for (std::size_t i = 0; i < list_button_chengyuan.size(); ++i)
+    tap_target(list_button_chengyuan[i], true)->add_listener([this, i] {
+      anniu->play();
+      jiegu_click(static_cast<int>(i));
+    });
 
   list_button_chongwu = clone_list(arry_but[59], funqin_sz[6], globe::chongwu_name.size());
-  for (std::size_t i = 0; i < list_button_chongwu.size(); ++i) image_of(list_button_chongwu[i], 2)->sprite = "cw" + std::to_string(i);
-  waiting(list_button_chongwu, false, "pet", "pets");
+  for (std::size_t i = 0; i < list_button_chongwu.size(); ++i) {
+    image_of(list_button_chongwu[i], 2)->sprite = "cw" + std::to_string(i);
+    list_button_chongwu[i]->add_listener([this, i] {
+      anniu->play();
+      chongwu_click(static_cast<int>(i));
+    });
+  }
 
   list_button_shentong = clone_list(arry_but[85], funqin_sz[8], 40);
-  waiting(list_button_shentong, false, "divine art", "divine arts");
+  for (std::size_t i = 0; i < list_button_shentong.size(); ++i)
+    list_button_shentong[i]->add_listener([this, i] {
+      anniu->play();
+      shentong_click(static_cast<int>(i));
+    });
 
   // Rankings: the first three rows show medals, the others their number.
   globe::list_button_paihang = clone_list(arry_but2[5], funqin_sz[9], 15);
@@ -86,10 +100,18 @@ void zhuye::make_cloned_lists() {
   }
 
   globe::list_button_yugang = clone_list(arry_but2[9], funqin_sz[10], globe::cundang_data.yu_sz.size());
-  waiting(globe::list_button_yugang, false, "fish tank", "fishing and fish tanks");
+  for (std::size_t i = 0; i < globe::list_button_yugang.size(); ++i)
+    globe::list_button_yugang[i]->add_listener([this, i] {
+      anniu->play();
+      yu_click(static_cast<int>(i));
+    });
 
   list_button_pk = clone_list(arry_but2[21], funqin_sz[11], 8);
-  waiting(list_button_pk, false, "duel slot", "battlefield, duels and rankings");
+  for (std::size_t i = 0; i < list_button_pk.size(); ++i)
+    list_button_pk[i]->add_listener([this, i] {
+      anniu->play();
+      pk_click(static_cast<int>(i));
+    });
 
   list_button_sd = clone_list(arry_but2[31], funqin_sz[12], globe::shangdian_wid.size());
   for (std::size_t i = 0; i < list_button_sd.size(); ++i) {
@@ -97,7 +119,11 @@ void zhuye::make_cloned_lists() {
     image_of(list_button_sd[i], 1)->sprite = "wid" + std::to_string(kind);
     text_of(list_button_sd[i], 0)->value = globe::wupin_gouzao_sz.at(static_cast<std::size_t>(kind)).name;
   }
-  waiting(list_button_sd, false, "shop good", "shops");
+  for (std::size_t i = 0; i < list_button_sd.size(); ++i)
+    list_button_sd[i]->add_listener([this, i] {
+      anniu->play();
+      sd_click(static_cast<int>(i));
+    });
 
   // Wenyao cards, tinted by rarity.
   static constexpr platform::color rarity_tint[] = {{178 / 255.0f, 178 / 255.0f, 178 / 255.0f, 1},
@@ -111,20 +137,41 @@ void zhuye::make_cloned_lists() {
     text_of(card, 0)->value = std::string(globe::wy_name[i % 7]) + std::string(globe::wy_level[i / 7]);
     text_of(card, 1)->value = "X" + globe::cundang_data.wenyao.at(i).sz;
   }
-  waiting(list_button_wenyao, false, "wenyao card", "wenyao draws");
+  for (std::size_t i = 0; i < list_button_wenyao.size(); ++i)
+    list_button_wenyao[i]->add_listener([this, i] {
+      anniu->play();
+      wenyao_click(static_cast<int>(i));
+    });
 }
 
 // The buttons found under fixed images, and the five sword buttons.
 void zhuye::bind_indexed_buttons() {
   const auto buttons_under = [](platform::image* holder) { return holder->owner().get_in_children<platform::button>(); };
+  const auto goods = buttons_under(arry_image[34]);
+  for (std::size_t i = 0; i < goods.size() && i < 8; ++i)
+    goods[i]->add_listener([this, i] {
+      anniu->play();
+      ziyuan_dis(static_cast<int>(i));
+    });
   const auto fish = buttons_under(arry_image[20]);
-  for (std::size_t i = 0; i < fish.size() && i < 7; ++i) wait_for(fish[i], "fish-tank bonus " + std::to_string(i), "fishing and fish tanks");
+  for (std::size_t i = 0; i < fish.size() && i < 7; ++i)
+    fish[i]->add_listener([this, i] {
+      anniu->play();
+      yugang_int = static_cast<int>(i);
+      yugang_dis();
+    });
   const auto soul = buttons_under(arry_image[16]);
-  for (std::size_t i = 0; i < soul.size() && i < 8; ++i) wait_for(soul[i], "soul-hall bonus " + std::to_string(i), "soul hall, crystal mine and ruins");
-  // The synthesis buttons are offset by one: the first button under the page gets no handler.
+  for (std::size_t i = 0; i < soul.size() && i < 8; ++i)
+    soul[i]->add_listener([this, i] {
+      anniu->play();
+      hundian_int = static_cast<int>(i);
+      wuhun_dis();
+    });
+  // The synthesis buttons are offset by one: the first button under the page gets no
+  // handler here. They play no click sound.
   const auto synthesis = buttons_under(arry_image[13]);
   for (std::size_t i = 1; i < synthesis.size() && i <= 6; ++i)
-    wait_for(synthesis[i], "synthesis " + std::to_string(i - 1), "divine arts");
+    synthesis[i]->add_listener([this, i] { shentong_hc(static_cast<int>(i) - 1); });
   for (int i = 0; i < 5; ++i)
     arry_but2[static_cast<std::size_t>(41 + i)]->add_listener([this, i] {
       anniu->play();

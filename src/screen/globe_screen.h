@@ -9,10 +9,13 @@ namespace globe {
 
 inline std::vector<platform::button*> list_button_paihang;  // the 15 ranking rows
 inline std::vector<platform::button*> list_button_yugang;   // one fish-tank row per fish kind
+// The ranking on show: 0 a zone's, 1 a searched one.
+inline int paihang_style = 0;
 
 inline void reset_screen() {
   list_button_paihang.clear();
   list_button_yugang.clear();
+  paihang_style = 0;
 }
 
 }  // namespace globe

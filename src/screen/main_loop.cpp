@@ -47,6 +47,15 @@ void zhuye::fixed_step() {
     }
   }
 
+  // A video is ready: show it. The reward has come: pay it.
+  if (globe::ad_int == globe::ad_cached) {
+    globe::ad_int = globe::ad_handled;
+    ShowRewardAd();
+  } else if (globe::ad_int == globe::ad_rewarded && globe::ad_string == "gg") {
+    globe::ad_int = globe::ad_handled;
+    gain_gg();
+  }
+
   draw_ranking();
   draw_duel_list();
   if (!act_on_reply()) return;

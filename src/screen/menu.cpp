@@ -102,12 +102,18 @@ void zhuye::caidan_dis(int sz) {
   for (std::size_t k = 0; k < image_caidan.size(); ++k)
     CanvasGroup_image_dis(image_caidan[k], static_cast<int>(k) == sz ? 1 : 0);
   if (sz < 0 || sz >= static_cast<int>(page_images.size())) return;
-  // Pages 0, 2, 6 to 11 are drawn by features still to come and open empty.
   switch (sz) {
+    case 0:
+      zhuangbei_dis();
+      break;
     case 1:
       wupin_dis();
       break;
+    case 2:
+      chengjiu_dis();
+      break;
     case 3:
+      gonghui_dis();
       // Opening the guild page is itself a task event, whether or not the task asks for it.
       globe::renwu_act(globe::renwu_event::guild_opened, -1);
       break;
@@ -116,6 +122,24 @@ void zhuye::caidan_dis(int sz) {
       break;
     case 5:
       shenqi_dis();
+      break;
+    case 6:
+      chongwu_dis();
+      break;
+    case 7:
+      fuben_dis();
+      break;
+    case 8:
+      shentong_dis();
+      break;
+    case 9:
+      xianjian_dis();
+      break;
+    case 10:
+      lunhui_dis();
+      break;
+    case 11:
+      shangdian_dis();
       break;
     default:
       break;

@@ -16,12 +16,16 @@
 #include "state/items_drops.h"
 #include "state/progress.h"
 
-void zhuye::attach() { platform::log::info("chat开始"); }
+void zhuye::attach() {
+  mainThreadId = std::this_thread::get_id();
+  platform::log::info("chat开始");
+}
 
 void zhuye::start() {
   const platform::store_settings& store = platform::store::settings();
   platform::store::analytics::initialise(store.client_id, store.channel, "", true);
   platform::system::keep_awake();
+  platform::ads::initialise(callbackmethod);
   // The login answers only after this step, so the link never starts before the save is loaded.
   shiming_fun();
   shimingrenzheng();
@@ -57,6 +61,7 @@ void zhuye::chushihua() {
   globe::gh_jy();
   bind_battle();
   globe::xiting_xinxi = arry_text[10];
+  shentong_act();
   chongwu_shuxing_dis();
   globe::battler_p = shuxing_obj{};
   globe::chushihua_player(globe::battler_p);

@@ -4,11 +4,16 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
+#include "platform/ad_sdk.h"
 #include "platform/controls.h"
 #include "platform/scene.h"
+
+struct zhuangbei;
 
 class zhuye : public platform::behaviour_of<zhuye> {
  public:
@@ -45,6 +50,18 @@ class zhuye : public platform::behaviour_of<zhuye> {
 
   // Per equipment slot, the bag index of the worn item, -1 none.
   std::array<int, 4> chuanxie_sz{-1, -1, -1, -1};
+
+  // Equipment panels: the bag, the detail panel and the operations on its item.
+  int int_zhuangbei = 0;  // bag position of the item last shown in the detail panel
+  void zhuangbei_dis();
+  static int Compare_zhuangbei(const zhuangbei& x, const zhuangbei& y);
+  void zhuangbei_click(int sz);
+  void zhuangbei_chuan_xie();
+  void qianghua();
+  void xilian();
+  void suoding();
+  void taozhuang_sj();
+  void zhuangbei_cs();
 
   void attach() override;
   void start() override;
@@ -93,6 +110,20 @@ class zhuye : public platform::behaviour_of<zhuye> {
   int xianjian_int = 0;  // the immortal sword on show
   void sword_detail(int i);
 
+  // Reincarnation, skills and the immortal sword.
+  int jineng_int = 0;  // the skill last opened in the skill detail
+  void lunhui_dis();
+  void lunhui_send();
+  void jineng_xq(int sz);
+  void jineng_xuexi();
+  void chongzhi_jineng();
+  void duanzao();
+  void xianjian_dis();
+  void xianjian_sj();
+
+  // Attribute sheet: 0 the player's stat block, any other value the enemy's.
+  void shuxing_dis(int sz);
+
   // Store login, identity check, review page and the chat-group link.
   void shiming_fun();
   void shimingrenzheng();
@@ -101,6 +132,23 @@ class zhuye : public platform::behaviour_of<zhuye> {
   // Starts the server link once the store login has the player's identity.
   void kaiqi_wangluo();
   void note_account_for_link();
+
+  // Rewarded video ads. The listeners are the ad service's callbacks into this screen.
+  class RewardVideoAdListener;
+  class RewardAdInteractionListener;
+  class RewardAgainAdInteractionListener;
+  class AppDownloadListener;
+  std::shared_ptr<platform::ads::rewarded_ad> rewardAd;  // the loaded video, none at start
+  std::shared_ptr<platform::ads::ad_loader> adNative;    // made on first use
+  static inline std::thread::id mainThreadId;
+  static constexpr bool callbackOnMainThread = true;
+  void kan_gg();
+  void LoadRewardAd(const std::string& rit);
+  void ShowRewardAd();
+  void gain_gg();
+  void DisposeAds();
+  platform::ads::ad_loader& AdNative();
+  static void callbackmethod(bool success, const std::string& message);
 
   // Offline gains and the daily sign-in.
   void lixian(int time_long);
@@ -152,4 +200,81 @@ class zhuye : public platform::behaviour_of<zhuye> {
   void wupin_dis();
   void wupin_click(int sz);
   void shenqi_dis();
+
+  // Fishing and fish tanks; the soul hall and the crystal-mine page.
+  int yugang_int = 0;   // fish-tank bonus on show, 0..6
+  int yu_int = 0;       // fish kind picked for sale, 0..7
+  int hundian_int = 0;  // soul-hall bonus on show, 0..7
+  void yuchang_dis();
+  void diaoyu();
+  void yu_click(int sz);
+  void maiyu();
+  void yugang_dis();
+  void yu_shengji();
+  void wuhun_dis();
+  void hundian_shengji();
+  void fuben_dis();
+  void jingkuang_saodang();
+
+  // Shops and the gift-code and command box.
+  int zhifu_int = 0;  // resource-shop good on show, 0..7
+  int sd_int = 0;     // mystic-stone good on show, 0..3
+  void xueping_goumai();
+  void goumai_jytime();
+  void shangdian_dis();
+  void ziyuan_dis(int sz);
+  void shangdian_click();
+  void sd_click(int sz);
+  void sd_goumai();
+  void libao();
+
+  // Pets: the chest draws, the pending pet, pet levels and the pet panels.
+  void chongwu_dis();
+  void chongwu_dan();
+  void chongwu_10();
+  void chongwu_Xz_dis();
+  void chongwu_xz();
+  void chongwu_fq();
+  void chongwu_sx_shuaxing();
+  void chongwu_click(int sz);
+  void xiandan_xq();
+
+  // Battlefield, duels and rankings: the player's requests to the server.
+  int gushen_int = 0;   // the battlefield zone on show, 0..3
+  int fenghao_int = 0;  // the ranking row a ban request names; no tap changes it
+  void gushen_dis();
+  void pk_click(int sz);
+  void gushen_pk();
+  void gushen_pk2();
+  void pk_faosng();
+  void paihang_open();
+  void paihang_search();
+  void paihang_fenghao();
+
+  // Divine arts and wenyao draws.
+  int gongfa_int = 0;  // position in shentong_sz of the art last opened in the detail panel
+  static const std::array<const char*, 30> xingxing_color;  // star texts by star level
+  void shentong_dis();
+  void shentong_act();
+  void shentong_click(int sz);
+  void lianchou();
+  void shentong_hc(int sz);
+  void chuanxie_gf();
+  void fenjie_gf();
+  void shengxing_gf();
+  void xilian_gongde();
+  void open_wenyao();
+  void wenyao_dis();
+  void wenyao_click(int sz);
+  void wenyao_10();
+
+  // Guild and achievements: the guild page and its actions, the achievement list and the task claim.
+  void chuangjian_gh();
+  void gonghui_dis();
+  void zhaohuan_cy();
+  void jiegu_click(int sz);
+  void gonghui_pj_sj();
+  void chengjiu_dis();
+  void chengjiu_click(int sz);
+  void renwu_lingqu();
 };

@@ -9,6 +9,13 @@
 
 namespace globe {
 
+std::int64_t pet_flat_value(std::size_t k, std::string_view level) {
+  // Kinds 6 and up are half again as strong.
+  const float m = k < 6 ? 1.0f : 1.5f;
+  const std::int64_t product = std::int64_t{zint(level)} * zint(xishu[k % 4]);
+  return static_cast<std::int64_t>(m * static_cast<float>(product));
+}
+
 pet_totals sum_pets(const dang& d) {
   const int c = zint(d.dan_level);
   const int cap = 12 * (c / 6 + 1);
@@ -17,10 +24,8 @@ pet_totals sum_pets(const dang& d) {
   pet_totals out;
   for (std::size_t i = 0; i < d.chongwu_sz.size(); ++i) {
     const chongwu& pet = d.chongwu_sz[i];
-    // List position i is the pet kind; kinds 6 and up are half again as strong.
-    const float m = i < 6 ? 1.0f : 1.5f;
-    const std::int64_t product = std::int64_t{zint(pet.level)} * zint(xishu[i % 4]);
-    flat[i % 4] += static_cast<std::int64_t>(m * static_cast<float>(product));
+    // List position i is the pet kind.
+    flat[i % 4] += pet_flat_value(i, pet.level);
     const int value = zint(pet.pz) + 1;
     for (const c_texiao& effect : pet.texiao) {
       const int t = zint(effect.tx);

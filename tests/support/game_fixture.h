@@ -63,6 +63,8 @@ class game_fixture : public ::testing::Test {
   platform::store_settings store{.fail_profile = true};
   // The server link of the next make_game (tests with a fake server set its port).
   online::link_settings server;
+  // The ad service of the next make_game.
+  platform::ad_settings ads;
 
  private:
   std::filesystem::path data_dir_;
