@@ -211,6 +211,15 @@ TEST_F(code_box, the_restore_command_puts_the_backup_in_place_and_deletes_it) {
   EXPECT_FALSE(std::filesystem::exists(data_path("cundang2.json")));
 }
 
+TEST_F(code_box, a_backup_that_cannot_be_restored_is_kept) {
+  write_file("cundang2.json", "not a save");
+  globe::cundang_data.juse.name = "现在的名字";
+  EXPECT_EQ(redeem("x]存底qq"), "");
+  EXPECT_EQ(globe::cundang_data.juse.name, "现在的名字");
+  EXPECT_TRUE(std::filesystem::exists(data_path("cundang2.json")) ||
+              std::filesystem::exists(data_path("cundang2.json.unreadable-1")));
+}
+
 class code_box_online : public code_box {
  protected:
   code_box_online() {

@@ -10,6 +10,7 @@
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
+#include "state/equipment.h"
 #include "support/game_fixture.h"
 
 class reincarnation : public game_fixture {
@@ -162,6 +163,11 @@ TEST_F(reincarnation, the_forge_turns_500_fragments_into_a_set_piece) {
   EXPECT_EQ(piece.lh_level, "0");
   EXPECT_GE(globe::zint(piece.sty), 0);
   EXPECT_LE(globe::zint(piece.sty), 3);
+
+  // A full bag would swallow the fragments for nothing: refused instead.
+  save().zhuangbei.zb_sz.assign(globe::bag_capacity, piece);
+  expect_refused(B2(63), "背包已满,先卖掉一些装备吧!");
+  EXPECT_EQ(count(globe::wupin_id::lunhui_suipian), "700");
 }
 
 TEST_F(reincarnation, the_forge_draws_every_slot) {

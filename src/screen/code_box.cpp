@@ -148,8 +148,8 @@ void zhuye::libao() {
     return;
   }
   if (marked(t, libao_words.restore_marker)) {
-    reload_cundang2();
-    JsonSaveLoadModule::chongkai2();
+    // The backup goes only once it is in place: one that could not be read is kept.
+    if (reload_cundang2()) JsonSaveLoadModule::chongkai2();
     return;
   }
 

@@ -90,8 +90,9 @@ void zhuye::chongzhi_jineng() {
 
 void zhuye::duanzao() {
   if (item_count(globe::wupin_id::lunhui_suipian) < forge_price) return text_dis_f("轮回碎片不够哦!");
+  // A full bag would take no new piece: nothing is spent for nothing.
+  if (globe::cundang_data.zhuangbei.zb_sz.size() >= globe::bag_capacity) return text_dis_f("背包已满,先卖掉一些装备吧!");
   globe::add_wupin(globe::wupin_id::lunhui_suipian, -forge_price, 1);
-  // A full bag takes no new piece; the fragments are spent all the same.
   const int slot = platform::random::range(0, 4);
   globe::add_zhuangbei(forged_level, globe::intzstring(slot), "2");
   text_dis_f("锻造成功!");

@@ -66,12 +66,13 @@ void zhuye::repair() {
   arry_text[16]->value = "当前怪物:" + cell.gw_name;
 }
 
-void zhuye::reload_cundang2() {
+bool zhuye::reload_cundang2() {
   loaded r = JsonSaveLoadModule::LoadData(JsonSaveLoadModule::backup_save_name);
-  if (r.what != loaded::status::ok) return;
+  if (r.what != loaded::status::ok) return false;
   globe::cundang_data = std::move(*r.record);
   globe::time_js = 10;
   time_dis();
   repair();
   JsonSaveLoadModule::SaveData();
+  return true;
 }

@@ -81,7 +81,8 @@ class zhuye : public platform::behaviour_of<zhuye> {
   void reload_gonghui();
   void repair();
   void chongwu_shuxing_dis();
-  void reload_cundang2();
+  // Restores the backup save; false when there was none to restore.
+  bool reload_cundang2();
 
   // Panels and wiring.
   void CanvasGroup_dis(platform::button* obj, int sz);
