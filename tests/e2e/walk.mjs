@@ -139,14 +139,21 @@ try {
   await page.setViewportSize({ width: 390, height: 844 });
   await page.screenshot({ path: join(shots, "e2e-phone.png") });
 
-  // Ctrl-C saves and quits; the save holds the new name.
+  // The daily sign-in pays once.
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await page.locator('div[data-name="b44"] > button').click();
+  await page.getByText(/签到成功/).first().waitFor({ timeout: 5000 });
+
+  // Ctrl-C saves and quits; the save holds the new name and the sign-in.
   await browser.close();
   browser = undefined;
   run.game.kill("SIGINT");
   const { code } = await run.exited;
   if (code !== 0) fail(`xianlu exited with ${code} after SIGINT`);
-  if (readSave(dataDir).juse.name !== "李逍遥") fail("the save does not hold the new name");
-  console.log("e2e: PASS (page served, tap, typing, toast, travel, menu page, mine battle, save on exit; screenshots in build/)");
+  const saved = readSave(dataDir);
+  if (saved.juse.name !== "李逍遥") fail("the save does not hold the new name");
+  if (saved.qiandao_Cs !== "1") fail(`the save holds ${saved.qiandao_Cs} sign-ins, not 1`);
+  console.log("e2e: PASS (page served, tap, typing, toast, travel, menu page, mine battle, sign-in, save on exit; screenshots in build/)");
 } catch (e) {
   if (!process.exitCode) console.error(`e2e: FAIL ${e.message}\n${run.log()}`);
   process.exitCode = 1;
