@@ -23,11 +23,6 @@ class achievements : public game_fixture {
   dang& save() { return globe::cundang_data; }
   zhuye& z() { return game_fixture::screen(); }
   platform::button* B(std::size_t i) { return z().arry_but[i]; }
-  static bool shown(platform::button* b) { return b->owner().get<platform::canvas_group>()->alpha == 1; }
-  std::string last_toast() {
-    const auto toasts = shown_toasts();
-    return toasts.empty() ? "" : toasts.back();
-  }
   void set_group(std::size_t g, const char* tier, const std::string& count) {
     save().chengjiu.chengjiu_sz.at(g).chengjiusz = {tier, count};
   }
@@ -46,7 +41,8 @@ class achievements : public game_fixture {
     return z().arry_image[6]->owner().get_in_children<platform::text>().at(i + 1)->value;
   }
   int shown_rows() {
-    return static_cast<int>(std::count_if(z().list_button_chengjiu.begin(), z().list_button_chengjiu.end(), shown));
+    return static_cast<int>(std::count_if(z().list_button_chengjiu.begin(), z().list_button_chengjiu.end(),
+                                          [](const platform::button* b) { return shown(b); }));
   }
 };
 

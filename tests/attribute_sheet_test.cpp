@@ -14,7 +14,6 @@ class attribute_sheet : public game_fixture {
   void SetUp() override { start(); }
   zhuye& z() { return screen(); }
   std::string column(std::size_t i) { return z().arry_text[i]->value; }
-  static bool shown(const platform::button* b) { return b->owner().get<platform::canvas_group>()->alpha == 1; }
   // A block whose every value tells which line it belongs to.
   static shuxing_obj block(const std::string& p) {
     shuxing_obj b;

@@ -16,34 +16,20 @@
 #include "state/globe_state.h"
 #include "state/player_stats.h"
 #include "state/stat_block.h"
-#include "support/fake_server.h"
-#include "support/game_fixture.h"
+#include "support/online_fixture.h"
 
 namespace {
 
-class battlefield : public game_fixture {
+class battlefield : public online_fixture {
  protected:
-  battlefield() {
-    store.fail_profile = false;  // the store gives an identity
-    server.port_override = fake.port();
-  }
-
   // Started, logged in, and strong enough for every gate.
   void SetUp() override {
-    fake.on("login", "login|7|pw;");
-    start();
-    ASSERT_TRUE(step_until([&] { return count("wupin") == 1; }, 3000));
+    log_in();
     globe::cundang_data.juse.level = "100";
     screen().chongshang = 1;  // as if the save had been read at start
   }
 
   platform::button* B2(std::size_t i) { return screen().arry_but2[i]; }
-  static bool shown(platform::button* b) { return b->owner().get<platform::canvas_group>()->alpha == 1; }
-  int count(const std::string& keyword) const {
-    int n = 0;
-    for (const auto& m : fake.messages()) n += m.keyword() == keyword;
-    return n;
-  }
   // The player's requests since login, up to a marker that follows every earlier
   // message on the same connection: a request that is not there was never sent.
   std::vector<std::string> requests() {
@@ -71,7 +57,6 @@ class battlefield : public game_fixture {
     return to_compact_json(e);
   }
 
-  fake_server fake;
   int markers_ = 0;
 };
 

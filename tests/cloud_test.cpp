@@ -19,8 +19,7 @@
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/save_files.h"
-#include "support/fake_server.h"
-#include "support/game_fixture.h"
+#include "support/online_fixture.h"
 
 namespace {
 
@@ -48,32 +47,8 @@ TEST(cloud_chunks, always_one_more_chunk_with_the_rest) {
   }
 }
 
-class cloud_game : public game_fixture {
+class cloud_game : public online_fixture {
  protected:
-  cloud_game() {
-    store.fail_profile = false;  // the store gives an identity
-    server.port_override = fake.port();
-  }
-
-  // Started and logged in; the cloud buttons are B[95] (save) and B[92] (load).
-  void logged_in() {
-    fake.on("login", "login|7|pw;");
-    start();
-    ASSERT_TRUE(pump([&] { return count("wupin") == 1; }));
-  }
-  // Steps the game (letting the network threads run between steps) until done.
-  bool pump(const std::function<bool()>& done, int max_steps = 3000) { return step_until(done, max_steps); }
-  int count(const std::string& keyword) const {
-    int n = 0;
-    for (const auto& m : fake.messages()) n += m.keyword() == keyword;
-    return n;
-  }
-  std::vector<std::string> sent(const std::string& keyword) const {
-    std::vector<std::string> out;
-    for (const auto& m : fake.messages())
-      if (m.keyword() == keyword) out.push_back(m.text);
-    return out;
-  }
   // Toasts shown so far whose text starts with the prefix, in order.
   std::vector<std::string> toasts(const std::string& prefix = "") const {
     std::vector<std::string> out;
@@ -82,6 +57,7 @@ class cloud_game : public game_fixture {
       if (text.rfind(mark, 0) == 0) out.push_back(text.substr(7));
     return out;
   }
+  // The cloud buttons are B[95] (save) and B[92] (load).
   void cloud_save(const std::string& code) {
     screen().arry_Input[4]->value = code;
     ASSERT_TRUE(screen().arry_but[95]->tap());
@@ -94,12 +70,10 @@ class cloud_game : public game_fixture {
     std::lock_guard lock(globe::handover_mutex);
     return globe::cundang_int;
   }
-
-  fake_server fake;
 };
 
 TEST_F(cloud_game, refused_codes_change_nothing_and_a_short_code_still_loads) {
-  logged_in();
+  log_in();
   dang& d = globe::cundang_data;
   const std::string eleven = "abcdefghijk";
   struct case_t {
@@ -148,7 +122,7 @@ TEST_F(cloud_game, refused_codes_change_nothing_and_a_short_code_still_loads) {
   cloud_load("abcd");
   EXPECT_EQ(load_progress(), 0);
   ASSERT_TRUE(fake.wait_for("yun_du"));
-  EXPECT_EQ(sent("yun_du"), std::vector<std::string>{"yun_du|abcd"});
+  EXPECT_EQ(texts_of("yun_du"), std::vector<std::string>{"yun_du|abcd"});
   EXPECT_EQ(count("yun"), 0);
 }
 
@@ -157,7 +131,7 @@ TEST_F(cloud_game, an_upload_goes_in_acknowledged_chunks_and_spends_the_allowanc
     return "yun|" + std::string(online::protocol::split(m.text, '|').at(1)) + ";";
   });
   fake.on("yun_ok", "yun_cun_ok;");
-  logged_in();
+  log_in();
   dang& d = globe::cundang_data;
   d.yundang_cs = "1";
   const std::string upload = JsonSaveLoadModule::Encrypt(JsonSaveLoadModule::to_save_text(d));
@@ -174,7 +148,7 @@ TEST_F(cloud_game, an_upload_goes_in_acknowledged_chunks_and_spends_the_allowanc
   EXPECT_EQ(read_file("cundang.json"), stored);  // the one-second save writes it
 
   ASSERT_TRUE(fake.wait_for("yun_ok"));
-  const auto sent_chunks = sent("yun");
+  const auto sent_chunks = texts_of("yun");
   ASSERT_EQ(sent_chunks.size(), chunks);
   std::string joined;
   for (std::size_t k = 0; k < chunks; ++k) {
@@ -187,7 +161,7 @@ TEST_F(cloud_game, an_upload_goes_in_acknowledged_chunks_and_spends_the_allowanc
   EXPECT_EQ(joined, upload);
   // The stored copy keeps the allowance it had.
   EXPECT_EQ(platform::json::parse<dang>(JsonSaveLoadModule::Decrypt(joined).value()).yundang_cs, "1");
-  EXPECT_EQ(sent("yun_ok"), std::vector<std::string>{"yun_ok|仙路cloud"});
+  EXPECT_EQ(texts_of("yun_ok"), std::vector<std::string>{"yun_ok|仙路cloud"});
 
   ASSERT_TRUE(pump([&] { return !toasts("存档成功!").empty(); }, static_cast<int>(chunks) + 400));
   std::vector<std::string> progress;
@@ -200,7 +174,7 @@ TEST_F(cloud_game, an_upload_goes_in_acknowledged_chunks_and_spends_the_allowanc
 }
 
 TEST_F(cloud_game, a_load_puts_the_stored_save_in_place) {
-  logged_in();
+  log_in();
   dang stored = globe::cundang_data;
   stored.juse.name = "云中客";
   stored.time.time = 4321;
@@ -225,7 +199,7 @@ TEST_F(cloud_game, a_load_puts_the_stored_save_in_place) {
   EXPECT_EQ(globe::cundang_data.yundang_cs, "1");
   EXPECT_EQ(load_progress(), -1);
   ASSERT_TRUE(fake.wait_for("login2"));
-  EXPECT_EQ(sent("login2"), std::vector<std::string>{"login2|" + globe::tapId + "|4321"});
+  EXPECT_EQ(texts_of("login2"), std::vector<std::string>{"login2|" + globe::tapId + "|4321"});
   EXPECT_EQ(count("yun_du_next"), 3);
   ASSERT_TRUE(pump([&] { return !toasts("云读档完成!").empty(); }));
   EXPECT_EQ(toasts("正在云读:"), (std::vector<std::string>{"正在云读:1", "正在云读:2", "正在云读:3"}));
@@ -233,7 +207,7 @@ TEST_F(cloud_game, a_load_puts_the_stored_save_in_place) {
 }
 
 TEST_F(cloud_game, a_second_load_waits_until_the_first_has_ended) {
-  logged_in();  // the server does not answer loads yet
+  log_in();  // the server does not answer loads yet
   cloud_load("first");
   ASSERT_TRUE(fake.wait_for("yun_du"));
   EXPECT_EQ(load_progress(), 0);
@@ -244,7 +218,7 @@ TEST_F(cloud_game, a_second_load_waits_until_the_first_has_ended) {
   ASSERT_TRUE(pump([] { return load_progress() == -1; }));
   cloud_load("second");
   ASSERT_TRUE(pump([&] { return count("yun_du") == 2; }));
-  EXPECT_EQ(sent("yun_du"), (std::vector<std::string>{"yun_du|first", "yun_du|second"}));
+  EXPECT_EQ(texts_of("yun_du"), (std::vector<std::string>{"yun_du|first", "yun_du|second"}));
 }
 
 }  // namespace

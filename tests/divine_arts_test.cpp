@@ -42,7 +42,6 @@ class divine_arts : public game_fixture {
   }
   zhuye& z() { return screen(); }
   platform::button* B(std::size_t i) { return z().arry_but[i]; }
-  static bool shown(const platform::button* b) { return b->owner().get<platform::canvas_group>()->alpha == 1; }
   static dang& save() { return globe::cundang_data; }
   static std::string& merit() { return save().wupin.wp_sz.at(5).count; }
   static shentong art(const std::string& style, const std::vector<std::string>& tiles, const char* level = "0",
@@ -69,10 +68,6 @@ class divine_arts : public game_fixture {
     z().shentong_dis();
     ASSERT_TRUE(z().list_button_shentong.at(i)->tap());
     ASSERT_TRUE(shown(B(86)));
-  }
-  std::string last_toast() {
-    const auto toasts = shown_toasts();
-    return toasts.empty() ? "" : toasts.back();
   }
 };
 

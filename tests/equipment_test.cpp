@@ -51,8 +51,6 @@ class equipment : public game_fixture {
   zhuye& z() { return screen(); }
   platform::button* B(std::size_t i) { return z().arry_but[i]; }
   platform::button* B2(std::size_t i) { return z().arry_but2[i]; }
-  static bool shown(const platform::node& n) { return n.get<platform::canvas_group>()->alpha == 1; }
-  static bool shown(const platform::button* b) { return shown(b->owner()); }
 
   // Fills the bag and opens the equipment tab, which draws it.
   void hold(std::initializer_list<item_spec> items) {

@@ -55,11 +55,6 @@ class fishing : public game_fixture {
   platform::button* B2(std::size_t i) { return z().arry_but2[i]; }
   std::string text(std::size_t i) { return z().arry_text[i]->value; }
   static std::string caption(platform::button* b) { return b->owner().get_in_children<platform::text>().at(0)->value; }
-  static bool shown(platform::button* b) { return b->owner().get<platform::canvas_group>()->alpha == 1; }
-  std::string last_toast() {
-    const auto toasts = shown_toasts();
-    return toasts.empty() ? "" : toasts.back();
-  }
   void energy(const char* n) { save().wupin.wp_sz.at(7).count = n; }
   std::string energy() { return save().wupin.wp_sz.at(7).count; }
   std::string& fish(std::size_t k) { return save().yu_sz.at(k).sz; }

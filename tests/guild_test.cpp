@@ -23,11 +23,6 @@ class guild : public game_fixture {
   zhuye& z() { return game_fixture::screen(); }
   platform::button* B(std::size_t i) { return z().arry_but[i]; }
   std::string text(std::size_t i) { return z().arry_text[i]->value; }
-  static bool shown(platform::button* b) { return b->owner().get<platform::canvas_group>()->alpha == 1; }
-  std::string last_toast() {
-    const auto toasts = shown_toasts();
-    return toasts.empty() ? "" : toasts.back();
-  }
   std::string& count(std::size_t kind) { return save().wupin.wp_sz.at(kind).count; }
 
   // Makes the task that the event code counts the current one, at no progress.
@@ -55,7 +50,8 @@ class guild : public game_fixture {
     return z().list_button_chengyuan.at(i)->owner().get_in_children<platform::button>().at(1);
   }
   int shown_rows() {
-    return static_cast<int>(std::count_if(z().list_button_chengyuan.begin(), z().list_button_chengyuan.end(), shown));
+    return static_cast<int>(std::count_if(z().list_button_chengyuan.begin(), z().list_button_chengyuan.end(),
+                                          [](const platform::button* b) { return shown(b); }));
   }
 };
 

@@ -49,12 +49,7 @@ class map_travel : public game_fixture {
   platform::button* B(std::size_t i) { return screen().arry_but[i]; }
   platform::button* B2(std::size_t i) { return screen().arry_but2[i]; }
   std::string text(std::size_t i) { return screen().arry_text[i]->value; }
-  static bool shown(platform::button* b) { return b->owner().get<platform::canvas_group>()->alpha == 1; }
   static std::string first_text(platform::node& n) { return n.get_in_children<platform::text>().at(0)->value; }
-  std::string last_toast() {
-    const auto toasts = shown_toasts();
-    return toasts.empty() ? "" : toasts.back();
-  }
   void stand_on(int c) {
     globe::cundang_data.juse.ditu_in = std::to_string(c);
     screen().ditu_dis();

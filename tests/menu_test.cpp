@@ -22,8 +22,6 @@ class menu : public game_fixture {
   zhuye& z() { return game_fixture::screen(); }
   platform::button* B(std::size_t i) { return z().arry_but[i]; }
   platform::button* B2(std::size_t i) { return z().arry_but2[i]; }
-  static bool shown(const platform::node& n) { return n.get<platform::canvas_group>()->alpha == 1; }
-  static bool shown(const platform::button* b) { return shown(b->owner()); }
   // The page on show, -1 when none; fails when more than one is.
   int shown_page() {
     int page = -1;

@@ -22,50 +22,23 @@
 #include "state/globe_state.h"
 #include "state/number_text.h"
 #include "state/save_files.h"
-#include "support/fake_server.h"
-#include "support/game_fixture.h"
+#include "support/online_fixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-class online_game : public game_fixture {
+class online_game : public online_fixture {
  protected:
-  online_game() {
-    store.fail_profile = false;  // the store gives an identity
-    server.port_override = fake.port();
-  }
-
-  // Steps the game (letting the network threads run between steps) until done.
-  bool pump(const std::function<bool()>& done, int max_steps = 3000) { return step_until(done, max_steps); }
-  int count(const std::string& keyword) const {
-    int n = 0;
-    for (const auto& m : fake.messages()) n += m.keyword() == keyword;
-    return n;
-  }
-  std::vector<fake_server::message> sent(const std::string& keyword) const {
-    std::vector<fake_server::message> out;
-    for (const auto& m : fake.messages())
-      if (m.keyword() == keyword) out.push_back(m);
-    return out;
-  }
-  // Started, logged in as the server's session 7 with password "pw".
-  void logged_in() {
-    fake.on("login", "login|7|pw;");
-    start();
-    ASSERT_TRUE(pump([&] { return count("wupin") == 1; }));
-  }
   bool toast_shown(const std::string& text) {
     for (const std::string& t : shown_toasts())
       if (t == text) return true;
     return false;
   }
-
-  fake_server fake;
 };
 
 TEST_F(online_game, a_fresh_install_logs_in_and_uploads_its_item_counts) {
-  logged_in();
+  log_in();
   const auto login = sent("login");
   ASSERT_EQ(login.size(), 1u);
   EXPECT_FALSE(globe::tapId.empty());
@@ -85,7 +58,7 @@ TEST_F(online_game, a_fresh_install_logs_in_and_uploads_its_item_counts) {
 }
 
 TEST_F(online_game, jichu_asks_the_time_and_sends_the_basic_data) {
-  logged_in();
+  log_in();
   fake.send("jichu;");
   ASSERT_TRUE(pump([&] { return count("jichu") == 1; }));
   const dang& d = globe::cundang_data;
@@ -99,7 +72,7 @@ TEST_F(online_game, jichu_asks_the_time_and_sends_the_basic_data) {
 }
 
 TEST_F(online_game, the_server_time_sets_the_clock_then_pays_offline_gains_from_thirty_seconds) {
-  logged_in();
+  log_in();
   dang& d = globe::cundang_data;
   const auto send_time = [&](std::int64_t t) {
     globe::time_js = -1;  // no tick moves the clock while the reply is on its way
@@ -132,7 +105,7 @@ TEST_F(online_game, the_server_time_sets_the_clock_then_pays_offline_gains_from_
 
 // Every server keyword, sent as bytes, and what the player sees of it.
 TEST_F(online_game, every_server_message_shows_its_effect) {
-  logged_in();
+  log_in();
   zhuye& z = screen();
   const auto text = [&](int i) { return z.arry_text[i]->value; };
   const auto shown = [&](platform::button* b) { return b->owner().get<platform::canvas_group>()->alpha == 1; };
@@ -193,7 +166,7 @@ TEST_F(online_game, every_server_message_shows_its_effect) {
 }
 
 TEST_F(online_game, messages_cut_anywhere_arrive_whole_and_in_order) {
-  logged_in();
+  log_in();
   const std::string bytes = "xinxi|仙人指路;;xinxi|第二;xinxi|三";
   fake.send_split(bytes, {3, 8, 9, 17});  // inside the keyword, inside a character, between the terminators
   fake.send(";");
@@ -206,7 +179,7 @@ TEST_F(online_game, messages_cut_anywhere_arrive_whole_and_in_order) {
 }
 
 TEST_F(online_game, a_malformed_message_is_dropped_whole_and_the_link_goes_on) {
-  logged_in();
+  log_in();
   fake.send("gushen|z|a[b|c;wupin|1[2[3[4[5[6[7[8[9[10[11[12[13[14;\xff\xfe;login|x|y;xinxi|\xff好;");
   ASSERT_TRUE(pump([&] { return toast_shown("\xEF\xBF\xBD好"); }));  // bytes that are no UTF-8 show as U+FFFD
   std::lock_guard lock(globe::handover_mutex);
@@ -217,7 +190,7 @@ TEST_F(online_game, a_malformed_message_is_dropped_whole_and_the_link_goes_on) {
 }
 
 TEST_F(online_game, the_battlefield_reward_is_gated_and_never_negative) {
-  logged_in();
+  log_in();
   dang& d = globe::cundang_data;
   d.time.time_sh = start_time;  // a clock the server has set
   globe::time_js = -1;          // and no tick moves it on during the test
@@ -241,7 +214,7 @@ TEST_F(online_game, the_battlefield_reward_is_gated_and_never_negative) {
 }
 
 TEST_F(online_game, a_cloud_load_replaces_the_save_and_a_piece_nobody_asked_for_does_not) {
-  logged_in();
+  log_in();
   dang stored = globe::cundang_data;
   stored.juse.name = "云中客";
   stored.time.time = 4321;
@@ -270,7 +243,7 @@ TEST_F(online_game, a_cloud_load_replaces_the_save_and_a_piece_nobody_asked_for_
 }
 
 TEST_F(online_game, status_replies_stop_what_they_stop) {
-  logged_in();
+  log_in();
   fake.send("banben;");
   ASSERT_TRUE(pump([] { return globe::jiasu == globe::jiasu_banben; }));
   const int uptimes = count("uptime");
@@ -290,7 +263,7 @@ TEST_F(online_game, status_replies_stop_what_they_stop) {
 }
 
 TEST_F(online_game, play_time_and_server_time_are_sent_on_their_ticks) {
-  logged_in();
+  log_in();
   const int uptimes = count("uptime"), asks = count("lixian2");
   step(50 * 3);
   ASSERT_TRUE(pump([&] { return count("uptime") == uptimes + 1; }, 60));
@@ -306,7 +279,7 @@ TEST_F(online_game, play_time_and_server_time_are_sent_on_their_ticks) {
 }
 
 TEST_F(online_game, after_the_server_closes_the_next_send_reconnects_with_the_old_session) {
-  logged_in();
+  log_in();
   fake.send("xinxi|半");  // the server closes in the middle of a message
   fake.close_client();
   ASSERT_TRUE(fake.wait_for_disconnect());
@@ -356,7 +329,7 @@ TEST_F(online_game, more_ads_than_sign_ins_allow_get_no_link) {
 }
 
 TEST_F(online_game, a_message_without_an_end_is_given_up_at_one_mebibyte) {
-  logged_in();
+  log_in();
   fake.send(std::string(1100 * 1024, 'x'));
   EXPECT_TRUE(fake.wait_for_disconnect());
   EXPECT_TRUE(pump([&] { return log_count(platform::log::level::warning, "1 MiB") == 1; }));

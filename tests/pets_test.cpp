@@ -103,8 +103,6 @@ class pets : public game_fixture {
   zhuye& z() { return screen(); }
   platform::button* B(std::size_t i) { return z().arry_but[i]; }
   platform::button* B2(std::size_t i) { return z().arry_but2[i]; }
-  static bool shown(const platform::node& n) { return n.get<platform::canvas_group>()->alpha == 1; }
-  static bool shown(const platform::button* b) { return shown(b->owner()); }
   static void set_crystals(const char* n) { d().wupin.wp_sz.at(4).count = n; }
   static std::string crystals() { return d().wupin.wp_sz.at(4).count; }
   static std::vector<std::string> texts(const platform::button* b) {

@@ -23,12 +23,7 @@ class reincarnation : public game_fixture {
   dang& save() { return globe::cundang_data; }
   platform::button* B(std::size_t i) { return z().arry_but[i]; }
   platform::button* B2(std::size_t i) { return z().arry_but2[i]; }
-  static bool shown(const platform::button* b) { return b->owner().get<platform::canvas_group>()->alpha == 1; }
   std::string text(std::size_t i) { return z().arry_text[i]->value; }
-  std::string last_toast() {
-    const auto toasts = shown_toasts();
-    return toasts.empty() ? "" : toasts.back();
-  }
   std::string& count(int kind) { return save().wupin.wp_sz.at(static_cast<std::size_t>(kind)).count; }
   void skills(std::vector<const char*> levels) {
     for (std::size_t i = 0; i < save().jineng.size(); ++i) save().jineng[i].sz = i < levels.size() ? levels[i] : "0";

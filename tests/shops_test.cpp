@@ -26,7 +26,6 @@ class shops : public game_fixture {
   void SetUp() override { start(); }
   platform::button* B(std::size_t i) { return screen().arry_but[i]; }
   platform::button* B2(std::size_t i) { return screen().arry_but2[i]; }
-  static bool shown(platform::button* b) { return b->owner().get<platform::canvas_group>()->alpha == 1; }
 
   // The text of the newest toast.
   std::string last_toast() const {

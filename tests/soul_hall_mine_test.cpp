@@ -20,11 +20,6 @@ class soul_hall_mine : public game_fixture {
   zhuye& z() { return game_fixture::screen(); }
   platform::button* B(std::size_t i) { return z().arry_but[i]; }
   std::string text(std::size_t i) { return z().arry_text[i]->value; }
-  static bool shown(platform::button* b) { return b->owner().get<platform::canvas_group>()->alpha == 1; }
-  std::string last_toast() {
-    const auto toasts = shown_toasts();
-    return toasts.empty() ? "" : toasts.back();
-  }
   std::string& count(std::size_t kind) { return save().wupin.wp_sz.at(kind).count; }
   std::vector<platform::button*> bonus_buttons() {
     return z().arry_image[16]->owner().get_in_children<platform::button>();

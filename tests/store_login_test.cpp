@@ -27,7 +27,6 @@ class store_login : public game_fixture {
     const auto lines = log_lines();
     return std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.second == line; });
   }
-  static bool shown(platform::button* b) { return b->owner().get<platform::canvas_group>()->alpha == 1; }
 };
 
 TEST_F(store_login, a_remembered_login_gives_the_identity_without_asking) {

@@ -22,7 +22,6 @@ class wenyao : public game_fixture {
   zhuye& z() { return screen(); }
   platform::button* B(std::size_t i) { return z().arry_but[i]; }
   platform::button* B2(std::size_t i) { return z().arry_but2[i]; }
-  static bool shown(const platform::button* b) { return b->owner().get<platform::canvas_group>()->alpha == 1; }
   static dang& save() { return globe::cundang_data; }
   static std::string& coins() { return save().wupin.wp_sz.at(11).count; }
   void open_panel() {
@@ -34,10 +33,6 @@ class wenyao : public game_fixture {
     std::vector<int> out;
     for (const ssz& card : save().wenyao) out.push_back(std::stoi(card.sz));
     return out;
-  }
-  std::string last_toast() {
-    const auto toasts = shown_toasts();
-    return toasts.empty() ? "" : toasts.back();
   }
   std::string level_line() { return z().arry_image[31]->owner().get_in_children<platform::text>().at(0)->value; }
   float bar_scale() {

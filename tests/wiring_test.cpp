@@ -17,7 +17,6 @@ class wiring_table : public game_fixture {
   void SetUp() override { start(); }
   platform::button* B(std::size_t i) { return screen().arry_but[i]; }
   platform::button* B2(std::size_t i) { return screen().arry_but2[i]; }
-  static bool shown(platform::button* b) { return b->owner().get<platform::canvas_group>()->alpha == 1; }
 };
 
 TEST_F(wiring_table, every_row_is_bound_or_names_what_it_waits_for) {

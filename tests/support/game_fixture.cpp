@@ -96,6 +96,13 @@ std::vector<std::string> game_fixture::shown_toasts() {
   return out;
 }
 
+std::string game_fixture::last_toast() {
+  const auto toasts = shown_toasts();
+  return toasts.empty() ? "" : toasts.back();
+}
+
+bool game_fixture::shown(const platform::node& n) { return n.get<platform::canvas_group>()->alpha == 1; }
+
 std::vector<game_fixture::log_line> game_fixture::log_lines() const {
   std::lock_guard lock(log_mutex_);
   return log_lines_;

@@ -48,6 +48,11 @@ class game_fixture : public ::testing::Test {
   dang read_save(const std::string& name = "cundang.json") const;
   // The texts of the toasts on show, oldest first.
   std::vector<std::string> shown_toasts();
+  // The newest toast on show, "" when none.
+  std::string last_toast();
+  // A panel or button is on show when its canvas group is fully visible.
+  static bool shown(const platform::node& n);
+  static bool shown(const platform::button* b) { return shown(b->owner()); }
   // Log lines of a level that contain the text.
   int log_count(platform::log::level lv, const std::string& part) const;
 
