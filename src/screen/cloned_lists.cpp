@@ -9,6 +9,7 @@
 #include "content/pets_wenyao.h"
 #include "platform/log.h"
 #include "screen/globe_screen.h"
+#include "screen/child_controls.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
@@ -25,9 +26,6 @@ std::vector<platform::button*> clone_list(platform::button* templ, platform::nod
 platform::button* tap_target(platform::button* entry, bool second) {
   return second ? entry->owner().get_in_children<platform::button>().at(1) : entry;
 }
-
-platform::text* text_of(platform::button* b, std::size_t k) { return b->owner().get_in_children<platform::text>().at(k); }
-platform::image* image_of(platform::button* b, std::size_t k) { return b->owner().get_in_children<platform::image>().at(k); }
 }  // namespace
 
 // One button per reincarnation skill; the save's skill list has an entry for each.

@@ -11,6 +11,7 @@
 #include "content/items_tasks.h"
 #include "content/progression.h"
 #include "platform/random.h"
+#include "screen/child_controls.h"
 #include "screen/zhuye.h"
 #include "state/experience.h"
 #include "state/globe_state.h"
@@ -62,12 +63,6 @@ std::string picture_of(const zhuangbei& z) {
 
 std::string frame_of(const zhuangbei& z) { return "pz" + std::to_string(globe::zint(z.pz) + 1); }
 
-platform::image* image_of(platform::button* b, std::size_t k) {
-  return b->owner().get_in_children<platform::image>().at(k);
-}
-platform::text* text_of(platform::button* b, std::size_t k) {
-  return b->owner().get_in_children<platform::text>().at(k);
-}
 
 // The six lines of an item card (child texts 1..6): the slot's main stat, the
 // four stats, then one line per effect and a blank line for each missing one.

@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "screen/globe_screen.h"
+#include "screen/child_controls.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/items_drops.h"
@@ -27,8 +28,6 @@ namespace {
 
 using online::protocol::list_separator;
 using online::protocol::split;
-
-platform::text* text_of(platform::button* b, std::size_t k) { return b->owner().get_in_children<platform::text>().at(k); }
 
 // A clock below this was never set from the server.
 constexpr std::int64_t server_clock_floor = 1704366082;
