@@ -19,14 +19,14 @@ class wiring_table : public game_fixture {
   platform::button* B2(std::size_t i) { return screen().arry_but2[i]; }
 };
 
-TEST_F(wiring_table, every_row_is_bound_or_names_what_it_waits_for) {
+TEST_F(wiring_table, every_row_is_bound_or_names_who_binds_it) {
   EXPECT_EQ(wiring::rows().size(), 134u);
-  std::map<std::string, int> waiting;
+  std::map<std::string, int> bound_elsewhere;
   for (const auto& row : wiring::rows()) {
     SCOPED_TRACE(testing::Message() << (row.array == wiring::array_of::but ? "B[" : "B2[") << row.index << "]");
-    EXPECT_TRUE(row.run || row.waits_for);
-    if (row.waits_for) ++waiting[row.waits_for];
-    if (row.waits_for == wiring::bound_by_map_travel || row.waits_for == wiring::bound_by_menu) continue;
+    EXPECT_TRUE(row.run || row.bound_by);
+    if (row.bound_by) ++bound_elsewhere[row.bound_by];
+    if (row.bound_by) continue;
     EXPECT_NO_THROW(wiring::control(screen(), row));
   }
   // Rows that the map travel and the menu bind themselves.
@@ -34,7 +34,7 @@ TEST_F(wiring_table, every_row_is_bound_or_names_what_it_waits_for) {
       {wiring::bound_by_map_travel, 13},
       {wiring::bound_by_menu, 21},
   };
-  EXPECT_EQ(waiting, expected);
+  EXPECT_EQ(bound_elsewhere, expected);
 }
 
 TEST_F(wiring_table, open_and_close_pairs) {

@@ -1,7 +1,7 @@
 // The table of fixed handlers: which control a tap reaches, whether it plays
 // the click sound first, and what it does. One loop binds them all at
-// start-up. A row whose feature is not built yet names it: its control shows,
-// and a tap on it only logs that the feature is not there yet.
+// start-up. A row without a handler names who binds it instead: the map
+// travel or the bottom menu.
 #include "screen/wiring.h"
 
 #include <algorithm>
@@ -9,7 +9,6 @@
 
 #include "online/globe_online.h"
 #include "online/link.h"
-#include "platform/log.h"
 #include "platform/system.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
@@ -169,17 +168,8 @@ platform::button* control(zhuye& z, const handler_row& row) {
 
 void zhuye::bind_fixed_handlers() {
   for (const wiring::handler_row& row : wiring::rows()) {
-    if (row.waits_for == wiring::bound_by_map_travel || row.waits_for == wiring::bound_by_menu) continue;
-    platform::button* b = wiring::control(*this, row);
-    if (!row.run) {
-      const std::string name = std::string(row.array == wiring::array_of::but ? "B[" : "B2[") +
-                               std::to_string(row.index) + "]";
-      b->add_listener([name, feature = row.waits_for] {
-        platform::log::info(name + ": " + feature + " is not there yet");
-      });
-      continue;
-    }
-    b->add_listener([this, row] {
+    if (!row.run) continue;  // the map travel or the menu binds it
+    wiring::control(*this, row)->add_listener([this, row] {
       if (row.click_sound) anniu->play();
       row.run(*this);
     });

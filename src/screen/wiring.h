@@ -19,8 +19,8 @@ struct handler_row {
   array_of array;
   int index;
   bool click_sound;
-  void (*run)(zhuye&);    // what a tap does; nullptr while the feature is not built
-  const char* waits_for;  // the feature a row without a handler waits for, or who binds it
+  void (*run)(zhuye&);   // what a tap does; nullptr for a row bound elsewhere
+  const char* bound_by;  // for a row without a handler: who binds it (map travel or the menu)
 };
 
 std::span<const handler_row> rows();
