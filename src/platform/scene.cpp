@@ -124,6 +124,8 @@ void node::copy_into(node& target) const {
   target.label_ = label_;
   target.overlay_ = overlay_;
   target.transform_ = transform_;
+  target.rect_ = rect_;
+  target.layout_ = layout_;
   for (const auto& c : components_) target.attach_component(c->clone());
   for (const auto& child : children_) child->copy_into(target.add_child(child->name_));
 }

@@ -39,6 +39,35 @@ struct color32 {
 class node;
 class scene;
 
+// Where a node sits inside its parent's rectangle, as an editor scene holds it,
+// in units of the portrait design canvas (720 x 1280). Anchors are fractions of
+// the parent's rectangle, (0, 0) its top left and (1, 1) its bottom right. The
+// node's size is the anchors' span of the parent plus (w, h); its centre is the
+// middle of the anchors plus (x, y), y going down. A node that is not placed is
+// put by its parent's layout (the next slot of a row list or grid), or covers
+// its parent when the parent has none. The transform's local position (y up, as
+// the game's code sets it), scale and rotation move the node on top of this.
+struct rect_transform {
+  float anchor_min_x = 0.5f, anchor_min_y = 0.5f, anchor_max_x = 0.5f, anchor_max_y = 0.5f;
+  float x = 0, y = 0;
+  float w = 0, h = 0;
+  bool placed = false;
+  friend bool operator==(const rect_transform&, const rect_transform&) = default;
+};
+
+// How a node lays out its children that are not placed: one after another in
+// rows (a list) or in a grid of equal cells, scrolled inside the node when they
+// are longer than it.
+struct layout {
+  enum class kind { none, rows, grid } what = kind::none;
+  bool scroll = false;
+  float cell_w = 0, cell_h = 0;  // a grid's cell, a row's height (cell_h)
+  float gap = 0;
+  int columns = 0;               // a grid's columns; 0 fits as many cells as the width holds
+  friend bool operator==(const layout&, const layout&) = default;
+};
+
+
 // One address per component class, to find components by their exact class
 // without walking the class hierarchy at every look-up.
 template <class T>
@@ -255,6 +284,11 @@ class node {
   transform& xform() { return transform_; }
   const transform& xform() const { return transform_; }
 
+  rect_transform& rect() { return rect_; }
+  const rect_transform& rect() const { return rect_; }
+  platform::layout& children_layout() { return layout_; }
+  const platform::layout& children_layout() const { return layout_; }
+
   node& add_child(std::string name);
 
   template <class T, class... Args>
@@ -313,6 +347,8 @@ class node {
   node* parent_ = nullptr;
   bool active_ = true;
   transform transform_;
+  rect_transform rect_;
+  platform::layout layout_;
   std::vector<std::unique_ptr<component>> components_;
   std::vector<std::unique_ptr<node>> children_;
 };
