@@ -1,15 +1,24 @@
 // Save files and the text cipher: round trips, refusals, unreadable saves set
-// aside, the backup and the local identity.
-#include <gtest/gtest.h>
+// aside, the backup, the local identity and one game per data folder.
+#include "state/save_files.h"
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <thread>
 #include <vector>
 
 #include "platform/cipher.h"
 #include "platform/files.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
-#include "state/save_files.h"
 #include "support/game_fixture.h"
 
 using namespace JsonSaveLoadModule;
@@ -27,8 +36,12 @@ TEST(cipher, round_trips_and_matches_the_fixed_key) {
 
 TEST(cipher, rejects_what_is_not_its_own_output) {
   const std::string not_ours[] = {
-      "", "not base64!", "abc", "shGqk8THtPVldPePNzboJg=",  // wrong padding
-      "shGqk8THtPVldPePNzboJg==\n", platform::cipher::base64_encode("0123456789abcdef"),
+      "",
+      "not base64!",
+      "abc",
+      "shGqk8THtPVldPePNzboJg=",  // wrong padding
+      "shGqk8THtPVldPePNzboJg==\n",
+      platform::cipher::base64_encode("0123456789abcdef"),
       platform::cipher::base64_encode("short"),
   };
   for (const auto& text : not_ours) EXPECT_FALSE(Decrypt(text).has_value()) << text;
@@ -181,4 +194,79 @@ TEST(atomic_write, replaces_whole_and_leaves_no_temporary) {
   // A folder that does not exist: the write fails and says so.
   EXPECT_FALSE(platform::files::write_atomic(folder / "missing" / "f.txt", "x"));
   std::filesystem::remove_all(folder);
+}
+
+namespace {
+struct run_result {
+  int status = -1;  // exit status, -1 when killed by a signal
+  std::string output;
+};
+
+// Runs the game program to its end, its standard error and output captured.
+run_result run_program(const std::string& args) {
+  run_result r;
+  FILE* pipe = ::popen((std::string(XIANLU_BINARY) + " " + args + " 2>&1").c_str(), "r");
+  if (!pipe) return r;
+  char buffer[4096];
+  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+pid_t start_program(const std::vector<std::string>& args) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    std::vector<char*> argv{const_cast<char*>(XIANLU_BINARY)};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
+    ::execv(XIANLU_BINARY, argv.data());
+    ::_exit(127);
+  }
+  return pid;
+}
+
+// Every file of a folder with its bytes and modification time.
+std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> snapshot(
+    const std::filesystem::path& folder) {
+  std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> out;
+  for (const auto& f : std::filesystem::directory_iterator(folder))
+    out[f.path().filename().string()] = {platform::files::read_whole(f.path()).value_or("?"), f.last_write_time()};
+  return out;
+}
+}  // namespace
+
+TEST_F(save_files, a_second_game_on_a_held_folder_stops_at_once_and_touches_nothing) {
+  start();
+  step(100);
+  const auto before = snapshot(data_path(""));
+  // In this process: the second game is refused before it resets anything.
+  const std::string level = globe::cundang_data.juse.level = "42";
+  app::game_options same_folder;
+  same_folder.data_dir = data_path("");
+  EXPECT_THROW(app::game{same_folder}, platform::files::folder_lock::busy);
+  EXPECT_EQ(globe::cundang_data.juse.level, level);
+  // Another process: status 1 and one line that says why.
+  const auto second = run_program("--headless --steps 500 --data-dir " + data_path("").string());
+  EXPECT_EQ(second.status, 1);
+  EXPECT_EQ(second.output, "xianlu: another game is using the data folder " + data_path("").string() + "\n");
+  EXPECT_EQ(snapshot(data_path("")), before);
+  // Once this game has ended, the folder is free again, in this process too.
+  stop();
+  start();
+  EXPECT_EQ(screen().chongshang, 1);
+}
+
+TEST_F(save_files, a_killed_game_leaves_the_folder_free) {
+  const pid_t pid = start_program({"--headless", "--data-dir", data_path("").string()});
+  ASSERT_GT(pid, 0);
+  for (int i = 0; i < 400 && !std::filesystem::exists(data_path("cundang.json")); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  ASSERT_TRUE(std::filesystem::exists(data_path("cundang.json")));
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  EXPECT_EQ(run_program("--headless --steps 50 --data-dir " + data_path("").string()).status, 0);
 }

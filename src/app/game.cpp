@@ -16,7 +16,7 @@
 
 namespace app {
 
-game::game(const game_options& options) {
+game::game(const game_options& options) : lock_(options.data_dir) {
   globe::reset_for_new_game();
   platform::files::set_data_folder(options.data_dir);
   if (options.seed) platform::random::seed(*options.seed);

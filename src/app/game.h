@@ -6,10 +6,11 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/engine.h"
-#include "platform/scene.h"
 #include "online/link.h"
 #include "platform/ad_sdk.h"
+#include "platform/engine.h"
+#include "platform/files.h"
+#include "platform/scene.h"
 #include "platform/store_sdk.h"
 
 class zhuye;
@@ -25,7 +26,12 @@ struct game_options {
 };
 
 class game {
+  // Taken first, before anything is read, cleaned or logged, and dropped last.
+  platform::files::folder_lock lock_;
+
  public:
+  // Throws platform::files::folder_lock::busy when another game holds the data
+  // folder (and failed when it cannot be locked); nothing is touched then.
   explicit game(const game_options& options);
   game(const game&) = delete;
   game& operator=(const game&) = delete;

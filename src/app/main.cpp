@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/game.h"
 #include "app/web_front.h"
@@ -90,7 +91,17 @@ int main(int argc, char** argv) {
   options.server = server;
   options.ads = ads;
   if (*server_port) options.server.port_override = server_port->as<int>();
-  app::game game(options);
+  std::optional<app::game> held;
+  try {
+    held.emplace(options);
+  } catch (const platform::files::folder_lock::busy& e) {
+    std::fprintf(stderr, "xianlu: %s\n", e.what());
+    return 1;
+  } catch (const platform::files::folder_lock::failed& e) {
+    std::fprintf(stderr, "xianlu: %s\n", e.what());
+    return 1;
+  }
+  app::game& game = *held;
   platform::engine::stop_on_signals();
   platform::log::info("data folder: " + platform::files::data_folder().string());
 

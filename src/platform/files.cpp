@@ -2,6 +2,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,8 +48,7 @@ const fs::path& data_folder() { return folder_in_use; }
 
 fs::path default_data_folder() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "xianlu";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return fs::path(home) / ".local" / "share" / "xianlu";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / "xianlu";
   return fs::path(".") / "xianlu-data";
 }
 
@@ -108,6 +108,41 @@ std::optional<fs::path> copy_aside(const fs::path& path) {
     return copy;
   }
   return std::nullopt;
+}
+
+folder_lock::folder_lock(const fs::path& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  const fs::path path = folder / file_name;
+  // A lock file this user cannot write can still be locked for reading.
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw failed("cannot open " + path.string() + ": " + std::strerror(errno));
+  int taken;
+  do taken = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (taken != 0 && errno == EINTR);
+  if (taken != 0) {
+    const int why = errno;
+    ::close(fd);
+    if (why == EWOULDBLOCK) throw busy("another game is using the data folder " + folder.string());
+    throw failed("cannot lock " + path.string() + ": " + std::strerror(why));
+  }
+  fd_ = fd;
+}
+
+folder_lock& folder_lock::operator=(folder_lock&& other) noexcept {
+  if (this != &other) {
+    release();
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+void folder_lock::release() {
+  // Closing the only descriptor of the open file drops the lock.
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
 }
 
 }  // namespace platform::files

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -30,5 +31,38 @@ void remove(const std::filesystem::path& path);
 // Copies the file beside itself under a name no earlier copy has
 // ("<name>.unreadable-<n>"), and returns the copy's path, or nothing on failure.
 std::optional<std::filesystem::path> copy_aside(const std::filesystem::path& path);
+
+// One game per data folder: an advisory lock (flock) on the lock file
+// "xianlu.lock" in the folder, held for as long as this object lives. The system
+// drops it when the process dies, so a crash never leaves the folder locked.
+// Taking it creates the folder and the lock file when missing, and nothing else.
+class folder_lock {
+ public:
+  // Another game (in this or another process) holds the folder.
+  struct busy : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+  // The lock file cannot be made or opened (the reason is in the message).
+  struct failed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+
+  folder_lock() = default;
+  // Takes the lock at once or throws busy or failed; it never waits.
+  explicit folder_lock(const std::filesystem::path& folder);
+  folder_lock(folder_lock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  folder_lock& operator=(folder_lock&& other) noexcept;
+  folder_lock(const folder_lock&) = delete;
+  folder_lock& operator=(const folder_lock&) = delete;
+  ~folder_lock() { release(); }
+
+  bool held() const { return fd_ >= 0; }
+  void release();
+
+  static constexpr std::string_view file_name = "xianlu.lock";
+
+ private:
+  int fd_ = -1;
+};
 
 }  // namespace platform::files
