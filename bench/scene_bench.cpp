@@ -52,15 +52,15 @@ void fixed_step(benchmark::State& state) {
   std::atomic<bool> done{false};
   std::thread poller;
   if (polling) {
-    // As the page does: ask again with the version it has, so a poll waits for a change.
+    // As the page does: ask again with the version it holds, so a poll waits for a change.
     poller = std::thread([&] {
       httplib::Client c("127.0.0.1", page.port());
       std::string version;
       while (!done) {
-        auto res = c.Get("/api/scene?token=" + page.token() + "&since=" + version);
+        auto res = c.Get("/api/scene?token=" + page.token() + "&page=bench&since=" + version);
         if (res && res->status == 200) {
-          const auto at = res->body.find("\"v\":\"") + 5;
-          version = res->body.substr(at, res->body.find('"', at) - at);
+          const auto at = res->body.find("\"v\":") + 4;
+          version = res->body.substr(at, res->body.find(',', at) - at);
         }
       }
     });

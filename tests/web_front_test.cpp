@@ -1,13 +1,13 @@
 // The page's HTTP side: the token, bad requests answered with 4xx and no
 // change, long polling, and taps that never run during a fixed step.
-#include <gtest/gtest.h>
+#include "app/web_front.h"
 
+#include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <atomic>
 #include <thread>
 
-#include "app/web_front.h"
 #include "platform/engine.h"
 #include "platform/json.h"
 #include "platform/scene.h"
@@ -51,7 +51,7 @@ struct web_front_test : ::testing::Test {
   ~web_front_test() override {
     front.stop();
     engine.request_stop();
-    loop.join();
+    if (loop.joinable()) loop.join();
   }
 
   httplib::Headers auth() const { return {{"X-Xianlu-Token", front.token()}}; }
@@ -82,6 +82,7 @@ TEST_F(web_front_test, the_api_answers_only_with_the_token) {
   EXPECT_EQ(c.Get("/api/scene", {{"X-Xianlu-Token", "0123"}})->status, 403);
   EXPECT_EQ(c.Post("/api/tap", R"({"id": 1})", "application/json")->status, 403);
   EXPECT_EQ(c.Get("/api/scene?token=" + front.token())->status, 200);
+  EXPECT_EQ(c.Get("/api/scene?page=%3Cb%3E&token=" + front.token())->status, 400);
   EXPECT_EQ(c.Get("/")->status, 200);  // the page itself holds no secret
 }
 
@@ -125,19 +126,38 @@ TEST_F(web_front_test, typed_text_reaches_the_field) {
 }
 
 TEST_F(web_front_test, a_long_poll_returns_when_the_scene_changes) {
-  auto first = client->Get("/api/scene", auth());
+  auto first = client->Get("/api/scene?page=walk", auth());
   ASSERT_TRUE(first);
-  const std::string v = value::parse(first->body)["v"];
+  const std::uint64_t v = value::parse(first->body)["v"];
   std::thread change([this] {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     engine.post([this] { label->value = "changed"; });
   });
-  auto next = client->Get("/api/scene?since=" + v, auth());
+  auto next = client->Get("/api/scene?page=walk&since=" + std::to_string(v), auth());
   change.join();
   ASSERT_TRUE(next);
   const auto body = value::parse(next->body);
   EXPECT_NE(body["v"], v);
-  EXPECT_NE(next->body.find("changed"), std::string::npos);
+  EXPECT_FALSE(body["full"]);
+  ASSERT_EQ(body["nodes"].size(), 1u);
+  EXPECT_EQ(body["nodes"][0]["text"], "changed");
+}
+
+TEST_F(web_front_test, a_waiting_poll_hears_at_once_that_the_game_has_ended) {
+  auto first = client->Get("/api/scene?page=end", auth());
+  ASSERT_TRUE(first);
+  const std::string v = std::to_string(value::parse(first->body)["v"].get<std::uint64_t>());
+  std::thread quit([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    engine.request_stop();
+    loop.join();
+    front.stop();
+  });
+  auto last = client->Get("/api/scene?page=end&since=" + v, auth());
+  quit.join();
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->status, 503);
+  EXPECT_TRUE(value::parse(last->body)["ended"]);
 }
 
 TEST_F(web_front_test, taps_never_run_during_a_fixed_step) {

@@ -4,6 +4,8 @@
 
 #include <httplib.h>
 
+#include <cctype>
+#include <charconv>
 #include <chrono>
 #include <future>
 #include <optional>
@@ -23,8 +25,22 @@ using platform::json::value;
 constexpr std::size_t max_body_bytes = 4096;
 constexpr std::size_t max_typed_bytes = 256;
 constexpr auto main_thread_wait = 2s;
-constexpr auto poll_interval = 30ms;
+// How often a waiting poll looks at the scene, and the least time between two
+// answers to one page (the page moves things smoothly in between); a tap or
+// typing gets its answer at once.
+constexpr auto check_interval = 50ms;
+constexpr auto answer_gap = 100ms;
 constexpr auto poll_timeout = 20s;
+constexpr std::size_t max_pages = 8;
+constexpr std::string_view ended_answer = R"({"ok":false,"ended":true,"message":"the game has ended"})";
+
+// A page names itself with a short word of letters and digits.
+bool valid_page_name(const std::string& name) {
+  if (name.size() > 32) return false;
+  for (const char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
 
 std::string random_token() {
   std::random_device rd;
@@ -40,20 +56,6 @@ bool same_token(const std::string& given, const std::string& expected) {
   for (std::size_t i = 0; i < given.size(); ++i) diff |= static_cast<unsigned>(given[i] ^ expected[i]);
   return diff == 0;
 }
-
-// Runs fn on the main thread and waits for its result; nothing when the game
-// does not step within the wait (it is stopping).
-template <class Fn>
-auto on_main_thread(platform::engine& engine, Fn fn) -> std::optional<decltype(fn())> {
-  using result = decltype(fn());
-  auto promise = std::make_shared<std::promise<result>>();
-  auto future = promise->get_future();
-  engine.post([promise, fn = std::move(fn)]() mutable { promise->set_value(fn()); });
-  if (future.wait_for(main_thread_wait) != std::future_status::ready) return std::nullopt;
-  return future.get();
-}
-
-std::string version_of(const std::string& snapshot) { return std::to_string(std::hash<std::string>{}(snapshot)); }
 
 struct answer {
   int status;
@@ -77,7 +79,10 @@ std::optional<value> parse_body(const httplib::Request& req, httplib::Response& 
 }  // namespace
 
 web_front::web_front(platform::engine& engine, platform::scene& scene, web_options options)
-    : engine_(engine), scene_(scene), options_(std::move(options)), token_(random_token()),
+    : engine_(engine),
+      scene_(scene),
+      options_(std::move(options)),
+      token_(random_token()),
       server_(std::make_unique<httplib::Server>()) {}
 
 web_front::~web_front() { stop(); }
@@ -104,9 +109,77 @@ bool web_front::start(std::string& error) {
 }
 
 void web_front::stop() {
-  stopping_ = true;
+  {
+    std::lock_guard lock(pages_mutex_);
+    stopping_ = true;
+  }
+  pages_wake_.notify_all();  // the waiting polls answer that the game has ended
   if (server_) server_->stop();
   if (thread_.joinable()) thread_.join();
+}
+
+template <class Fn>
+auto web_front::on_main_thread(Fn fn) -> std::optional<decltype(fn())> {
+  using result = decltype(fn());
+  auto promise = std::make_shared<std::promise<result>>();
+  auto future = promise->get_future();
+  engine_.post([promise, fn = std::move(fn)]() mutable { promise->set_value(fn()); });
+  // In short waits, so that a game that stops is noticed at once.
+  const auto deadline = std::chrono::steady_clock::now() + main_thread_wait;
+  while (future.wait_for(10ms) != std::future_status::ready)
+    if (stopping_ || std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+  return future.get();
+}
+
+void web_front::nudge() {
+  {
+    std::lock_guard lock(pages_mutex_);
+    ++nudges_;
+  }
+  pages_wake_.notify_all();
+}
+
+web_front::page_state& web_front::page_named(const std::string& page) {
+  for (auto it = page_order_.begin(); it != page_order_.end(); ++it)
+    if (*it == page) {
+      page_order_.splice(page_order_.begin(), page_order_, it);
+      return pages_[page];
+    }
+  page_order_.push_front(page);
+  if (page_order_.size() > max_pages) {
+    pages_.erase(page_order_.back());
+    page_order_.pop_back();
+  }
+  return pages_[page];
+}
+
+std::string web_front::poll(const std::string& page, std::uint64_t since) {
+  const auto deadline = std::chrono::steady_clock::now() + poll_timeout;
+  for (;;) {
+    if (stopping_) return std::string(ended_answer);
+    auto forms = on_main_thread([this] { return visible_nodes(scene_); });
+    if (!forms) return std::string(ended_answer);
+    std::unique_lock lock(pages_mutex_);
+    if (page.empty()) return *page_view{}.answer(std::move(*forms), 0);  // a one-off look
+    page_state& state = page_named(page);
+    const auto now = std::chrono::steady_clock::now();
+    const std::uint64_t seen = state.nudges_seen;
+    const bool holds_current = since == state.view.version();
+    if (holds_current && nudges_ == seen && now < state.answered + answer_gap) {
+      const auto until = state.answered + answer_gap;
+      pages_wake_.wait_until(lock, until, [&] { return stopping_ || nudges_ != seen; });
+      continue;
+    }
+    const std::uint64_t nudges = nudges_;
+    if (auto text = state.view.answer(std::move(*forms), since)) {
+      state.answered = now;
+      state.nudges_seen = nudges;
+      return std::move(*text);
+    }
+    state.nudges_seen = nudges;
+    if (now >= deadline) return "{\"v\":" + std::to_string(since) + ",\"full\":false,\"nodes\":[],\"gone\":[]}";
+    pages_wake_.wait_for(lock, check_interval, [&] { return stopping_ || nudges_ != nudges; });
+  }
 }
 
 void web_front::routes() {
@@ -127,32 +200,29 @@ void web_front::routes() {
   for (const web_asset& asset : web_assets()) {
     const std::string path = asset.path == "/index.html" ? "/" : std::string(asset.path);
     s.Get(path, [asset](const httplib::Request&, httplib::Response& res) {
-      res.set_header("Content-Security-Policy", "default-src 'self'; style-src 'self' 'unsafe-inline'");
+      res.set_header(
+          "Content-Security-Policy",
+          "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' data:; media-src 'self' data: blob:");
       res.set_content(std::string(asset.content), std::string(asset.mime));
     });
   }
 
   s.Get("/api/scene", [this](const httplib::Request& req, httplib::Response& res) {
-    const std::string since = req.get_param_value("since");
-    const auto deadline = std::chrono::steady_clock::now() + poll_timeout;
-    while (!stopping_) {
-      const auto snapshot = on_main_thread(engine_, [this] { return visible_scene_json(scene_); });
-      if (!snapshot) return reply(res, {503, "the game is not running"});
-      const std::string v = version_of(*snapshot);
-      if (v != since || std::chrono::steady_clock::now() >= deadline) {
-        res.set_content("{\"v\":\"" + v + "\",\"scene\":" + *snapshot + "}", "application/json");
-        return;
-      }
-      std::this_thread::sleep_for(poll_interval);
-    }
-    reply(res, {503, "the game is stopping"});
+    const std::string page = req.get_param_value("page");
+    if (!valid_page_name(page)) return reply(res, {400, "a page names itself with up to 32 letters and digits"});
+    std::uint64_t since = 0;
+    const std::string given = req.get_param_value("since");
+    std::from_chars(given.data(), given.data() + given.size(), since);  // anything else: holds nothing
+    const std::string answer = poll(page, since);
+    if (answer == ended_answer) res.status = 503;
+    res.set_content(answer, "application/json");
   });
 
   s.Post("/api/tap", [this](const httplib::Request& req, httplib::Response& res) {
     const auto body = parse_body(req, res);
     if (!body) return;
     const auto id = (*body)["id"].get<std::uint64_t>();
-    const auto done = on_main_thread(engine_, [this, id]() -> answer {
+    const auto done = on_main_thread([this, id]() -> answer {
       platform::node* n = scene_.find(id);
       if (!n) return {404, "no such node"};
       auto* b = n->get<platform::button>();
@@ -160,6 +230,7 @@ void web_front::routes() {
       if (!b->tap()) return {409, "this control cannot be tapped now"};
       return {200, ""};
     });
+    nudge();
     reply(res, done.value_or(answer{503, "the game is not running"}));
   });
 
@@ -171,7 +242,7 @@ void web_front::routes() {
     if (text.size() > max_typed_bytes) return reply(res, {413, "text too long"});
     if (!platform::utf8::valid(text)) return reply(res, {400, "text is not UTF-8"});
     const auto id = (*body)["id"].get<std::uint64_t>();
-    const auto done = on_main_thread(engine_, [this, id, text = std::move(text)]() -> answer {
+    const auto done = on_main_thread([this, id, text = std::move(text)]() -> answer {
       platform::node* n = scene_.find(id);
       if (!n) return {404, "no such node"};
       auto* f = n->get<platform::input_field>();
@@ -180,6 +251,7 @@ void web_front::routes() {
       f->value = text;
       return {200, ""};
     });
+    nudge();
     reply(res, done.value_or(answer{503, "the game is not running"}));
   });
 }

@@ -5,10 +5,18 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <list>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 
+#include "app/scene_view.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 
@@ -32,6 +40,7 @@ class web_front {
 
   // Binds and starts serving; false with a reason when the address is taken.
   bool start(std::string& error);
+  // Tells every open page at once that the game has ended, then stops serving.
   void stop();
 
   int port() const { return port_; }
@@ -41,6 +50,21 @@ class web_front {
 
  private:
   void routes();
+  // Runs fn on the main thread and waits for it; nothing when the game stops stepping.
+  template <class Fn>
+  auto on_main_thread(Fn fn) -> std::optional<decltype(fn())>;
+  // The answer to a page's poll: what changed since the version it holds,
+  // once there is something (or after the poll's time is up).
+  std::string poll(const std::string& page, std::uint64_t since);
+  // After a tap or typing: the next poll answers at once.
+  void nudge();
+
+  struct page_state {
+    page_view view;
+    std::chrono::steady_clock::time_point answered{};
+    std::uint64_t nudges_seen = 0;
+  };
+  page_state& page_named(const std::string& page);  // under pages_mutex_
 
   platform::engine& engine_;
   platform::scene& scene_;
@@ -50,6 +74,12 @@ class web_front {
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   std::atomic<bool> stopping_{false};
+
+  std::mutex pages_mutex_;
+  std::condition_variable pages_wake_;
+  std::uint64_t nudges_ = 0;           // under pages_mutex_
+  std::list<std::string> page_order_;  // most recently polled first
+  std::unordered_map<std::string, page_state> pages_;
 };
 
 }  // namespace app

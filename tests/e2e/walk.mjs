@@ -49,6 +49,13 @@ function readSave(dataDir) {
   return JSON.parse(Buffer.concat([d.update(Buffer.from(text, "base64")), d.final()]).toString("utf8"));
 }
 
+// The scene as a tree, from the flat forms of a full answer.
+function treeOf(answer) {
+  const byId = new Map(answer.nodes.map((n) => [n.id, { ...n }]));
+  for (const n of byId.values()) n.children = n.children.map((id) => byId.get(id)).filter(Boolean);
+  return answer.nodes.length ? byId.get(answer.nodes[0].id) : null;
+}
+
 function findNode(node, name) {
   if (node.name === name) return node;
   for (const c of node.children || []) {
@@ -65,7 +72,7 @@ try {
   const address = await run.address;
   const url = new URL(address);
   const token = url.searchParams.get("token");
-  const sceneNow = async () => (await (await fetch(`${url.origin}/api/scene?token=${token}`)).json()).scene;
+  const sceneNow = async () => treeOf(await (await fetch(`${url.origin}/api/scene?token=${token}`)).json());
 
   const refused = await fetch(`${url.origin}/api/scene`);
   if (refused.status !== 403) fail(`a request without the token got ${refused.status}, not 403`);
@@ -121,7 +128,7 @@ try {
   await page.locator('div[data-name="tab_items"] > button').click();
   await page.locator('div[data-name="page_items"]').waitFor({ timeout: 5000 });
   // The page's note covers the screen until it is tapped away.
-  const note = page.locator('div.overlay[data-name="help_items"] button').first();
+  const note = page.locator('div.backdrop[data-name="help_items"] button').first();
   await note.waitFor({ timeout: 5000 });
   await note.click();
   await note.waitFor({ state: "detached", timeout: 5000 });

@@ -1,12 +1,28 @@
-// Draws the visible scene the game serves and posts taps and typed text back.
-// The page knows no game rule: it draws whatever the scene holds. Every text
-// goes into the page as DOM text; only colour tags become styled spans.
+// Draws the scene the game serves, as an engine's canvas draws an editor
+// scene, and posts taps and typed text back. The page knows no game rule.
+// One element per scene node, made once and patched when the game sends that
+// node again; the game sends only what changed since the version the page
+// holds. Every text goes into the page as DOM text; only colour tags become
+// styled spans. Motion between two updates is the page's own.
 "use strict";
 
+const design = { w: 720, h: 1280 };
 const token = new URLSearchParams(location.search).get("token") || "";
-const sceneRoot = document.getElementById("scene");
-const statusLine = document.getElementById("status");
-let version = "";
+const pageName = Array.from(crypto.getRandomValues(new Uint8Array(8)), (b) => b.toString(16).padStart(2, "0")).join("");
+const canvas = document.getElementById("canvas");
+const overlayLayer = document.getElementById("overlays");
+const notice = document.getElementById("notice");
+let version = 0;
+let scale = 1;
+
+// id -> { data, el, content: {...}, parent }
+const nodes = new Map();
+let rootId = null;
+let placedCount = 0;  // nodes with a rectangle: none means the scene has no layout yet
+
+function pictures() {
+  return globalThis.xianlu_pictures || null;
+}
 
 async function api(path, body) {
   const options = { headers: { "X-Xianlu-Token": token } };
@@ -17,7 +33,12 @@ async function api(path, body) {
   }
   const res = await fetch(path, options);
   const data = await res.json().catch(() => ({}));
-  if (!res.ok) throw new Error(data.message || res.statusText);
+  if (!res.ok) {
+    const e = new Error(data.message || res.statusText);
+    e.status = res.status;
+    e.ended = !!data.ended;
+    throw e;
+  }
   return data;
 }
 
@@ -52,138 +73,47 @@ function richText(text) {
   return out;
 }
 
-function bar(fraction) {
-  const outer = document.createElement("div");
-  outer.className = "bar";
-  const inner = document.createElement("div");
-  inner.style.width = `${Math.max(0, Math.min(1, fraction)) * 100}%`;
-  outer.appendChild(inner);
-  return outer;
+// The text without its colour tags, for accessible names.
+function plainText(text) {
+  return (text || "").replace(/<color=#[0-9a-fA-F]{6,8}>|<\/color>/g, "");
 }
 
-// Panels that open and close are drawn over everything, in the order they come.
-let overlays = null;
+// ---------------------------------------------------------------- screen size
 
-function draw(node, parent, depth) {
-  if (node.overlay && overlays) {
-    const layer = document.createElement("div");
-    layer.className = "overlay";
-    layer.dataset.name = node.name;
-    const card = document.createElement("div");
-    card.className = "card";
-    layer.appendChild(card);
-    overlays.appendChild(layer);
-    const inner = overlays;
-    overlays = null;  // what the panel holds stays inside its card
-    drawInside(node, card, depth);
-    overlays = inner;
+function fit() {
+  const w = window.innerWidth, h = window.innerHeight;
+  scale = Math.min(w / design.w, h / design.h);
+  const left = Math.max(0, (w - design.w * scale) / 2);
+  if (canvas.classList.contains("flow")) {
+    // No layout yet: the canvas flows down the page at the same scale, and panels cover the window.
+    canvas.style.transform = "";
+    canvas.style.zoom = scale;
+    canvas.style.left = `${left / scale}px`;
+    document.getElementById("stage").style.overflowY = "auto";
+    if (overlayLayer.parentNode !== document.body) document.body.appendChild(overlayLayer);
+    overlayLayer.classList.add("flow-overlays");
+    overlayLayer.style.zoom = scale;
     return;
   }
-  drawInside(node, parent, depth);
+  canvas.style.zoom = overlayLayer.style.zoom = "";
+  canvas.style.left = "";
+  document.getElementById("stage").style.overflowY = "";
+  if (overlayLayer.parentNode !== canvas) canvas.appendChild(overlayLayer);
+  overlayLayer.classList.remove("flow-overlays");
+  const top = Math.max(0, (h - design.h * scale) / 2);
+  canvas.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+  placeOverlays();
 }
+window.addEventListener("resize", fit);
 
-function drawInside(node, parent, depth) {
-  const el = document.createElement("div");
-  el.className = "node";
-  el.dataset.id = node.id;
-  el.dataset.name = node.name;
-  if (node.alpha !== undefined) el.style.opacity = node.alpha;
-
-  if (node.button) {
-    const b = document.createElement("button");
-    b.className = "control";
-    b.dataset.id = node.id;
-    b.disabled = !node.button.tappable;
-    b.appendChild(richText(node.text || node.label || node.name));
-    if (node.text && node.label) b.title = node.label;
-    b.addEventListener("click", () => tap(node.id));
-    el.appendChild(b);
-  } else if (node.input !== undefined) {
-    el.classList.add("field");
-    const label = document.createElement("label");
-    label.textContent = node.label || "";
-    const input = document.createElement("input");
-    input.className = "control";
-    input.dataset.id = node.id;
-    input.value = node.input;
-    input.disabled = !node.typable;
-    input.maxLength = 64;
-    input.setAttribute("aria-label", node.label || node.name);
-    input.addEventListener("input", () => typeLater(node.id, input.value));
-    input.addEventListener("change", () => typeNow(node.id, input.value));
-    label.htmlFor = input.id = `input-${node.id}`;
-    el.append(label, input);
-  } else if (node.text !== undefined && (node.text !== "" || !node.children)) {
-    // A short value gets its label in front ("血瓶 20"); longer texts carry their own words.
-    if (node.label && node.text.length <= 12 && !node.text.includes(node.label)) {
-      const label = document.createElement("span");
-      label.className = "label";
-      label.textContent = node.label;
-      el.appendChild(label);
-    }
-    const t = document.createElement("div");
-    t.className = "text";
-    if (node.tint) t.style.color = node.tint;
-    t.appendChild(richText(node.text));
-    el.appendChild(t);
-  } else if (node.figure) {
-    const tile = document.createElement("div");
-    tile.className = "tile figure";
-    tile.textContent = `${node.label || node.name} · ${node.figure.animation || "—"}`;
-    el.appendChild(tile);
-  } else if (node.image && !node.image.bar && node.label) {
-    // Pictures are labelled tiles; unlabelled decoration is left out.
-    const tile = document.createElement("div");
-    tile.className = "tile";
-    tile.textContent = node.label;
-    el.appendChild(tile);
-  } else if (node.audio) {
-    el.classList.add("audio");
-  } else if (node.panel) {
-    el.classList.add("panel");
-    if (node.label) {
-      const caption = document.createElement("div");
-      caption.className = "caption";
-      caption.textContent = node.label;
-      el.appendChild(caption);
-    }
-  }
-  if (node.image && node.image.bar) {
-    const [sx] = node.scale || [1, 1];
-    el.appendChild(bar((node.image.fill ?? 1) * sx));
-  }
-  if (node.name === "toast_layer") el.className = "toasts";
-  if (parent.classList && parent.classList.contains("toasts")) el.classList.add("toast");
-  (node.children || []).forEach((c) => draw(c, el, depth + 1));
-  parent.appendChild(el);
-}
-
-function render(scene) {
-  // Keep what the player is typing: the field with focus survives the redraw.
-  const focused = document.activeElement && document.activeElement.dataset.id;
-  const typing = focused ? document.activeElement.value : undefined;
-  const caret = focused ? [document.activeElement.selectionStart, document.activeElement.selectionEnd] : null;
-  const next = document.createDocumentFragment();
-  overlays = document.createDocumentFragment();
-  (scene.children || []).forEach((c) => draw(c, next, 1));
-  next.appendChild(overlays);
-  overlays = null;
-  sceneRoot.replaceChildren(next);
-  if (focused) {
-    const again = sceneRoot.querySelector(`input[data-id="${focused}"]`);
-    if (again) {
-      again.value = typing;
-      again.focus();
-      if (caret) again.setSelectionRange(caret[0], caret[1]);
-    }
-  }
-}
+// ---------------------------------------------------------------- taps and typing
 
 async function tap(id) {
+  clickSound();
   try {
     await api("/api/tap", { id });
   } catch (e) {
-    statusLine.textContent = e.message;
+    if (e.status === 403) showNotice("token");
   }
 }
 
@@ -198,21 +128,496 @@ async function typeNow(id, text) {
   try {
     await api("/api/type", { id, text });
   } catch (e) {
-    statusLine.textContent = e.message;
+    if (e.status === 403) showNotice("token");
   }
 }
 
+// ---------------------------------------------------------------- one node
+
+function makeEntry(data) {
+  const el = document.createElement("div");
+  el.className = "n";
+  el.dataset.id = data.id;
+  el.dataset.name = data.name;
+  return { data: null, el, content: {}, parent: null, placedClass: "" };
+}
+
+function ensureContent(entry, key, make) {
+  let c = entry.content[key];
+  if (!c) {
+    c = make();
+    c.classList.add("c");
+    entry.content[key] = c;
+    // Own content comes before the child nodes, in a fixed order.
+    const order = ["pic", "bar", "fig", "text", "input", "button"];
+    let before = null;
+    for (const k of order.slice(order.indexOf(key) + 1)) if (entry.content[k]) { before = entry.content[k]; break; }
+    if (!before) before = Array.from(entry.el.children).find((ch) => !ch.classList.contains("c")) || null;
+    entry.el.insertBefore(c, before);
+  }
+  return c;
+}
+
+function dropContent(entry, key) {
+  const c = entry.content[key];
+  if (c) {
+    c.remove();
+    delete entry.content[key];
+  }
+}
+
+function setRich(el, text, prev) {
+  if (prev === text) return;
+  el.replaceChildren(richText(text));
+}
+
+// A picture: the sprite from the picture table, tinted through a mask when it
+// has a colour; a labelled tile for a named picture the table does not have.
+function drawPicture(entry, d) {
+  const sprite = d.image && !d.image.bar ? d.image.sprite : "";
+  const pic = sprite && pictures() ? pictures().sprite(sprite) : null;
+  const key = JSON.stringify([sprite, d.image && d.image.tint, d.image && d.image.tint_alpha, !!pic]);
+  if (entry.picKey === key) return;
+  entry.picKey = key;
+  if (!pic && !(sprite && d.label && !d.button && d.text === undefined && !d.children.length)) {
+    dropContent(entry, "pic");
+    return;
+  }
+  const el = ensureContent(entry, "pic", () => document.createElement("div"));
+  el.className = "c pic";
+  el.style.cssText = "";
+  el.textContent = "";
+  if (!pic) {
+    el.classList.add("tile");
+    el.textContent = d.label;
+    return;
+  }
+  const tint = (d.image && d.image.tint && d.image.tint !== "#ffffff" ? d.image.tint : null) || pic.tint;
+  if (tint) {
+    el.style.backgroundColor = tint;
+    el.style.maskImage = el.style.webkitMaskImage = `url("${pic.src}")`;
+    el.classList.add("masked");
+  } else {
+    el.style.backgroundImage = `url("${pic.src}")`;
+  }
+  if (d.image && d.image.tint_alpha !== undefined) el.style.opacity = d.image.tint_alpha;
+}
+
+function drawBar(entry, d) {
+  if (!(d.image && d.image.bar)) return dropContent(entry, "bar");
+  const el = ensureContent(entry, "bar", () => {
+    const track = document.createElement("div");
+    track.className = "bar";
+    track.appendChild(document.createElement("div"));
+    return track;
+  });
+  // The bar's fill is its fill amount times its x scale, from its left end.
+  const sx = d.scale ? d.scale[0] : 1;
+  const fill = Math.max(0, Math.min(1, (d.image.fill ?? 1) * sx));
+  el.firstChild.style.width = `${fill * 100}%`;
+  if (d.image.tint && d.image.tint !== "#ffffff") el.firstChild.style.background = d.image.tint;
+}
+
+function drawFigure(entry, d) {
+  if (!d.figure) return dropContent(entry, "fig");
+  const el = ensureContent(entry, "fig", () => {
+    const f = document.createElement("div");
+    f.className = "fig";
+    f.appendChild(document.createElement("div"));
+    return f;
+  });
+  const body = el.firstChild;
+  if (entry.figAsset !== d.figure.asset || entry.figPictures !== !!pictures()) {
+    entry.figAsset = d.figure.asset;
+    entry.figPictures = !!pictures();
+    const pic = pictures() && d.figure.asset ? pictures().figure(d.figure.asset) : null;
+    body.className = "body";
+    body.textContent = "";
+    body.style.backgroundImage = "";
+    entry.figHasPicture = !!pic;
+    if (pic) body.style.backgroundImage = `url("${pic.src}")`;
+    else {
+      body.classList.add("tile");
+      body.textContent = d.label || "";
+    }
+  }
+  // The side it stands on: it lunges toward the other one.
+  const x = d.pos ? d.pos[0] : 0;
+  el.style.setProperty("--toward", x < 0 ? "1" : "-1");
+  body.classList.toggle("mirror", x > 0 && entry.figHasPicture);
+  const anim = d.figure.animation || "";
+  if (entry.figAnim !== anim) {
+    entry.figAnim = anim;
+    el.classList.remove("breathe", "lunge");
+    void el.offsetWidth;  // restart the keyframes
+    if (/^(atk|attack)/.test(anim)) el.classList.add("lunge");
+    else if (anim) el.classList.add("breathe");
+  }
+}
+
+function drawText(entry, d) {
+  const hasText = d.text !== undefined && !d.button && (d.text !== "" || !d.children.length);
+  if (!hasText) return dropContent(entry, "text");
+  const el = ensureContent(entry, "text", () => {
+    const t = document.createElement("div");
+    t.className = "text";
+    t.appendChild(document.createElement("span"));
+    t.appendChild(document.createElement("span"));
+    t.firstChild.className = "label";
+    return t;
+  });
+  // A short value gets its label in front ("血瓶 20"); longer texts carry their own words.
+  const showLabel = d.label && d.text.length <= 12 && d.text !== "" && !plainText(d.text).includes(d.label) &&
+    !/[:：]/.test(d.text);
+  el.firstChild.textContent = showLabel ? d.label : "";
+  setRich(el.lastChild, d.text, entry.textShown);
+  entry.textShown = d.text;
+  el.style.color = d.tint || "";
+  if (d.gradient) {
+    el.lastChild.style.backgroundImage = `linear-gradient(${d.gradient[0]}, ${d.gradient[1]})`;
+    el.lastChild.classList.add("gradient");
+  } else {
+    el.lastChild.style.backgroundImage = "";
+    el.lastChild.classList.remove("gradient");
+  }
+}
+
+function drawButton(entry, d) {
+  if (!d.button) return dropContent(entry, "button");
+  const b = ensureContent(entry, "button", () => {
+    const b = document.createElement("button");
+    b.type = "button";
+    b.dataset.id = d.id;
+    b.addEventListener("click", () => tap(d.id));
+    return b;
+  });
+  b.disabled = !d.button.tappable;
+  const caption = d.text || "";
+  if (entry.caption !== caption) {
+    entry.caption = caption;
+    b.replaceChildren(richText(caption));
+  }
+  const name = caption ? "" : d.label || d.name;
+  if (name) b.setAttribute("aria-label", name); else b.removeAttribute("aria-label");
+  if (caption && d.label && plainText(caption) !== d.label) b.title = d.label; else b.removeAttribute("title");
+  if (d.tint) b.style.color = d.tint;
+}
+
+function drawInput(entry, d) {
+  if (d.input === undefined) return dropContent(entry, "input");
+  const holder = ensureContent(entry, "input", () => {
+    const holder = document.createElement("div");
+    holder.className = "field";
+    const label = document.createElement("label");
+    const input = document.createElement("input");
+    input.dataset.id = d.id;
+    input.maxLength = 64;
+    input.id = `input-${d.id}`;
+    label.htmlFor = input.id;
+    input.addEventListener("input", () => typeLater(d.id, input.value));
+    input.addEventListener("change", () => typeNow(d.id, input.value));
+    holder.append(label, input);
+    return holder;
+  });
+  const [label, input] = holder.children;
+  label.textContent = d.label || "";
+  input.setAttribute("aria-label", d.label || d.name);
+  input.disabled = !d.typable;
+  // What the player is typing wins over the game's copy until the field is left.
+  if (document.activeElement !== input && !pendingTyping.has(d.id) && input.value !== d.input) input.value = d.input;
+}
+
+// Where the node sits: its rectangle in the parent's box, or the parent's
+// layout, or the whole parent; the transform on top.
+function place(entry) {
+  const d = entry.data;
+  const el = entry.el;
+  const parent = entry.parent ? nodes.get(entry.parent) : null;
+  const lay = parent && parent.data && parent.data.layout;
+  const s = el.style;
+  let cls = "";
+  if (d.overlay) {
+    cls = "card";
+  } else if (d.rect) {
+    const [ax0, ay0, ax1, ay1, x, y, w, h] = d.rect;
+    cls = "placed";
+    s.left = `calc(${ax0 * 100}% + ${x - w / 2}px)`;
+    s.top = `calc(${ay0 * 100}% + ${y - h / 2}px)`;
+    s.width = `calc(${(ax1 - ax0) * 100}% + ${w}px)`;
+    s.height = `calc(${(ay1 - ay0) * 100}% + ${h}px)`;
+  } else if (lay) {
+    cls = lay.kind === "grid" ? "cell" : "row";
+    s.left = s.top = "";
+    s.width = lay.kind === "grid" && lay.cell[0] ? `${lay.cell[0]}px` : "";
+    s.height = lay.cell[1] ? `${lay.cell[1]}px` : "";
+  } else {
+    cls = "cover";
+    s.left = s.top = s.width = s.height = "";
+  }
+  if (entry.placedClass !== cls) {
+    if (entry.placedClass) el.classList.remove(entry.placedClass);
+    el.classList.add(cls);
+    entry.placedClass = cls;
+  }
+  // Its own children's layout.
+  const own = d.layout;
+  el.classList.toggle("rows", !!own && own.kind === "rows");
+  el.classList.toggle("grid", !!own && own.kind === "grid");
+  el.classList.toggle("scroll", !!own && own.scroll);
+  if (own) {
+    s.gap = `${own.gap}px`;
+    s.gridTemplateColumns = own.kind === "grid"
+      ? `repeat(${own.columns > 0 ? own.columns : "auto-fill"}, ${own.cell[0] || 100}px)` : "";
+  } else {
+    s.gap = s.gridTemplateColumns = "";
+  }
+  if (!entry.flying) s.transform = transformOf(d);
+  s.opacity = d.alpha !== undefined ? d.alpha : "";
+}
+
+function transformOf(d) {
+  const parts = [];
+  // Local positions go up; the page goes down.
+  if (d.pos) parts.push(`translate(${d.pos[0]}px, ${-d.pos[1]}px)`);
+  if (d.rot) parts.push(`rotate(${-d.rot}deg)`);
+  if (d.scale && !(d.image && d.image.bar)) parts.push(`scale(${d.scale[0]}, ${d.scale[1]})`);
+  return parts.join(" ");
+}
+
+function patch(entry, d) {
+  const before = entry.data;
+  entry.data = d;
+  entry.parent = d.parent ?? null;
+  if (!!(before && before.rect) !== !!d.rect) placedCount += d.rect ? 1 : -1;
+  entry.el.classList.toggle("panel", !!d.panel);
+  entry.el.classList.toggle("has-button", !!d.button);
+  entry.el.classList.toggle("toasts", d.name === "toast_layer");
+  drawPicture(entry, d);
+  drawBar(entry, d);
+  drawFigure(entry, d);
+  drawText(entry, d);
+  drawInput(entry, d);
+  drawButton(entry, d);
+  motion(entry, before, d);
+  sound(entry, before, d);
+}
+
+function removeEntry(id) {
+  const entry = nodes.get(id);
+  if (!entry) return;
+  if (entry.data && entry.data.rect) placedCount -= 1;
+  flights.delete(id);
+  (entry.wrap || entry.el).remove();
+  nodes.delete(id);
+}
+
+// Children in the order the scene holds them; panels that open and close sit
+// in the overlay layer, over the screen.
+function arrange(entry) {
+  const el = entry.el;
+  let ref = Array.from(el.children).find((ch) => !ch.classList.contains("c")) || null;
+  for (const id of entry.data.children) {
+    const child = nodes.get(id);
+    if (!child) continue;
+    if (child.data.overlay) {
+      if (!child.wrap) {
+        child.wrap = document.createElement("div");
+        child.wrap.className = "backdrop";
+        child.wrap.dataset.name = child.data.name;
+        child.wrap.appendChild(child.el);
+      }
+      if (child.wrap.parentNode !== overlayLayer) overlayLayer.appendChild(child.wrap);
+      continue;
+    }
+    if (child.el === ref) {
+      ref = ref.nextSibling;
+    } else {
+      el.insertBefore(child.el, ref);
+    }
+  }
+}
+
+// A panel's card: its rectangle in its parent's box when it has one, kept
+// inside the canvas; else centred. Its close control stays in sight because
+// the card never leaves the canvas and scrolls within itself.
+function placeOverlays() {
+  const box = canvas.getBoundingClientRect();
+  for (const wrap of overlayLayer.children) {
+    const card = wrap.firstChild;
+    const entry = card && nodes.get(Number(card.dataset.id));
+    if (!entry) continue;
+    const d = entry.data;
+    const s = card.style;
+    if (d.rect && !canvas.classList.contains("flow")) {
+      const parent = nodes.get(entry.parent);
+      const pr = parent ? parent.el.getBoundingClientRect() : box;
+      const px = (pr.left - box.left) / scale, py = (pr.top - box.top) / scale;
+      const pw = pr.width / scale, ph = pr.height / scale;
+      const [ax0, ay0, ax1, ay1, x, y, w, h] = d.rect;
+      let cw = Math.min((ax1 - ax0) * pw + w, design.w * 0.96);
+      let ch = Math.min((ay1 - ay0) * ph + h, design.h * 0.9);
+      let cx = px + (ax0 + ax1) / 2 * pw + x, cy = py + (ay0 + ay1) / 2 * ph + y;
+      const left = Math.max(0, Math.min(design.w - cw, cx - cw / 2));
+      const top = Math.max(0, Math.min(design.h - ch, cy - ch / 2));
+      s.left = `${left}px`;
+      s.top = `${top}px`;
+      s.width = `${cw}px`;
+      s.height = `${ch}px`;
+      card.classList.add("fixed");
+    } else {
+      s.left = s.top = s.width = s.height = "";
+      card.classList.remove("fixed");
+    }
+  }
+}
+
+// ---------------------------------------------------------------- an answer
+
+function apply(answer) {
+  if (answer.full) {
+    const keep = new Set(answer.nodes.map((n) => n.id));
+    for (const id of Array.from(nodes.keys())) if (!keep.has(id)) removeEntry(id);
+  }
+  for (const id of answer.gone || []) removeEntry(id);
+  const touched = [];
+  for (const d of answer.nodes) {
+    let entry = nodes.get(d.id);
+    if (!entry) {
+      entry = makeEntry(d);
+      entry.fresh = true;
+      nodes.set(d.id, entry);
+    }
+    if (d.parent === undefined) rootId = d.id;
+    patch(entry, d);
+    touched.push(entry);
+  }
+  canvas.classList.toggle("flow", placedCount === 0);
+  // Placement reads the parent's layout, so a parent's change re-places its children.
+  const replace = new Set(touched);
+  for (const entry of touched)
+    for (const id of entry.data.children) {
+      const child = nodes.get(id);
+      if (child) replace.add(child);
+    }
+  for (const entry of replace) place(entry);
+  const root = rootId !== null ? nodes.get(rootId) : null;
+  if (root && root.el.parentNode !== canvas) canvas.insertBefore(root.el, canvas.firstChild);
+  for (const entry of touched) arrange(entry);
+  for (const entry of touched) {
+    if (entry.fresh) {
+      // Fresh elements take their first place at once; later changes glide.
+      entry.fresh = false;
+      requestAnimationFrame(() => entry.el.classList.add("glide"));
+    }
+  }
+  fit();
+}
+
+// ---------------------------------------------------------------- motion
+
+// Flying projectiles: the curve from their form, flown by the page each frame.
+const flights = new Map();
+
+function motion(entry, before, d) {
+  // A hit: the figure nearest to the hit effect flashes and shakes.
+  if (d.animator && before && before.animator && d.animator.starts !== before.animator.starts) {
+    entry.el.classList.remove("burst");
+    void entry.el.offsetWidth;
+    entry.el.classList.add("burst");
+    const parent = nodes.get(d.parent);
+    const at = d.pos || [0, 0];
+    let nearest = null, best = Infinity;
+    for (const id of parent ? parent.data.children : []) {
+      const other = nodes.get(id);
+      if (!other || !other.data || !other.data.figure) continue;
+      const p = other.data.pos || [0, 0];
+      const dist = Math.hypot(p[0] - at[0], p[1] - at[1]);
+      if (dist < best) { best = dist; nearest = other; }
+    }
+    if (nearest && nearest.content.fig) {
+      const f = nearest.content.fig;
+      f.classList.remove("hit");
+      void f.offsetWidth;
+      f.classList.add("hit");
+    }
+  }
+  if (d.flight) {
+    const f = d.flight;
+    const was = flights.get(d.id);
+    const relaunched = !was || was.from[0] !== f.from[0] || was.from[1] !== f.from[1] ||
+      was.to[0] !== f.to[0] || was.to[1] !== f.to[1] || f.elapsed + 0.05 < was.elapsedSeen;
+    if (relaunched) {
+      flights.set(d.id, { ...f, start: performance.now() - f.elapsed * 1000, elapsedSeen: f.elapsed, entry });
+    } else {
+      was.elapsedSeen = f.elapsed;
+    }
+    entry.flying = true;
+    ensureFrames();
+  } else {
+    entry.flying = false;
+    flights.delete(d.id);
+  }
+}
+
+let framing = false;
+function ensureFrames() {
+  if (framing) return;
+  framing = true;
+  requestAnimationFrame(frame);
+}
+function frame(now) {
+  framing = false;
+  for (const [id, f] of flights) {
+    if (!nodes.has(id)) { flights.delete(id); continue; }
+    const t = Math.max(0, Math.min(1, (now - f.start) / (Math.max(0.01, f.duration) * 1000)));
+    const u = 1 - t;
+    const at = (i) => u * u * f.from[i] + 2 * u * t * f.via[i] + t * t * f.to[i];
+    // The direction of flight, from the curve's derivative.
+    const dx = 2 * u * (f.via[0] - f.from[0]) + 2 * t * (f.to[0] - f.via[0]);
+    const dy = 2 * u * (f.via[1] - f.from[1]) + 2 * t * (f.to[1] - f.via[1]);
+    const angle = Math.atan2(dy, dx) * 180 / Math.PI;
+    f.entry.el.style.transform = `translate(${at(0)}px, ${-at(1)}px) rotate(${-angle}deg)`;
+  }
+  if (flights.size) ensureFrames();
+}
+
+// ---------------------------------------------------------------- sound
+
+function clickSound() {}
+function sound() {}
+
+// ---------------------------------------------------------------- notices
+
+function showNotice(kind) {
+  const words = {
+    token: "这个页面没有有效的口令,无法连接游戏。请打开游戏启动时在终端里显示的地址(以 ?token= 结尾的那一行)。",
+    ended: "游戏已经结束。可以关闭本页面;再次启动游戏后,请打开它新显示的地址。",
+    lost: "与游戏的连接已断开:游戏已经结束或没有在运行。再次启动游戏后,请打开它新显示的地址。",
+  }[kind];
+  notice.dataset.kind = kind;
+  notice.firstChild.textContent = words;
+  notice.hidden = false;
+}
+
+// ---------------------------------------------------------------- follow the game
+
 async function follow() {
+  if (!token) return showNotice("token");
+  let failures = 0;
   for (;;) {
     try {
-      const data = await api(`/api/scene?since=${encodeURIComponent(version)}`);
-      if (data.v !== version) {
-        version = data.v;
-        render(data.scene);
+      const answer = await api(`/api/scene?page=${pageName}&since=${version}`);
+      failures = 0;
+      if (notice.dataset.kind === "lost") notice.hidden = true;
+      if (answer.v !== version || answer.nodes.length) {
+        apply(answer);
+        version = answer.v;
       }
-      statusLine.textContent = "";
     } catch (e) {
-      statusLine.textContent = `与游戏的连接中断: ${e.message}`;
+      if (e.status === 403) return showNotice("token");
+      if (e.ended) return showNotice("ended");
+      failures += 1;
+      if (failures >= 2) showNotice("lost");
       await new Promise((r) => setTimeout(r, 1000));
     }
   }
