@@ -12,6 +12,10 @@ cmake --preset debug >/dev/null
 cmake --build --preset debug
 ctest --preset debug -j"$(nproc)"
 
+# The committed pictures must be what the resource table and the locked icon set give.
+(cd tools/pictures && npm ci --no-audit --no-fund --loglevel=error)
+node tools/pictures/compose.mjs --check
+
 (cd tests/e2e && npm ci --no-audit --no-fund --loglevel=error)
 node tests/e2e/walk.mjs build/debug/xianlu
 

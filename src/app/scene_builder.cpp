@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/picture_names.h"
 #include "app/scene_rows.h"
 #include "battle/effects.h"
 #include "battle/projectile.h"
@@ -115,6 +116,7 @@ void build_scene(platform::scene& scene, zhuye& screen) {
           n.add<jianyin2>().but = &n;
           figure.lengths = {{"atk01", 0.4f}, {"atk", 0.4f}, {"standby", 1.0f}, {"std", 1.0f}};
           if (array == "arry_Skelet") screen.arry_Skelet.set(index, &figure);
+          if (array == "arry_Skelet" && index == 0) figure.data_asset = player_figure_asset;
           break;
         }
         case kind::projectiles: {

@@ -1,0 +1,201 @@
+// Composes the page's pictures: reads the resource table (table.json) and the
+// locked Game Icons set, and writes src/app/assets/web/pictures.js holding only
+// the icons the table uses. The result is committed, so building and running the
+// game needs no node; `--check` composes again and fails when the committed file
+// differs from what the locked package gives (test.sh runs it).
+//
+//   node tools/pictures/compose.mjs            write pictures.js
+//   node tools/pictures/compose.mjs --check    compare with the committed file
+import { readFileSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import vm from "node:vm";
+import { getIconData, iconToSVG } from "@iconify/utils";
+import { optimize } from "svgo";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const output = join(here, "../../src/app/assets/web/pictures.js");
+const require = createRequire(import.meta.url);
+const set = require("@iconify-json/game-icons/icons.json");
+const set_info = require("@iconify-json/game-icons/info.json");
+const set_version = require("@iconify-json/game-icons/package.json").version;
+const table = JSON.parse(readFileSync(join(here, "table.json"), "utf8"));
+
+// The drawing with its numbers rounded to whole units of the 512-unit box: a
+// tenth of a pixel at the sizes the page draws, and well under half the bytes.
+const precision = 0;
+function small_body(box, body) {
+  const svg = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="${box}">${body}</svg>`;
+  const out = optimize(svg, { floatPrecision: precision, multipass: true }).data;
+  const inner = out.replace(/^<svg[^>]*>/, "").replace(/<\/svg>$/, "");
+  if (inner === out || !inner.includes("currentColor")) throw new Error(`unexpected optimised icon: ${out.slice(0, 120)}`);
+  return inner;
+}
+
+const problems = [];
+const colour_pattern = /^#[0-9a-f]{6}$/;
+function check_colour(where, colour) {
+  if (!colour_pattern.test(colour)) problems.push(`${where}: colour ${colour} is not #rrggbb`);
+}
+
+// Every icon the table names, once: its view box and its drawing.
+const icons = new Map();
+function use_icon(where, name) {
+  if (icons.has(name)) return;
+  const data = getIconData(set, name);
+  if (!data) {
+    problems.push(`${where}: no icon "${name}" in the set`);
+    return;
+  }
+  const svg = iconToSVG(data);
+  icons.set(name, [svg.attributes.viewBox, small_body(svg.attributes.viewBox, svg.body)]);
+}
+
+function picture(where, p) {
+  use_icon(where, p.icon);
+  check_colour(where, p.colour);
+  return p.flip ? [p.icon, p.colour, 1] : [p.icon, p.colour];
+}
+
+const sprites = {};
+function add_sprite(name, value) {
+  if (name in sprites) problems.push(`sprite ${name} is in the table twice`);
+  sprites[name] = value;
+}
+for (const [name, p] of Object.entries(table.sprites)) add_sprite(name, picture(name, p));
+for (const [prefix, series] of Object.entries(table.series))
+  series.pictures.forEach((p, i) => {
+    const name = prefix + (series.first + i);
+    add_sprite(name, picture(name, p));
+  });
+const frames = {};
+for (const [name, f] of Object.entries(table.frames)) {
+  check_colour(name, f.colour);
+  frames[name] = f.colour;
+  if (name in sprites) problems.push(`sprite ${name} is in the table twice`);
+}
+const buttons = {};
+for (const [name, b] of Object.entries(table.buttons)) {
+  check_colour(name, b.colour);
+  buttons[name] = b.colour;
+  if (name in sprites || name in frames) problems.push(`sprite ${name} is in the table twice`);
+}
+const figures = {};
+for (const [asset, p] of Object.entries(table.figures)) figures[asset] = picture(asset, p);
+
+if (problems.length) {
+  for (const p of problems) console.error(p);
+  process.exit(1);
+}
+
+const sorted = (object) => Object.fromEntries(Object.entries(object).sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0)));
+const attribution = `Pictures: ${set_info.name} (game-icons.net) by Lorc, Delapouite and the other contributors, ${set_info.license.title} (https://creativecommons.org/licenses/by/3.0/)`;
+
+// The runtime part: builds each picture's SVG on first use and keeps it.
+const runtime = String.raw`
+  const lighter = (hex, share) => {
+    const c = [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
+    return "#" + c.map((v) => Math.round(v + (255 - v) * share).toString(16).padStart(2, "0")).join("");
+  };
+  const data_url = (svg) => "data:image/svg+xml," + encodeURIComponent(svg);
+  const svg_open = (box, extra) => '<svg xmlns="http://www.w3.org/2000/svg" viewBox="' + box + '"' + (extra || "") + ">";
+  // An icon filled top-light to its colour, with a dark rim so it reads on any ground.
+  const icon_svg = (name, colour, flip) => {
+    const [box, body] = icons[name];
+    const size = box.split(" ")[2];
+    return svg_open(box) +
+      '<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="' + lighter(colour, 0.45) +
+      '"/><stop offset="1" stop-color="' + colour + '"/></linearGradient></defs>' +
+      '<g stroke="#0c0f16" stroke-width="10" stroke-linejoin="round" paint-order="stroke"' +
+      (flip ? ' transform="matrix(-1 0 0 1 ' + size + ' 0)"' : "") + ">" +
+      body.replaceAll("currentColor", "url(#g)") + "</g></svg>";
+  };
+  // A quality frame: a rounded square edged in the quality's colour; pz0 is an empty slot.
+  const frame_svg = (name, colour) =>
+    svg_open("0 0 100 100") +
+    (name === "pz0"
+      ? '<rect x="4" y="4" width="92" height="92" rx="12" fill="#151922" stroke="' + colour + '" stroke-width="3" stroke-dasharray="8 5"/>'
+      : '<defs><radialGradient id="q" cx="0.5" cy="0.45" r="0.7"><stop offset="0" stop-color="' + colour +
+        '" stop-opacity="0.05"/><stop offset="1" stop-color="' + colour + '" stop-opacity="0.38"/></radialGradient></defs>' +
+        '<rect x="4" y="4" width="92" height="92" rx="12" fill="#151922"/>' +
+        '<rect x="4" y="4" width="92" height="92" rx="12" fill="url(#q)" stroke="' + colour + '" stroke-width="5"/>' +
+        '<rect x="10" y="10" width="80" height="80" rx="8" fill="none" stroke="' + lighter(colour, 0.5) + '" stroke-opacity="0.45" stroke-width="1.5"/>') +
+    "</svg>";
+  // A bottom-menu button face, stretched to the button.
+  const button_svg = (colour) =>
+    svg_open("0 0 200 100", ' preserveAspectRatio="none"') +
+    '<defs><linearGradient id="b" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="' + lighter(colour, 0.25) +
+    '"/><stop offset="1" stop-color="' + colour + '"/></linearGradient></defs>' +
+    '<rect x="3" y="3" width="194" height="94" rx="14" fill="url(#b)" stroke="' + lighter(colour, 0.4) + '" stroke-width="3"/></svg>';
+
+  const cache = new Map();
+  const once = (key, make) => {
+    if (!cache.has(key)) cache.set(key, make());
+    return cache.get(key);
+  };
+  const has = (object, key) => typeof key === "string" && Object.prototype.hasOwnProperty.call(object, key);
+
+  // The picture of an image's sprite name, or null for a name the table lacks.
+  function sprite(name) {
+    if (has(frames, name)) return once("s:" + name, () => ({ src: data_url(frame_svg(name, frames[name])), tint: frames[name] }));
+    if (has(buttons, name)) return once("s:" + name, () => ({ src: data_url(button_svg(buttons[name])), tint: undefined }));
+    if (has(sprites, name)) return once("s:" + name, () => ({ src: data_url(icon_svg(...sprites[name])), tint: undefined }));
+    return null;
+  }
+  // The picture of a skeleton's data asset, or null.
+  function figure(asset) {
+    if (has(figures, asset)) return once("f:" + asset, () => ({ src: data_url(icon_svg(...figures[asset])) }));
+    return null;
+  }
+  globalThis.xianlu_pictures = { sprite, figure, attribution };
+`;
+
+const source =
+  `// Generated by tools/pictures/compose.mjs from tools/pictures/table.json and\n` +
+  `// ${set_info.name} ${set_version} (npm @iconify-json/game-icons); do not edit.\n` +
+  `// ${attribution}.\n` +
+  `// sprite(name) -> { src, tint } | null: src is a ready-coloured SVG data URL;\n` +
+  `// tint is the quality colour of a quality frame (undefined for the rest).\n` +
+  `// figure(asset) -> { src } | null for a skeleton's data asset.\n` +
+  `(() => {\n` +
+  `  "use strict";\n` +
+  `  const attribution = ${JSON.stringify(attribution)};\n` +
+  `  const icons = ${JSON.stringify(sorted(Object.fromEntries(icons)))};\n` +
+  `  const sprites = ${JSON.stringify(sorted(sprites))};\n` +
+  `  const frames = ${JSON.stringify(frames)};\n` +
+  `  const buttons = ${JSON.stringify(buttons)};\n` +
+  `  const figures = ${JSON.stringify(sorted(figures))};\n` +
+  runtime +
+  `})();\n`;
+
+// The composed file must answer every name of the table with a picture.
+const sandbox = {};
+vm.runInNewContext(source.replaceAll("globalThis.", "this."), sandbox);
+const all_sprites = [...Object.keys(sprites), ...Object.keys(frames), ...Object.keys(buttons)];
+for (const name of all_sprites)
+  if (!sandbox.xianlu_pictures.sprite(name)?.src.startsWith("data:image/svg+xml,")) problems.push(`sprite ${name}: no picture`);
+for (const asset of Object.keys(figures))
+  if (!sandbox.xianlu_pictures.figure(asset)?.src.startsWith("data:image/svg+xml,")) problems.push(`figure ${asset}: no picture`);
+if (sandbox.xianlu_pictures.sprite("no such sprite") !== null) problems.push("an unknown sprite has a picture");
+if (problems.length) {
+  for (const p of problems) console.error(p);
+  process.exit(1);
+}
+
+const summary = `${all_sprites.length} sprites, ${Object.keys(figures).length} figures, ${icons.size} icons, ${source.length} bytes`;
+if (process.argv.includes("--check")) {
+  let committed = "";
+  try {
+    committed = readFileSync(output, "utf8");
+  } catch {}
+  if (committed !== source) {
+    console.error("src/app/assets/web/pictures.js differs from what tools/pictures/table.json and the locked icon set give;");
+    console.error("run: (cd tools/pictures && npm ci) && node tools/pictures/compose.mjs");
+    process.exit(1);
+  }
+  console.log(`pictures.js matches the locked icon set (${summary})`);
+} else {
+  writeFileSync(output, source);
+  console.log(`wrote ${output} (${summary})`);
+}
