@@ -49,13 +49,21 @@ function use_icon(where, name) {
     return;
   }
   const svg = iconToSVG(data);
+  if (svg.attributes.viewBox !== "0 0 512 512") problems.push(`${where}: icon "${name}" is not drawn on the 512-unit box`);
   icons.set(name, [svg.attributes.viewBox, small_body(svg.attributes.viewBox, svg.body)]);
 }
 
+// [icon, colour] and, when the table turns or mirrors it, the SVG transform
+// that does so about the centre of the 512-unit box (a turned icon shrinks so
+// that its corners stay inside).
 function picture(where, p) {
   use_icon(where, p.icon);
   check_colour(where, p.colour);
-  return p.flip ? [p.icon, p.colour, 1] : [p.icon, p.colour];
+  const steps = [];
+  if (p.turn) steps.push(`rotate(${p.turn})`, "scale(0.72)");
+  if (p.flip) steps.push("scale(-1 1)");
+  if (!steps.length) return [p.icon, p.colour];
+  return [p.icon, p.colour, `translate(256 256) ${steps.join(" ")} translate(-256 -256)`];
 }
 
 const sprites = {};
@@ -101,26 +109,26 @@ const runtime = String.raw`
   const data_url = (svg) => "data:image/svg+xml," + encodeURIComponent(svg);
   const svg_open = (box, extra) => '<svg xmlns="http://www.w3.org/2000/svg" viewBox="' + box + '"' + (extra || "") + ">";
   // An icon filled top-light to its colour, with a dark rim so it reads on any ground.
-  const icon_svg = (name, colour, flip) => {
+  const icon_svg = (name, colour, transform) => {
     const [box, body] = icons[name];
-    const size = box.split(" ")[2];
     return svg_open(box) +
       '<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="' + lighter(colour, 0.45) +
       '"/><stop offset="1" stop-color="' + colour + '"/></linearGradient></defs>' +
       '<g stroke="#0c0f16" stroke-width="10" stroke-linejoin="round" paint-order="stroke"' +
-      (flip ? ' transform="matrix(-1 0 0 1 ' + size + ' 0)"' : "") + ">" +
+      (transform ? ' transform="' + transform + '"' : "") + ">" +
       body.replaceAll("currentColor", "url(#g)") + "</g></svg>";
   };
-  // A quality frame: a rounded square edged in the quality's colour; pz0 is an empty slot.
+  // A quality frame: a rounded square edged in the quality's colour; pz0 is an
+  // empty slot. Drawn in that one colour and transparency only, so that the page
+  // may as well paint the tint through it as a mask.
   const frame_svg = (name, colour) =>
     svg_open("0 0 100 100") +
     (name === "pz0"
-      ? '<rect x="4" y="4" width="92" height="92" rx="12" fill="#151922" stroke="' + colour + '" stroke-width="3" stroke-dasharray="8 5"/>'
+      ? '<rect x="4" y="4" width="92" height="92" rx="12" fill="' + colour + '" fill-opacity="0.25" stroke="' + colour + '" stroke-width="3" stroke-dasharray="8 5"/>'
       : '<defs><radialGradient id="q" cx="0.5" cy="0.45" r="0.7"><stop offset="0" stop-color="' + colour +
-        '" stop-opacity="0.05"/><stop offset="1" stop-color="' + colour + '" stop-opacity="0.38"/></radialGradient></defs>' +
-        '<rect x="4" y="4" width="92" height="92" rx="12" fill="#151922"/>' +
+        '" stop-opacity="0.04"/><stop offset="1" stop-color="' + colour + '" stop-opacity="0.34"/></radialGradient></defs>' +
         '<rect x="4" y="4" width="92" height="92" rx="12" fill="url(#q)" stroke="' + colour + '" stroke-width="5"/>' +
-        '<rect x="10" y="10" width="80" height="80" rx="8" fill="none" stroke="' + lighter(colour, 0.5) + '" stroke-opacity="0.45" stroke-width="1.5"/>') +
+        '<rect x="10" y="10" width="80" height="80" rx="8" fill="none" stroke="' + colour + '" stroke-opacity="0.45" stroke-width="1.5"/>') +
     "</svg>";
   // A bottom-menu button face, stretched to the button.
   const button_svg = (colour) =>
