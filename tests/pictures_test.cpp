@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "app/picture_names.h"
+#include "battle/battle_0.h"
+#include "battle/battle_shared.h"
+#include "content/map.h"
 #include "platform/scene.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
@@ -23,9 +26,13 @@ struct picture_table {
   std::set<std::string> sprites, figures;
 };
 
-picture_table read_table() {
+nlohmann::json table_json() {
   std::ifstream in(XIANLU_PICTURE_TABLE);
-  const nlohmann::json t = nlohmann::json::parse(in);
+  return nlohmann::json::parse(in);
+}
+
+picture_table read_table() {
+  const nlohmann::json t = table_json();
   picture_table out;
   for (const char* group : {"frames", "buttons", "sprites"})
     for (const auto& [name, picture] : t.at(group).items()) out.sprites.insert(name);
@@ -109,4 +116,35 @@ TEST_F(pictures, a_played_scene_holds_only_listed_names) {
   EXPECT_TRUE(seen_figures.contains(std::string(app::player_figure_asset)));
   EXPECT_EQ(missing({seen_sprites.begin(), seen_sprites.end()}, listed_sprites), std::vector<std::string>{});
   EXPECT_EQ(missing({seen_figures.begin(), seen_figures.end()}, listed_figures), std::vector<std::string>{});
+}
+
+// Every stage and boss the map holds shows the figure of its kind: the kind word
+// the table gives the enemy's figure ends its "what" and stands in the enemy's
+// name (巨石 in 古墓巨石, 魔龙 in 炎狱魔龙).
+TEST_F(pictures, every_map_enemy_shows_the_figure_of_its_kind) {
+  const nlohmann::json figures = table_json().at("figures");
+  battle_0* battle = nullptr;
+  for (const auto& n : game->scene.root().children())
+    if (auto* found = n->get<battle_0>()) battle = found;
+  ASSERT_NE(battle, nullptr);
+  auto kind_word_of_enemy = [&] {
+    const std::string asset = globe::battle_sz.at(1)->data_asset;
+    if (!figures.contains(asset)) return "(no picture for " + asset + ")";
+    const std::string what = figures.at(asset).at("what").get<std::string>();
+    return what.substr(what.rfind(' ') + 1);
+  };
+  std::vector<std::string> wrong;
+  for (int cell = 0; cell < static_cast<int>(globe::ditu_gouzao_sz.size()); ++cell) {
+    const bool boss = cell >= globe::guanka_sz;
+    globe::bat_sty = boss ? "boss" : "guanka";
+    globe::boss_int = cell - globe::guanka_sz;
+    globe::boss_dituin = cell;
+    globe::cundang_data.juse.ditu_in = std::to_string(cell);
+    globe::zt = "";
+    battle->chushi_battle();
+    const std::string word = kind_word_of_enemy();
+    if (globe::battler_e.name.find(word) == std::string::npos)
+      wrong.push_back(std::to_string(cell) + " " + globe::battler_e.name + " shows " + word);
+  }
+  EXPECT_EQ(wrong, std::vector<std::string>{});
 }
