@@ -20,7 +20,11 @@ class rewarded_ads : public game_fixture {
  protected:
   static int count(int kind) { return globe::zint(globe::cundang_data.wupin.wp_sz[kind].count); }
   std::string status() { return screen().arry_text[27]->value; }
-  bool tap_ad() { return screen().arry_but[45]->tap(); }
+  // The ad button sits on the activity page.
+  bool tap_ad() {
+    screen().caidan_dis(4);
+    return screen().arry_but[45]->tap();
+  }
   // Steps until the video has played and its callbacks have come (3 s of game time and a little more).
   void watch() { step(50 * 4); }
 };
@@ -87,7 +91,9 @@ TEST_F(rewarded_ads, the_daily_limit_is_eight_or_ten_with_the_permanent_card) {
     const int gold = count(jinbi);
     ASSERT_TRUE(tap_ad());
     EXPECT_EQ(count(jinbi) == gold, c.refused) << c.watched << " " << c.card;
-    if (c.refused) EXPECT_EQ(shown_toasts().back(), "今天的广告已经看完了,明天再来吧!");
+    if (c.refused) {
+      EXPECT_EQ(shown_toasts().back(), "今天的广告已经看完了,明天再来吧!");
+    }
   }
 }
 

@@ -57,12 +57,20 @@ class cloud_game : public online_fixture {
       if (text.rfind(mark, 0) == 0) out.push_back(text.substr(7));
     return out;
   }
-  // The cloud buttons are B[95] (save) and B[92] (load).
+  // The cloud buttons are B[95] (save) and B[92] (load), in the panel B[94]
+  // that B[91] of the activity page opens.
+  void open_cloud_panel() {
+    if (shown(screen().arry_but[94])) return;
+    screen().caidan_dis(4);
+    ASSERT_TRUE(screen().arry_but[91]->tap());
+  }
   void cloud_save(const std::string& code) {
+    open_cloud_panel();
     screen().arry_Input[4]->value = code;
     ASSERT_TRUE(screen().arry_but[95]->tap());
   }
   void cloud_load(const std::string& code) {
+    open_cloud_panel();
     screen().arry_Input[4]->value = code;
     ASSERT_TRUE(screen().arry_but[92]->tap());
   }

@@ -29,7 +29,10 @@ std::int64_t held(int kind) { return globe::zlong(count(kind)); }
 
 class code_box : public game_fixture {
  protected:
-  void SetUp() override { start(); }
+  void SetUp() override {
+    start();
+    screen().caidan_dis(4);  // the box sits in the settings of the activity page
+  }
   // Types the text into the box and confirms; the toast it gave, "" for none.
   std::string redeem(const std::string& text) {
     screen().arry_Input[2]->value = text;
@@ -229,6 +232,7 @@ class code_box_online : public code_box {
   void SetUp() override {
     fake.on("login", "login|7|pw;");
     start();
+    screen().caidan_dis(4);
     ASSERT_TRUE(step_until([&] { return count_of("wupin|") == 1; }, 3000));
   }
   // Messages sent so far that start with the text.

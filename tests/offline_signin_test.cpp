@@ -125,6 +125,7 @@ TEST_F(daily_signin, pays_resets_the_day_and_writes_both_saves) {
   const int gold_before = gold();
   const int crystal_before = crystal();
 
+  screen().caidan_dis(4);
   ASSERT_TRUE(screen().arry_but[44]->tap());
 
   EXPECT_EQ(gold(), gold_before + 10000);

@@ -8,9 +8,9 @@
 #include "content/equipment_guild_names.h"
 #include "content/items_tasks.h"
 #include "screen/zhuye.h"
+#include "state/equipment.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
-#include "state/equipment.h"
 #include "support/game_fixture.h"
 
 class reincarnation : public game_fixture {
@@ -48,6 +48,7 @@ class reincarnation : public game_fixture {
 TEST_F(reincarnation, needs_level_201_and_then_starts_over_at_level_1) {
   save().juse.level = "200";
   save().juse.jy = "12345";
+  screen().caidan_dis(10);
   expect_refused(B2(59), "轮回需要201级啊!");
   EXPECT_EQ(save().lunhui_cs, "0");
 
@@ -161,6 +162,7 @@ TEST_F(reincarnation, the_forge_turns_500_fragments_into_a_set_piece) {
 
   // A full bag would swallow the fragments for nothing: refused instead.
   save().zhuangbei.zb_sz.assign(globe::bag_capacity, piece);
+  ASSERT_TRUE(z().list_button_wupin.at(0)->tap());  // the forge sits in the detail, which the forging closed
   expect_refused(B2(63), "背包已满,先卖掉一些装备吧!");
   EXPECT_EQ(count(globe::wupin_id::lunhui_suipian), "700");
 }

@@ -4,9 +4,9 @@
 
 #include "app/scene_view.h"
 #include "content/pets_wenyao.h"
-#include "screen/globe_screen.h"
 #include "platform/engine.h"
 #include "platform/json.h"
+#include "screen/globe_screen.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "support/game_fixture.h"
@@ -46,6 +46,7 @@ TEST_F(screen, renaming_takes_one_to_five_characters) {
       {"a[b", "名字不能含有 | ; [ 这些符号.", false},
   };
   start();
+  game_fixture::screen().caidan_dis(4);  // the name field sits in the settings of the activity page
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     globe::cundang_data.juse.name = "编号9527";

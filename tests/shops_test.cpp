@@ -23,7 +23,10 @@ std::int64_t held(int kind) { return globe::zlong(count(kind)); }
 
 class shops : public game_fixture {
  protected:
-  void SetUp() override { start(); }
+  void SetUp() override {
+    start();
+    screen().caidan_dis(11);  // the shop page, where the shops' buttons sit
+  }
   platform::button* B(std::size_t i) { return screen().arry_but[i]; }
   platform::button* B2(std::size_t i) { return screen().arry_but2[i]; }
 

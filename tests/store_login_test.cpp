@@ -134,6 +134,7 @@ TEST_F(store_login, the_review_page_counts_for_the_task_and_logs_when_it_opens) 
   task.act_1 = "7";
   task.act_2 = "-1";
   globe::cundang_data.renwu.sz = "0";
+  screen().caidan_dis(4);  // the settings of the activity page
   ASSERT_TRUE(screen().arry_but[80]->tap());
   EXPECT_EQ(globe::cundang_data.renwu.sz, "1");
   EXPECT_EQ(read_save().renwu.sz, "1");
@@ -148,6 +149,7 @@ TEST_F(store_login, the_review_page_counts_for_the_task_and_logs_when_it_opens) 
 
 TEST_F(store_login, the_copy_button_copies_the_player_code_and_the_identity) {
   start();
+  screen().caidan_dis(4);  // the settings of the activity page
   screen().arry_text[31]->value = "AbCd12340";
   globe::tapId = "openid42";
   ASSERT_TRUE(screen().arry_but[57]->tap());
@@ -158,6 +160,7 @@ TEST_F(store_login, the_copy_button_copies_the_player_code_and_the_identity) {
 
 TEST_F(store_login, the_chat_group_button_opens_the_invite_page) {
   start();
+  screen().caidan_dis(4);  // the settings of the activity page
   ASSERT_TRUE(screen().arry_but[47]->tap());
   step(10);
   const auto toasts = shown_toasts();
@@ -195,6 +198,7 @@ TEST_F(store_login, the_quit_buttons_stop_the_engine) {
     start();
     step();
     ASSERT_FALSE(game->engine.stop_requested());
+    screen().caidan_dis(4);  // the quit button of the settings
     ASSERT_TRUE(screen().arry_but[b]->tap());
     EXPECT_TRUE(game->engine.stop_requested());
     stop();

@@ -1,13 +1,15 @@
 // The table of fixed handlers: every row's control is in the scene, every row
 // is bound or names the feature it waits for, and the handlers built so far
 // do what a tap should.
+#include "screen/wiring.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "content/map.h"
-#include "screen/wiring.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "support/game_fixture.h"
@@ -38,10 +40,13 @@ TEST_F(wiring_table, every_row_is_bound_or_names_who_binds_it) {
 }
 
 TEST_F(wiring_table, open_and_close_pairs) {
-  const std::pair<platform::button*, platform::button*> pairs[] = {
-      {B(19), B(20)}, {B(23), B(24)}, {B(35), B(36)}, {B(68), B(69)}, {B(77), B(78)}, {B2(32), B2(30)}};
-  for (const auto& [opener, panel] : pairs) {
+  // Each opener sits on its page: equipment 0, guild 3, pets 6, shop 11.
+  const std::tuple<platform::button*, platform::button*, int> pairs[] = {{B(19), B(20), 0},  {B(23), B(24), 0},
+                                                                         {B(35), B(36), 3},  {B(68), B(69), 6},
+                                                                         {B(77), B(78), 11}, {B2(32), B2(30), 11}};
+  for (const auto& [opener, panel, page] : pairs) {
     SCOPED_TRACE(panel->owner().label());
+    screen().caidan_dis(page);
     ASSERT_FALSE(shown(panel));
     EXPECT_FALSE(panel->tap());  // a hidden panel takes no taps
     const int sounds = screen().anniu->plays;
@@ -54,10 +59,12 @@ TEST_F(wiring_table, open_and_close_pairs) {
 }
 
 TEST_F(wiring_table, panels_open_and_close_from_their_buttons) {
+  screen().caidan_dis(4);
   ASSERT_TRUE(B(91)->tap());
   EXPECT_TRUE(shown(B(94)));
   ASSERT_TRUE(B(94)->tap());
   EXPECT_FALSE(shown(B(94)));
+  screen().caidan_dis(6);
   ASSERT_TRUE(B(60)->tap());
   EXPECT_TRUE(shown(B2(0)));
   ASSERT_TRUE(B2(0)->tap());
@@ -65,6 +72,7 @@ TEST_F(wiring_table, panels_open_and_close_from_their_buttons) {
 }
 
 TEST_F(wiring_table, music_switch) {
+  screen().caidan_dis(4);  // the switch sits in the settings of the activity page
   ASSERT_TRUE(B2(39)->tap());
   EXPECT_EQ(globe::cundang_data.music, "0");
   EXPECT_EQ(screen().bgm->volume, 0);
@@ -82,12 +90,15 @@ TEST_F(wiring_table, music_switch) {
 TEST_F(wiring_table, offline_rate_notice_and_picture_switch) {
   globe::cundang_data.juse.jy_dan = "250";
   globe::cundang_data.juse.ditu_act = "3";
+  screen().caidan_dis(4);
   ASSERT_TRUE(B(38)->tap());
   EXPECT_EQ(screen().arry_text[23]->value,
             "当前离线经验效率:(298*加成)/秒\n\n当前成就地图怪物名:" + globe::ditu_gouzao_sz[3].gw_name);
   EXPECT_TRUE(shown(B(39)));
   ASSERT_TRUE(B2(74)->tap());
-  const auto alpha = [&](int i) { return screen().arry_image[static_cast<std::size_t>(i)]->owner().get<platform::canvas_group>()->alpha; };
+  const auto alpha = [&](int i) {
+    return screen().arry_image[static_cast<std::size_t>(i)]->owner().get<platform::canvas_group>()->alpha;
+  };
   EXPECT_EQ(alpha(29), 1);
   EXPECT_EQ(alpha(28), 0);
   EXPECT_EQ(alpha(30), 0);

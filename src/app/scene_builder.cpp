@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "app/picture_names.h"
 #include "app/scene_rows.h"
@@ -23,6 +24,25 @@ void set_shown(platform::canvas_group& group, bool shown) {
   group.alpha = shown ? 1.0f : 0.0f;
   group.interactable = shown;
   group.blocks_raycasts = shown;
+}
+
+// The node a place names: a row's node, or "row/child/..." down the children the builder made.
+platform::node& placed_node(const std::map<std::string, platform::node*>& by_name, std::string_view path) {
+  const auto cut = path.find('/');
+  const auto row = by_name.find(std::string(path.substr(0, cut)));
+  if (row == by_name.end()) throw std::logic_error("scene place " + std::string(path) + " names no row");
+  platform::node* n = row->second;
+  for (auto at = cut; at != std::string_view::npos;) {
+    const auto next = path.find('/', at + 1);
+    const auto name = path.substr(at + 1, next == std::string_view::npos ? next : next - at - 1);
+    platform::node* child = nullptr;
+    for (const auto& c : n->children())
+      if (c->name() == name) child = c.get();
+    if (!child) throw std::logic_error("scene place " + std::string(path) + " names no child " + std::string(name));
+    n = child;
+    at = next;
+  }
+  return *n;
 }
 
 }  // namespace
@@ -68,12 +88,12 @@ void build_scene(platform::scene& scene, zhuye& screen) {
           break;
         }
         case kind::image_panel: {  // an image shown and hidden through its own canvas group
-        auto& i = n.add<platform::image>();
-        set_shown(n.add<platform::canvas_group>(), r.shown);
-        if (array == "arry_image") screen.arry_image.set(index, &i);
-        break;
-      }
-      case kind::bar: {
+          auto& i = n.add<platform::image>();
+          set_shown(n.add<platform::canvas_group>(), r.shown);
+          if (array == "arry_image") screen.arry_image.set(index, &i);
+          break;
+        }
+        case kind::bar: {
           auto& i = n.add<platform::image>();
           i.bar = true;
           if (array == "arry_image") screen.arry_image.set(index, &i);
@@ -193,6 +213,13 @@ void build_scene(platform::scene& scene, zhuye& screen) {
           break;
         }
       }
+    }
+
+  for (const auto table : {main_places(), menu_places(), map_places(), feature_places()})
+    for (const place& p : table) {
+      platform::node& n = placed_node(by_name, p.node);
+      n.rect() = p.rect;
+      n.children_layout() = p.children;
     }
 }
 

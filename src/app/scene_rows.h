@@ -1,23 +1,39 @@
 // The rows of the scene: every control the game addresses, one row each,
 // kept in tables by part of the screen (scene_rows_*.cpp). A row's parent is
 // the node name of an earlier row (or "" for the root, "templates" for the
-// hidden templates).
+// hidden templates). Beside each table of rows stands the table of places:
+// where each node sits in the portrait design canvas and how a container lays
+// out its children, as an editor scene holds them.
 #pragma once
 
 #include <span>
 
+#include "platform/scene.h"
+
 namespace app::scene_rows {
 
 enum class kind {
-  panel, text, image, image_panel, bar, button,
+  panel,
+  text,
+  image,
+  image_panel,
+  bar,
+  button,
   hidden_button,  // a button that starts hidden and then shows in its place, not over the screen
-  input, parent, audio, toast_template,
-  figure, projectiles, health_panel, hit_effect, float_text_template,
+  input,
+  parent,
+  audio,
+  toast_template,
+  figure,
+  projectiles,
+  health_panel,
+  hit_effect,
+  float_text_template,
   list_template  // a list entry: button, own image, child images and texts, a second button
 };
 
 struct row {
-  const char* array;      // "arry_text", "funqin_sz", ... or "" for a node the code does not address
+  const char* array;  // "arry_text", "funqin_sz", ... or "" for a node the code does not address
   int index;
   kind what;
   const char* node_name;  // unique name of the node
@@ -30,10 +46,76 @@ struct row {
   float x = 0, y = 0;     // local position, where the layout needs one
 };
 
+// The design canvas every rectangle is measured in.
+inline constexpr float canvas_w = 720, canvas_h = 1280;
+
+// Where a node sits and how it lays out its children. The node is a row's
+// node name, or "name/child" for a child the builder makes under a row's node
+// ("player_health/health_line", "achievement_entry/line0"). A node without a
+// place covers its parent, or takes the next slot of its parent's layout.
+struct place {
+  const char* node;
+  platform::rect_transform rect;
+  platform::layout children{};
+};
+
+// A rectangle by its top left corner and size, in the parent's units.
+constexpr platform::rect_transform box(float left, float top, float w, float h) {
+  return {.anchor_min_x = 0,
+          .anchor_min_y = 0,
+          .anchor_max_x = 0,
+          .anchor_max_y = 0,
+          .x = left + w / 2,
+          .y = top + h / 2,
+          .w = w,
+          .h = h,
+          .placed = true};
+}
+// A stripe across the whole width of the parent.
+constexpr platform::rect_transform band(float top, float h) {
+  return {.anchor_min_x = 0,
+          .anchor_min_y = 0,
+          .anchor_max_x = 1,
+          .anchor_max_y = 0,
+          .x = 0,
+          .y = top + h / 2,
+          .w = 0,
+          .h = h,
+          .placed = true};
+}
+// The parent's rectangle less a margin on every side.
+constexpr platform::rect_transform inset(float margin) {
+  return {.anchor_min_x = 0,
+          .anchor_min_y = 0,
+          .anchor_max_x = 1,
+          .anchor_max_y = 1,
+          .x = 0,
+          .y = 0,
+          .w = -2 * margin,
+          .h = -2 * margin,
+          .placed = true};
+}
+// Centred in the parent: a card, a figure, something the game moves from the middle.
+constexpr platform::rect_transform middle(float w, float h) { return {.x = 0, .y = 0, .w = w, .h = h, .placed = true}; }
+// A list of rows of one height, scrolled when longer than the node.
+constexpr platform::layout row_list(float h, float gap = 8) {
+  return {.what = platform::layout::kind::rows, .scroll = true, .cell_h = h, .gap = gap};
+}
+// A grid of equal cells, scrolled when longer than the node.
+constexpr platform::layout grid(float w, float h, int columns, float gap = 8) {
+  return {
+      .what = platform::layout::kind::grid, .scroll = true, .cell_w = w, .cell_h = h, .gap = gap, .columns = columns};
+}
+
 // The tables, in the order they are built.
 std::span<const row> main_rows();     // head-up display, battle, toasts, templates
 std::span<const row> menu_rows();     // the bottom menu, its twelve pages, the item bag, the artifacts
 std::span<const row> map_rows();      // the map header, the direction buttons, the battle entry panels
 std::span<const row> feature_rows();  // the other controls of the feature panels
+
+std::span<const place> main_places();
+std::span<const place> menu_places();
+std::span<const place> map_places();
+std::span<const place> feature_places();
 
 }  // namespace app::scene_rows

@@ -29,10 +29,6 @@ const row rows[] = {
   {"arry_image", 32, kind::hit_effect, "hit_effect", "battle", "打击"},
   {"funqin_sz", 15, kind::parent, "battle_numbers", "battle", "战斗数字"},
 
-  {"", 0, kind::panel, "player", "", "角色"},
-  {"arry_Input", 1, kind::input, "name_input", "player", "新名字"},
-  {"arry_but", 46, kind::button, "rename", "player", "改名", true, "改名"},
-
   {"arry_but", 56, kind::button, "first_start", "", "新手提示", false,
    "欢迎来到仙路!角色会自己战斗,你只需在战斗之间安排收获。点击关闭。"},
 
@@ -42,13 +38,70 @@ const row rows[] = {
   {"sword", 0, kind::audio, "sword_sound", "", "剑声"},
   {"anniu", 0, kind::audio, "click_sound", "", "按键声"},
 
-  {"funqin_sz", 2, kind::parent, "toast_layer", "", "提示"},
   {"arry_text", 7, kind::toast_template, "toast_template", "templates", "提示"},
   {"arry_text", 73, kind::float_text_template, "battle_number_template", "templates", "战斗数字"},
+};
+
+// The head-up display is a layer over the whole canvas: its stats along the top
+// (0-110), the map lines at the top of the battle field, and the task lines and
+// the message log on the battle page, below the page tabs. The battle field runs
+// from 110 to 520: the health panels (each with the button of its attribute
+// sheet) over the two figures, which the battle moves from the field's middle,
+// as it moves the projectiles, the hit effect and the floating numbers.
+const place places[] = {
+  {"stats_panel", box(12, 6, 424, 66)},
+  {"stats_panel/line0", box(0, 0, 220, 32)},
+  {"stats_panel/line1", box(224, 0, 200, 32)},
+  {"stats_panel/line2", box(0, 36, 106, 30)},
+  {"stats_panel/line3", box(106, 36, 106, 30)},
+  {"stats_panel/line4", box(212, 36, 106, 30)},
+  {"stats_panel/line5", box(318, 36, 106, 30)},
+  {"experience_bar", box(12, 78, 424, 24)},
+  {"experience_bar/line0", inset(0)},
+  {"gold_count", box(448, 6, 136, 30)},
+  {"crystal_count", box(588, 6, 124, 30)},
+  {"potion_count", box(448, 40, 136, 30)},
+  {"own_ranking", box(588, 40, 124, 30)},
+  {"played_time", box(448, 76, 264, 28)},
+  {"map_position", box(252, 150, 220, 26)},
+  {"map_monster", box(480, 150, 228, 26)},
+  {"main_task", box(12, 592, 556, 44)},
+  {"task_detail", box(12, 644, 696, 116)},
+  {"message_log", box(12, 768, 696, 384)},
+
+  {"battle", band(110, 410)},
+  {"player_health", box(12, 70, 330, 60)},
+  {"enemy_health", box(378, 70, 330, 60)},
+  {"b48", box(226, 2, 98, 28)},
+  {"b90", box(226, 2, 98, 28)},
+  {"player_health/name_line", box(8, 2, 214, 26)},
+  {"player_health/health_bar", box(8, 32, 314, 22)},
+  {"player_health/health_line", box(8, 32, 314, 22)},
+  {"player_health/frame", box(0, 0, 0, 0)},
+  {"player_health/icon", box(0, 0, 0, 0)},
+  {"player_health/shield", box(8, 32, 314, 22)},
+  {"enemy_health/name_line", box(8, 2, 214, 26)},
+  {"enemy_health/health_bar", box(8, 32, 314, 22)},
+  {"enemy_health/health_line", box(8, 32, 314, 22)},
+  {"enemy_health/frame", box(0, 0, 0, 0)},
+  {"enemy_health/icon", box(0, 0, 0, 0)},
+  {"enemy_health/shield", box(8, 32, 314, 22)},
+  {"player_figure", middle(180, 200)},
+  {"enemy_figure", middle(180, 200)},
+  {"projectiles/player_projectile", middle(72, 24)},
+  {"projectiles/enemy_projectile", middle(72, 24)},
+  {"hit_effect", middle(140, 140)},
+  {"battle_number_template", middle(240, 44)},
+
+  {"first_start", middle(600, 360)},
+  {"pet_totals_detail", middle(640, 660), row_list(52, 6)},
+  {"toast_template", middle(620, 72)},
+  {"toast_template/message", inset(0)},
 };
 // clang-format on
 }  // namespace
 
 std::span<const row> main_rows() { return rows; }
+std::span<const place> main_places() { return places; }
 
 }  // namespace app::scene_rows

@@ -55,9 +55,77 @@ const row rows[] = {
   {"", 0, kind::button, "battlefield_normal", "battlefield_floor_template", "普通", true, "普通"},
   {"", 0, kind::button, "battlefield_hard", "battlefield_floor_template", "困难", true, "困难"},
 };
+
+// The map and the battle entries share the battle field's rectangle (110-520):
+// the place's name over the field, the direction buttons at its edges (up over
+// the figures, down between them, left and right at the sides), and beside the
+// figures two columns of the places a player goes from here: the battle
+// entries, the side halls and the rankings. The
+// panels are cards over the whole canvas.
+const place places[] = {
+  {"map_area", band(110, 410)},
+  {"map_name", box(200, 2, 320, 34)},
+  {"map_header", box(12, 40, 232, 26)},
+  {"go_up", box(260, 134, 200, 32)},
+  {"go_down", box(306, 370, 108, 34)},
+  {"go_left", box(8, 136, 112, 34)},
+  {"go_right", box(600, 136, 112, 34)},
+
+  {"battle_entries", band(110, 410)},
+  {"mine_open", box(8, 174, 112, 30)},
+  {"mist_open", box(600, 174, 112, 30)},
+  {"temple_open", box(8, 208, 112, 30)},
+  {"battlefield_open", box(600, 208, 112, 30)},
+  {"ruins_open", box(8, 242, 112, 30)},
+  {"b2_3", box(600, 242, 112, 30)},
+  {"b2_20", box(8, 276, 112, 30)},
+  {"b2_18", box(600, 276, 112, 30)},
+  {"b2_12", box(8, 310, 112, 30)},
+  {"b2_10", box(600, 310, 112, 30)},
+  {"b97", box(8, 344, 112, 30)},
+  {"b2_81", box(600, 344, 112, 30)},
+  {"b2_92", box(8, 378, 112, 30)},
+  {"b2_91", box(600, 378, 112, 30)},
+
+  {"boss_panel", middle(600, 460)},
+  {"boss_place", box(24, 24, 552, 40)},
+  {"boss_info", box(24, 72, 552, 260)},
+  {"boss_fight", box(200, 360, 200, 64)},
+
+  {"mine_panel", middle(560, 320)},
+  {"mine_fight_floor", box(24, 72, 512, 80)},
+  {"mine_fight", box(180, 220, 200, 64)},
+
+  {"ruins_panel", middle(560, 320)},
+  {"ruins_floor", box(24, 48, 512, 100)},
+  {"ruins_fight", box(180, 220, 200, 64)},
+
+  {"mist_panel", middle(560, 320)},
+  {"mist_floor", box(24, 48, 512, 100)},
+  {"mist_fight", box(180, 220, 200, 64)},
+
+  {"battlefield_panel", middle(660, 1100)},
+  {"battlefield_fights_left", box(24, 16, 612, 44)},
+  {"battlefield_floors", box(16, 68, 628, 1016), row_list(96, 6)},
+
+  {"temple_panel", middle(660, 1000)},
+  {"temple_close", box(528, 12, 120, 52)},
+  {"temple_rows", box(16, 76, 628, 908), row_list(100, 6)},
+
+  {"temple_row_template/line0", box(12, 4, 440, 32)},
+  {"temple_row_template/line1", box(12, 36, 440, 28)},
+  {"temple_row_template/line2", box(12, 66, 440, 28)},
+  {"temple_row_fight", box(500, 24, 116, 52)},
+  {"battlefield_floor_template/line0", box(12, 6, 300, 40)},
+  {"battlefield_floor_template/line1", box(12, 50, 300, 40)},
+  {"battlefield_easy", box(318, 24, 96, 48)},
+  {"battlefield_normal", box(420, 24, 96, 48)},
+  {"battlefield_hard", box(522, 24, 96, 48)},
+};
 // clang-format on
 }  // namespace
 
 std::span<const row> map_rows() { return rows; }
+std::span<const place> map_places() { return places; }
 
 }  // namespace app::scene_rows

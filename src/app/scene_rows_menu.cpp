@@ -50,19 +50,19 @@ const row rows[] = {
 
   // The help panel each page opens over itself; a tap on it closes it.
   {"arry_but2", 78, kind::button, "help_items", "page_items", "物品说明", false,
-   "这里是你拥有的物品,点击物品查看说明。点击本说明关闭。"},
+   "物品说明\n\n这里是你拥有的各种物品和数量,用完的物品不再显示。点击物品查看它的名称和用途;轮回碎片还可以在这里锻造轮回套装。\n\n点击本说明关闭。"},
   {"arry_but2", 80, kind::button, "help_achievements", "page_achievements", "成就说明", false,
-   "击败各关卡的精英怪物可以提升成就。点击本说明关闭。"},
+   "成就说明\n\n地图上每五个关卡是一组成就,每组分五档,每档要求在精英模式下击败某一关怪物若干次。达成的档位会一直提升你的属性和经验获取。点击详情查看每档的要求和奖励。\n\n点击本说明关闭。"},
   {"arry_but2", 75, kind::button, "help_guild", "page_guild", "公会说明", false,
-   "公会成员越多越强,获得的经验加成越高。点击本说明关闭。"},
+   "公会说明\n\n召唤的成员会为公会带来经验,天赋越高带来的越多;公会等级越高,你战斗获得的经验加成越高。提升公会品阶可以容纳更多成员,不需要的成员可以解雇。\n\n点击本说明关闭。"},
   {"arry_but2", 87, kind::button, "help_activities", "page_activities", "活动说明", false,
-   "每天签到和观看视频都能领取奖励。点击本说明关闭。"},
+   "活动说明\n\n每天签到领取1万金币和500水晶,并获得一次云存档上传的机会;每天还能观看视频领取强化石、建造石或水晶。下方是设置:改名、礼包码、音乐开关、备份存档等。\n\n点击本说明关闭。"},
   {"arry_but2", 76, kind::button, "help_artifacts", "page_artifacts", "神器说明", false,
-   "击败首领可以提升神器等级,神器提升属性和经验获取。点击本说明关闭。"},
+   "神器说明\n\n击败首领有一半机会掉落神器,首领越靠后掉落的神器等级越高。六件神器各自提升攻击、血量、防御或速度,每三级还让经验获取多5%。\n\n点击本说明关闭。"},
   {"arry_but2", 77, kind::button, "help_divine_arts", "page_divine_arts", "神通说明", false,
-   "抽取并装配神通可以提升属性。点击本说明关闭。"},
+   "神通说明\n\n用功德抽取六种白板,四块同种白板合成一门神通;同种白板还能给神通升星,功德可以洗练其中一格,不要的神通可分解回功德。装配的神通按白板种类累计套装加成。\n\n点击本说明关闭。"},
   {"arry_but2", 79, kind::button, "help_swords", "page_swords", "仙剑说明", false,
-   "收集仙剑碎片可以升级仙剑。点击本说明关闭。"},
+   "仙剑说明\n\n五把仙剑分别提供强击、强血、强防、强速和抗暴,每级加1%,最高50级。升级消耗仙剑碎片,等级越高需要的碎片越多。\n\n点击本说明关闭。"},
 
   {"funqin_sz", 1, kind::parent, "bag_slots", "page_items", "背包"},
   {"arry_but", 26, kind::button, "item_detail", "page_items", "物品详情", false},
@@ -86,9 +86,45 @@ const row rows[] = {
   {"", 0, kind::image, "artifact_back", "artifact_row", "底色"},
   {"", 0, kind::image, "artifact_icon", "artifact_row", "神器图标"},
 };
+
+// The bottom menu closes the canvas (1160-1280); the page tabs run along the
+// top of the page area (520-584) and the pages fill the rest of it (584-1160),
+// one at a time, so the battle stays in sight while a page is open. Page
+// rectangles below are in the page's own units (720 x 576).
+const place places[] = {
+  {"bottom_menu", band(1160, 120), grid(144, 120, 5, 0)},
+  {"page_tabs", band(520, 64), grid(90, 64, 8, 0)},
+  {"menu_pages", band(584, 576)},
+
+  {"help_items", middle(600, 320)},
+  {"help_achievements", middle(600, 320)},
+  {"help_guild", middle(600, 320)},
+  {"help_activities", middle(600, 320)},
+  {"help_artifacts", middle(600, 320)},
+  {"help_divine_arts", middle(600, 320)},
+  {"help_swords", middle(600, 320)},
+
+  {"bag_slots", box(12, 12, 696, 552), grid(132, 132, 5)},
+  {"item_detail", middle(600, 440)},
+  {"item_name", box(24, 24, 552, 44)},
+  {"item_description", box(24, 80, 552, 240)},
+
+  {"artifact_rows", box(12, 12, 696, 552), row_list(86)},
+
+  {"bag_slot_icon", box(22, 12, 88, 88)},
+  {"bag_slot_count", box(4, 100, 124, 28)},
+
+  {"artifact_frame", box(8, 6, 74, 74)},
+  {"artifact_icon", box(8, 6, 74, 74)},
+  {"artifact_name", box(96, 6, 300, 34)},
+  {"artifact_level", box(404, 6, 140, 34)},
+  {"artifact_stat", box(96, 44, 300, 34)},
+  {"artifact_experience", box(404, 44, 280, 34)},
+};
 // clang-format on
 }  // namespace
 
 std::span<const row> menu_rows() { return rows; }
+std::span<const place> menu_places() { return places; }
 
 }  // namespace app::scene_rows
