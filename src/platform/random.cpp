@@ -1,6 +1,7 @@
 // One generator for the whole game, used on the main thread only. The
-// distributions are written out here so that a seed gives the same draws on
-// every standard library.
+// uniform distributions are written out here so that a seed gives the same
+// draws on every standard library; the binomial follows the library's own
+// exact algorithm (same distribution, its draws may differ between libraries).
 #include "platform/random.h"
 
 #include <random>
@@ -37,6 +38,12 @@ float range_f(float a, float b) {
   const float u = static_cast<float>(below(steps + 1)) / static_cast<float>(steps);
   const float x = a + (b - a) * u;
   return x < a ? a : (x > b ? b : x);
+}
+
+std::int64_t binomial(std::int64_t n, double p) {
+  if (n <= 0 || !(p > 0)) return 0;
+  if (p >= 1) return n;
+  return std::binomial_distribution<std::int64_t>(n, p)(generator());
 }
 
 }  // namespace platform::random

@@ -1,7 +1,9 @@
 // Offline gains, paid when the server's clock shows the game was away, and
 // the daily sign-in with its reset of the per-day counters.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "platform/random.h"
@@ -23,35 +25,49 @@ constexpr const char* signed_in_text = "rZMlQlSOxBx3a703t4M72l8pHXAj8fDiz5/1FJkr
 constexpr int gold = 0;
 constexpr int crystal = 4;
 
+// Played seconds stop at the end of their range instead of wrapping.
+std::int32_t saturate(std::int64_t v) {
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// Experience stops at the largest float: an infinity would not read back.
+float finite(float v) {
+  if (std::isnan(v)) return 0;
+  return std::clamp(v, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+}
+
 }  // namespace
 
 void zhuye::lixian(int time_long) {
   dang& d = globe::cundang_data;
+  time_long = std::max(time_long, 0);
 
   // Every stage above 202 counts twice toward the rate.
-  const std::int32_t e = globe::zint(d.juse.jy_dan);
-  const std::int32_t f = e < 203 ? e : 2 * e - 202;
+  const std::int64_t e = globe::zint(d.juse.jy_dan);
+  const std::int64_t f = e < 203 ? e : 2 * e - 202;
   // Taken in 64 bits: a long absence at a high stage passes the 32-bit range.
-  const float x = globe::add_jy_float(static_cast<float>(std::int64_t{time_long} * f));
+  const float x = finite(globe::add_jy_float(static_cast<float>(time_long * f)));
   // The level waits for the next won battle.
-  d.juse.jy = globe::fzstring(globe::zfloat(d.juse.jy) + x);
+  d.juse.jy = globe::fzstring(finite(globe::zfloat(d.juse.jy) + x));
   globe::jy_dis();
 
-  d.time.time += time_long;
+  d.time.time = saturate(std::int64_t{d.time.time} + time_long);
 
-  const std::int32_t bat_cs = globe::zint(d.juse.zhandou_cs);
+  // A battle takes at least a second, whatever a damaged save says.
+  const std::int32_t bat_cs = std::max(globe::try_parse_int(d.juse.zhandou_cs).value_or(1), 1);
   const std::int32_t n = time_long / bat_cs;
   globe::add_xinxi_dis("<color=#E0E0E0>离线时间:" + globe::intzstring(time_long) + "秒,获得经验:" + globe::fzstring(x) +
                        ",发生战斗次数:" + globe::intzstring(n) + ",掉落东西请查看包裹.</color>");
 
-  // One battle in five would have been an elite one.
-  std::int32_t b = 0;
-  for (std::int32_t i = 0; i < n; ++i)
-    if (platform::random::range(0, 5) == 0) ++b;
+  // One battle in five would have been an elite one; b battles of bat_cs
+  // seconds fit into the time away, so the product stays in range.
+  const auto b = static_cast<std::int32_t>(platform::random::binomial(n, 0.2));
   globe::chengjiu_jisuan(globe::zint(d.juse.ditu_act), 0, b * bat_cs);
 
-  const std::int32_t stage = globe::zint(d.juse.jy_dan);
-  for (std::int32_t i = 0; i < n; ++i) globe::battle_dl(bat_cs, 0, stage);
+  // All n battles at once: the same counts as n replays would give, at a cost
+  // that does not grow with the time away.
+  globe::battle_dl_offline(n, bat_cs, globe::zint(d.juse.jy_dan));
 
   JsonSaveLoadModule::SaveData();
 }

@@ -38,4 +38,12 @@ int bonus_roll(std::int64_t p);
 // zaixian 0 (offline) appends nothing and never saves.
 void battle_dl(int bat_cs, int zaixian, int ditu_act);
 
+// The drops of n won battles of bat_cs seconds on stage number ditu_act,
+// offline: every count comes out as n calls of battle_dl(bat_cs, 0, ditu_act)
+// would leave it, in distribution (the counts of each drop drawn at once) and
+// exactly where nothing is random (the guild experience and levels), at a
+// cost that does not grow with n: only the items that fit into the bag are
+// made. Appends nothing and never saves.
+void battle_dl_offline(std::int32_t n, int bat_cs, int ditu_act);
+
 }  // namespace globe

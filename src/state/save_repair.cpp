@@ -1,6 +1,7 @@
 // New save and repair.
 #include "state/save_repair.h"
 
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -152,6 +153,9 @@ int repair_save(dang& d) {
   mender m;
   m.mend(d, fresh, "save", "");
   int mended = m.mended;
+
+  // A battle lasts at least a second: the offline gains divide by it.
+  mended += bound(d.juse.zhandou_cs, 1, std::numeric_limits<int>::max(), "save.juse.zhandou_cs");
 
   // Indices into the tables brought into range.
   mended += bound(d.juse.ditu_in, 0, static_cast<int>(ditu_gouzao_sz.size()) - 1, "save.juse.ditu_in");
