@@ -93,6 +93,12 @@ const row rows[] = {
 // rectangles below are in the page's own units (720 x 576).
 const place places[] = {
   {"bottom_menu", band(1160, 120), grid(144, 120, 5, 0)},
+  // A tab's back is the mark under its caption: the chosen tab's lights up.
+  {"tab_pets_back", box(24, 104, 96, 8)},
+  {"tab_equipment_back", box(24, 104, 96, 8)},
+  {"tab_battle_back", box(24, 104, 96, 8)},
+  {"tab_mine_back", box(24, 104, 96, 8)},
+  {"tab_shop_back", box(24, 104, 96, 8)},
   {"page_tabs", band(520, 64), grid(90, 64, 8, 0)},
   {"menu_pages", band(584, 576)},
 
