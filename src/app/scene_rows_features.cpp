@@ -506,9 +506,9 @@ const place places[] = {
   {"identity_notice", middle(600, 420)},
   {"identity_message", box(24, 40, 552, 340)},
 
-  {"b49", middle(680, 1000)},
-  {"attributes_left", box(20, 20, 310, 960)},
-  {"attributes_right", box(350, 20, 310, 960)},
+  {"b49", middle(680, 480)},
+  {"attributes_left", box(20, 20, 310, 440)},
+  {"attributes_right", box(350, 20, 310, 440)},
 
   // The shop page: potions and the mystic-stone shop, elite time, the resource goods.
   {"b77", box(12, 8, 220, 48)},
