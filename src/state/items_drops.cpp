@@ -75,6 +75,7 @@ void guild_experience(int bat_cs, int zaixian) {
 // falls halfway between two grid points, on j's last bit, and ties land on an
 // even multiple. So once two steps in a row add the same d, every further step
 // inside that binade adds d too, and those steps can be taken at once.
+// The rate is a sum of members' gains, never negative: between level-ups j only grows.
 void guild_experience_n(std::int64_t n, int bat_cs) {
   gonghui_data& g = cundang_data.gonghui;
   const float e = guild_gain(bat_cs);
