@@ -220,6 +220,7 @@ void build_scene(platform::scene& scene, zhuye& screen) {
       platform::node& n = placed_node(by_name, p.node);
       n.rect() = p.rect;
       n.children_layout() = p.children;
+      if (*p.face) n.get<platform::image>()->sprite = p.face;
     }
 }
 

@@ -49,7 +49,8 @@ struct row {
 // The design canvas every rectangle is measured in.
 inline constexpr float canvas_w = 720, canvas_h = 1280;
 
-// Where a node sits and how it lays out its children. The node is a row's
+// Where a node sits, how it lays out its children, and the picture it shows
+// until the game sets one (a page's ground, say). The node is a row's
 // node name, or "name/child" for a child the builder makes under a row's node
 // ("player_health/health_line", "achievement_entry/line0"). A node without a
 // place covers its parent, or takes the next slot of its parent's layout.
@@ -57,6 +58,7 @@ struct place {
   const char* node;
   platform::rect_transform rect;
   platform::layout children{};
+  const char* face = "";
 };
 
 // A rectangle by its top left corner and size, in the parent's units.
