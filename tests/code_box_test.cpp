@@ -206,7 +206,7 @@ TEST_F(code_box, the_restore_command_puts_the_backup_in_place_and_deletes_it) {
   dang& d = globe::cundang_data;
   d.juse.name = "备份里的名字";
   JsonSaveLoadModule::SaveData2();
-  ASSERT_TRUE(std::filesystem::exists(data_path("cundang2.json")));
+  ASSERT_TRUE(has_file("cundang2.json"));
   d.juse.name = "现在的名字";
   EXPECT_EQ(redeem("x]存底qq"), "");
   EXPECT_EQ(d.juse.name, "备份里的名字");

@@ -22,6 +22,7 @@
 #include "state/items_drops.h"
 #include "state/number_text.h"
 #include "state/progress.h"
+#include "state/save_files.h"
 #include "support/game_fixture.h"
 
 // A new game with the rules' controls bound to labels of a scene of its own.
@@ -41,8 +42,11 @@ class rules_base : public game_fixture {
 
   dang& save() { return globe::cundang_data; }
   int count(int kind) { return globe::zint(save().wupin.wp_sz[static_cast<std::size_t>(kind)].count); }
-  bool save_file_exists() const { return std::filesystem::exists(data_path("cundang.json")); }
-  void remove_save_file() const { std::filesystem::remove(data_path("cundang.json")); }
+  bool save_file_exists() const { return has_file("cundang.json"); }
+  void remove_save_file() const {
+    JsonSaveLoadModule::flush();
+    std::filesystem::remove(data_path("cundang.json"));
+  }
 
   platform::scene hud;
   std::vector<platform::text*> labels;

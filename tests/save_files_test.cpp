@@ -81,9 +81,9 @@ TEST_F(save_files, refusals_by_server_status_and_unusable_save) {
     globe::jiasu = c.jiasu;
     globe::cundang_data.yundang_cs = c.yundang_cs;
     SaveData();
-    EXPECT_EQ(std::filesystem::exists(data_path("cundang.json")), std::string(c.toast).empty());
+    EXPECT_EQ(has_file("cundang.json"), std::string(c.toast).empty());
     SaveData2();
-    EXPECT_EQ(std::filesystem::exists(data_path("cundang2.json")), c.backup_written);
+    EXPECT_EQ(has_file("cundang2.json"), c.backup_written);
     if (*c.toast) {
       ASSERT_FALSE(globe::xinxi_sz.empty());
       EXPECT_EQ(globe::xinxi_sz.front(), c.toast);
@@ -161,7 +161,7 @@ TEST_F(save_files, a_saved_game_is_loaded_at_the_next_start) {
 TEST_F(save_files, the_backup_is_deleted_and_a_missing_one_is_no_error) {
   start();
   SaveData2();
-  ASSERT_TRUE(std::filesystem::exists(data_path("cundang2.json")));
+  ASSERT_TRUE(has_file("cundang2.json"));
   chongkai2();
   EXPECT_FALSE(std::filesystem::exists(data_path("cundang2.json")));
   chongkai2();
@@ -229,12 +229,15 @@ pid_t start_program(const std::vector<std::string>& args) {
   return pid;
 }
 
-// Every file of a folder with its bytes and modification time.
-std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> snapshot(
+// Every file of a folder with a hash of its bytes and its modification time,
+// once the saves handed to the writer are on disk.
+std::map<std::string, std::pair<std::size_t, std::filesystem::file_time_type>> snapshot(
     const std::filesystem::path& folder) {
-  std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> out;
+  flush();
+  std::map<std::string, std::pair<std::size_t, std::filesystem::file_time_type>> out;
   for (const auto& f : std::filesystem::directory_iterator(folder))
-    out[f.path().filename().string()] = {platform::files::read_whole(f.path()).value_or("?"), f.last_write_time()};
+    out[f.path().filename().string()] = {std::hash<std::string>{}(platform::files::read_whole(f.path()).value_or("?")),
+                                         f.last_write_time()};
   return out;
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "online/globe_online.h"
 #include "online/link.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/random.h"
 #include "platform/system.h"
 #include "screen/globe_reset.h"
@@ -19,6 +20,11 @@ namespace app {
 game::game(const game_options& options) : lock_(options.data_dir) {
   globe::reset_for_new_game();
   platform::files::set_data_folder(options.data_dir);
+  // What the writes of an earlier run left when it was killed in the middle.
+  if (const int removed = platform::files::remove_leftover_temporaries(
+          options.data_dir, {JsonSaveLoadModule::main_save_name, JsonSaveLoadModule::backup_save_name,
+                             JsonSaveLoadModule::identity_name, platform::store::login::remembered_file}))
+    platform::log::info("removed " + std::to_string(removed) + " unfinished temporary file(s) of an earlier run");
   if (options.seed) platform::random::seed(*options.seed);
   // The store answers on the main thread; the device's links and copies show on the page.
   platform::store::configure(options.store, [this](std::function<void()> job) { engine.post(std::move(job)); },
@@ -33,11 +39,18 @@ game::game(const game_options& options) : lock_(options.data_dir) {
   platform::ads::configure(options.ads, [this](std::function<void()> job) { engine.post(std::move(job)); });
   globe::post_to_main = [this](std::function<void()> job) { engine.post(std::move(job)); };
   screen_ = &scene.root().add_child("main_screen").add<zhuye>();
+  // A failing save is told at once on the main thread, never through the toast
+  // queue that a flood of server messages can fill.
+  JsonSaveLoadModule::set_write_notice(
+      [this](const std::string& text) { engine.post([this, text] { screen_->text_dis_f(text); }); });
   scene.root().add_child("battle_engine").add<battle_0>();
   build_scene(scene, *screen_);
 }
 
 game::~game() {
+  // The last save on disk before anything goes; the folder lock goes last.
+  JsonSaveLoadModule::end_run();
+  JsonSaveLoadModule::set_write_notice(nullptr);
   // No network thread may post to this engine once it is gone.
   globe::stop_link();
   globe::post_to_main = nullptr;
@@ -50,6 +63,7 @@ game::~game() {
 
 void game::save_before_exit() {
   if (globe::time_js != -1) JsonSaveLoadModule::SaveData();
+  JsonSaveLoadModule::flush();
 }
 
 }  // namespace app

@@ -6,11 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <memory>
+#include <mutex>
 
 #include "platform/log.h"
 
@@ -19,6 +22,21 @@ namespace fs = std::filesystem;
 
 namespace {
 fs::path folder_in_use = ".";
+
+std::mutex hook_mutex;
+std::shared_ptr<const fault_hook> hook;
+
+// The errno the test seam asks this operation to fail with, 0 for none.
+int injected(operation op, const fs::path& path) {
+  std::shared_ptr<const fault_hook> h;
+  {
+    std::lock_guard lock(hook_mutex);
+    h = hook;
+  }
+  return h ? (*h)(op, path) : 0;
+}
+
+std::string reason(int err) { return std::strerror(err); }
 
 bool write_all(int fd, std::string_view content) {
   const char* p = content.data();
@@ -33,6 +51,41 @@ bool write_all(int fd, std::string_view content) {
     left -= static_cast<std::size_t>(n);
   }
   return true;
+}
+
+fs::path folder_of(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
+// Makes a rename in the folder durable; 0 or the errno.
+int sync_folder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int err = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  return err;
+}
+
+// Renames without ever replacing: 0, or the errno (EEXIST when the name is taken).
+int rename_no_replace(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+  // A file system without that rename: a second link, which also refuses a
+  // taken name, then the old name goes.
+  if (::link(from.c_str(), to.c_str()) != 0) return errno;
+  if (::unlink(from.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(to.c_str());
+    return err;
+  }
+  return 0;
+}
+
+bool is_temporary_of(std::string_view file, std::string_view name) {
+  // mkstemp's six characters come from letters and digits.
+  if (file.size() != name.size() + 8 || file[0] != '.' || file.substr(1, name.size()) != name ||
+      file[name.size() + 1] != '.')
+    return false;
+  const std::string_view tail = file.substr(name.size() + 2);
+  return std::all_of(tail.begin(), tail.end(), [](unsigned char c) { return std::isalnum(c); });
 }
 
 }  // namespace
@@ -59,32 +112,54 @@ bool exists(const fs::path& path) {
   return fs::exists(path, ec);
 }
 
-std::optional<std::string> read_whole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(out).str();
+std::optional<std::string> read_whole(const fs::path& path, std::string* error) {
+  const auto fail = [&](int err) -> std::optional<std::string> {
+    if (error) *error = reason(err);
+    return std::nullopt;
+  };
+  if (const int err = injected(operation::read, path)) return fail(err);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail(errno);
+  std::string out;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      return fail(err);
+    }
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return out;
 }
 
-bool write_atomic(const fs::path& path, std::string_view content) {
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+bool write_atomic(const fs::path& path, std::string_view content, std::string* error) {
+  const auto fail = [&](const std::string& why) {
+    if (error)
+      *error = why;
+    else
+      log::error("cannot write " + path.string() + ": " + why);
+    return false;
+  };
+  if (const int err = injected(operation::write, path)) return fail(reason(err));
+  const fs::path folder = folder_of(path);
   std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    log::error("cannot create a temporary file beside " + path.string() + ": " + std::strerror(errno));
-    return false;
-  }
-  const bool written = write_all(fd, content) && ::fsync(fd) == 0;
-  const int saved_errno = errno;
+  if (fd < 0) return fail("cannot create a temporary file: " + reason(errno));
+  int err = write_all(fd, content) && ::fsync(fd) == 0 ? 0 : errno;
   ::fchmod(fd, 0644);
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ::rename(temp.c_str(), path.c_str()) != 0) {
-    log::error("cannot write " + path.string() + ": " + std::strerror(written ? errno : saved_errno));
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+  if (err != 0) {
     ::unlink(temp.c_str());
-    return false;
+    return fail(reason(err));
   }
+  if (const int sync_err = sync_folder(folder))
+    return fail("written, but the folder did not sync: " + reason(sync_err));
   return true;
 }
 
@@ -94,20 +169,44 @@ void remove(const fs::path& path) {
   if (ec) log::warning("cannot delete " + path.string() + ": " + ec.message());
 }
 
-std::optional<fs::path> copy_aside(const fs::path& path) {
-  const auto content = read_whole(path);
-  if (!content) {
-    log::error("cannot read " + path.string() + " to copy it aside");
+std::optional<fs::path> set_aside(const fs::path& path, std::string& error) {
+  if (const int err = injected(operation::rename, path)) {
+    error = reason(err);
     return std::nullopt;
   }
   for (int n = 1; n < 1000000; ++n) {
-    fs::path copy = path;
-    copy += ".unreadable-" + std::to_string(n);
-    if (files::exists(copy)) continue;
-    if (!write_atomic(copy, *content)) return std::nullopt;
-    return copy;
+    fs::path aside = path;
+    aside += ".unreadable-" + std::to_string(n);
+    const int err = rename_no_replace(path, aside);
+    if (err == EEXIST) continue;
+    if (err != 0) {
+      error = reason(err);
+      return std::nullopt;
+    }
+    if (const int sync_err = sync_folder(folder_of(path)))
+      log::warning("set " + path.string() + " aside, but the folder did not sync: " + reason(sync_err));
+    return aside;
   }
+  error = "no free name";
   return std::nullopt;
+}
+
+int remove_leftover_temporaries(const fs::path& folder, std::initializer_list<std::string_view> names) {
+  int removed = 0;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const std::string file = entry.path().filename().string();
+    const bool ours =
+        std::any_of(names.begin(), names.end(), [&](std::string_view n) { return is_temporary_of(file, n); });
+    if (!ours || !entry.is_regular_file(ec)) continue;
+    if (fs::remove(entry.path(), ec)) ++removed;
+  }
+  return removed;
+}
+
+void set_fault_hook(fault_hook h) {
+  std::lock_guard lock(hook_mutex);
+  hook = h ? std::make_shared<const fault_hook>(std::move(h)) : nullptr;
 }
 
 folder_lock::folder_lock(const fs::path& folder) {

@@ -1,9 +1,12 @@
 // The data folder and whole-file access. Every write is atomic: a temporary in
-// the same folder, flushed and synced, then renamed over the old file, so a
-// crash leaves either the old or the new file, never a part of one.
+// the same folder, flushed and synced, then renamed over the old file and the
+// folder synced, so a crash leaves either the old or the new file, never a
+// part of one.
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,16 +24,30 @@ std::filesystem::path default_data_folder();
 std::filesystem::path in_data(std::string_view name);
 
 bool exists(const std::filesystem::path& path);
-// The whole file, or nothing when it cannot be opened or read.
-std::optional<std::string> read_whole(const std::filesystem::path& path);
-// Replaces the file with content atomically. Returns false (and logs) on failure;
-// the old file is then untouched.
-bool write_atomic(const std::filesystem::path& path, std::string_view content);
+// The whole file, or nothing when it cannot be opened or read (the reason in
+// error when given).
+std::optional<std::string> read_whole(const std::filesystem::path& path, std::string* error = nullptr);
+// Replaces the file with content atomically: a temporary ".<name>.XXXXXX" in
+// the same folder, written and synced, renamed over the old file, then the
+// folder synced. Returns false on failure, the old file untouched; the reason
+// goes to error when given, else to the log.
+bool write_atomic(const std::filesystem::path& path, std::string_view content, std::string* error = nullptr);
 // Deletes the file; a missing file is no error.
 void remove(const std::filesystem::path& path);
-// Copies the file beside itself under a name no earlier copy has
-// ("<name>.unreadable-<n>"), and returns the copy's path, or nothing on failure.
-std::optional<std::filesystem::path> copy_aside(const std::filesystem::path& path);
+// Renames the file beside itself to the first free "<name>.unreadable-<n>",
+// never replacing an existing file and needing no free space. Returns the new
+// path, or nothing with the reason in error (the file then stays where it was).
+std::optional<std::filesystem::path> set_aside(const std::filesystem::path& path, std::string& error);
+// Deletes the temporaries that interrupted writes of the named files left in
+// the folder (".<name>.XXXXXX", nothing else) and returns how many went.
+int remove_leftover_temporaries(const std::filesystem::path& folder, std::initializer_list<std::string_view> names);
+
+// Test seam: called before each read, write and set-aside rename of a file,
+// on whatever thread does it. It may sleep (a slow disk); a non-zero result is
+// taken as the errno of a failure of that operation. nullptr removes it.
+enum class operation { read, write, rename };
+using fault_hook = std::function<int(operation, const std::filesystem::path&)>;
+void set_fault_hook(fault_hook hook);
 
 // One game per data folder: an advisory lock (flock) on the lock file
 // "xianlu.lock" in the folder, held for as long as this object lives. The system

@@ -148,8 +148,10 @@ void zhuye::libao() {
     return;
   }
   if (marked(t, libao_words.restore_marker)) {
-    // The backup goes only once it is in place: one that could not be read is kept.
-    if (reload_cundang2()) JsonSaveLoadModule::chongkai2();
+    // The backup goes only once the restored save is on disk: one that could
+    // not be read, or whose restored save was refused or failed, is kept.
+    if (reload_cundang2() && JsonSaveLoadModule::on_disk(JsonSaveLoadModule::main_save_name))
+      JsonSaveLoadModule::chongkai2();
     return;
   }
 

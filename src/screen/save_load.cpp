@@ -13,6 +13,26 @@
 
 namespace {
 using JsonSaveLoadModule::loaded;
+
+// A save file that is there but cannot be used must survive this run. One that
+// opens is renamed aside (no free space needed, never over another file); one
+// that cannot be opened, or whose rename fails, stays where it is and is never
+// written in this run. Returns whether its saving had to be turned off.
+bool keep_unusable(std::string_view name, const loaded& r) {
+  const auto path = platform::files::in_data(name);
+  std::string why = r.why;
+  if (r.what == loaded::status::unreadable) {
+    std::string error;
+    if (const auto aside = platform::files::set_aside(path, error)) {
+      platform::log::warning("unreadable save " + path.string() + " set aside as " + aside->string());
+      return false;
+    }
+    why += "; setting it aside failed: " + error;
+  }
+  JsonSaveLoadModule::turn_saving_off(name);
+  platform::log::error("save file " + path.string() + " " + why + "; it stays in place and is not written in this run");
+  return true;
+}
 }  // namespace
 
 void zhuye::reload_cundang() {
@@ -22,14 +42,9 @@ void zhuye::reload_cundang() {
     chongshang = 1;
     time_dis();
   } else {
-    if (r.what == loaded::status::unreadable) {
-      // Keep what the player had: the unreadable file is copied aside before the
-      // new save below replaces it.
-      const auto path = platform::files::in_data(JsonSaveLoadModule::main_save_name);
-      if (const auto copy = platform::files::copy_aside(path))
-        platform::log::warning("unreadable save " + path.string() + " kept as " + copy->string() +
-                               "; starting a new save");
-    }
+    // Shown at once, not queued: nothing may crowd it out.
+    if (r.what != loaded::status::missing && keep_unusable(JsonSaveLoadModule::main_save_name, r))
+      text_dis_f(std::string(JsonSaveLoadModule::saving_off_text));
     chongshang = 0;
     globe::cundang_data = dang{};
     reload_time();
@@ -61,14 +76,22 @@ void zhuye::reload_gonghui() { globe::cundang_data.gonghui = globe::new_gonghui_
 // Pads and mends the live save, then shows where the player stands.
 void zhuye::repair() {
   globe::repair_save(globe::cundang_data);
-  const ditu_gouzao& cell = globe::ditu_gouzao_sz[static_cast<std::size_t>(globe::zint(globe::cundang_data.juse.ditu_in))];
+  const ditu_gouzao& cell =
+      globe::ditu_gouzao_sz[static_cast<std::size_t>(globe::zint(globe::cundang_data.juse.ditu_in))];
   arry_text[15]->value = "当前坐标:[" + std::to_string(cell.x) + "," + std::to_string(cell.y) + "]";
   arry_text[16]->value = "当前怪物:" + cell.gw_name;
 }
 
 bool zhuye::reload_cundang2() {
   loaded r = JsonSaveLoadModule::LoadData(JsonSaveLoadModule::backup_save_name);
-  if (r.what != loaded::status::ok) return false;
+  if (r.what != loaded::status::ok) {
+    // The restore itself stays silent; only a backup that must stay in place
+    // unwritten is told, as the player would otherwise lose it unknowingly.
+    if (r.what != loaded::status::missing && !JsonSaveLoadModule::saving_off(JsonSaveLoadModule::backup_save_name) &&
+        keep_unusable(JsonSaveLoadModule::backup_save_name, r))
+      text_dis_f(std::string(JsonSaveLoadModule::backup_saving_off_text));
+    return false;
+  }
   globe::cundang_data = std::move(*r.record);
   globe::time_js = 10;
   time_dis();

@@ -1,6 +1,10 @@
 // Save files and the text cipher.
 #include "state/save_files.h"
 
+#include <map>
+#include <mutex>
+#include <set>
+
 #include "build_settings.h"
 #include "platform/cipher.h"
 #include "platform/files.h"
@@ -10,6 +14,7 @@
 #include "platform/utf8.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
+#include "state/save_writer.h"
 
 namespace JsonSaveLoadModule {
 namespace {
@@ -26,8 +31,62 @@ constexpr const char* banned_text = "此账号已被封禁,解封找作者!";
 constexpr const char* outdated_text = "出现错误或者不是最新版本!";
 constexpr const char* unusable_text = "这个档已经不能用了!";
 
+// Main thread: the files whose saving is off in this run, and whether the
+// newest save call of each file was handed to the writer.
+std::set<std::string, std::less<>> off;
+std::map<std::string, bool, std::less<>> handed;
+
+// Writer thread: whether the writes of a file are failing, and who is told.
+std::map<std::filesystem::path, bool> failing;
+std::mutex notice_mutex;
+std::function<void(const std::string&)> notice;
+
+void tell(const std::string& text) {
+  std::function<void(const std::string&)> to;
+  {
+    std::lock_guard lock(notice_mutex);
+    to = notice;
+  }
+  if (to) to(text);
+}
+
+// One log line and one toast when a file's writes start failing, and when
+// they work again; nothing while they stay as they are.
+void on_outcome(const save_writer::outcome& o) {
+  bool& was_failing = failing[o.path];
+  if (o.ok != was_failing) return;
+  was_failing = !o.ok;
+  const bool backup = o.path.filename() == backup_save_name;
+  if (!o.ok) {
+    platform::log::error("cannot save " + o.path.string() + ": " + o.error + "; the file on disk stays as it was");
+    tell(std::string(backup ? backup_failing_text : failing_text));
+  } else {
+    platform::log::info("saving " + o.path.string() + " works again");
+    tell(std::string(backup ? backup_resumed_text : resumed_text));
+  }
+}
+
+save_writer& writer() {
+  static save_writer& w = []() -> save_writer& {
+    static save_writer instance;
+    instance.set_listener(on_outcome);
+    return instance;
+  }();
+  return w;
+}
+
+// Hands a copy of the live record to the writer (copying measures cheaper on
+// the step than making the text, which the writer does).
 void write_save(std::string_view name) {
-  files::write_atomic(files::in_data(name), Encrypt(to_save_text(globe::cundang_data)));
+  handed[std::string(name)] = false;
+  if (off.contains(name)) return;
+  writer().hand_over(files::in_data(name), globe::cundang_data);
+  handed[std::string(name)] = true;
+}
+
+void refuse(std::string_view name, const std::string& toast) {
+  handed[std::string(name)] = false;
+  globe::queue_toast(toast);
 }
 }  // namespace
 
@@ -47,22 +106,25 @@ std::string to_save_text(const dang& d) { return platform::json::write_indented(
 
 void SaveData() {
   const int status = globe::jiasu;
-  if (status == globe::jiasu_err) return globe::queue_toast(login_conflict_text);
-  if (status == globe::jiasu_fenghao) return globe::queue_toast(banned_text);
-  if (status == globe::jiasu_banben) return globe::queue_toast(outdated_text);
-  if (globe::cundang_data.yundang_cs == "-1") return globe::queue_toast(unusable_text);
-  write_save(main_save_name);
+  const auto name = main_save_name;
+  if (status == globe::jiasu_err) return refuse(name, login_conflict_text);
+  if (status == globe::jiasu_fenghao) return refuse(name, banned_text);
+  if (status == globe::jiasu_banben) return refuse(name, outdated_text);
+  if (globe::cundang_data.yundang_cs == "-1") return refuse(name, unusable_text);
+  write_save(name);
 }
 
 void SaveData2() {
   const int status = globe::jiasu;
-  if (status == globe::jiasu_fenghao) return globe::queue_toast(banned_text);
-  if (status == globe::jiasu_banben) return globe::queue_toast(outdated_text);
-  if (globe::cundang_data.yundang_cs == "-1") return globe::queue_toast(unusable_text);
-  write_save(backup_save_name);
+  const auto name = backup_save_name;
+  if (status == globe::jiasu_fenghao) return refuse(name, banned_text);
+  if (status == globe::jiasu_banben) return refuse(name, outdated_text);
+  if (globe::cundang_data.yundang_cs == "-1") return refuse(name, unusable_text);
+  write_save(name);
 }
 
 loaded LoadData(std::string_view fileName) {
+  flush();
   const auto path = files::in_data(fileName);
   if (!files::exists(path)) {
     platform::log::warning("File not found: " + path.string());
@@ -70,20 +132,50 @@ loaded LoadData(std::string_view fileName) {
   }
   const auto unreadable = [&](std::string_view why) {
     platform::log::warning("save file " + path.string() + " is unreadable (" + std::string(why) + ")");
-    return loaded{loaded::status::unreadable, std::nullopt};
+    return loaded{loaded::status::unreadable, std::nullopt, std::string(why)};
   };
-  const auto text = files::read_whole(path);
-  if (!text) return unreadable("cannot be read");
+  std::string error;
+  const auto text = files::read_whole(path, &error);
+  if (!text) {
+    platform::log::warning("save file " + path.string() + " cannot be opened (" + error + ")");
+    return {loaded::status::unopenable, std::nullopt, "cannot be opened: " + error};
+  }
   const auto plain = Decrypt(*text);
   if (!plain) return unreadable("does not decipher");
   try {
-    return {loaded::status::ok, platform::json::parse<dang>(*plain)};
+    return {loaded::status::ok, platform::json::parse<dang>(*plain), ""};
   } catch (const platform::json::load_error& e) {
     return unreadable(e.what());
   }
 }
 
-void chongkai2() { files::remove(files::in_data(backup_save_name)); }
+void chongkai2() {
+  flush();
+  files::remove(files::in_data(backup_save_name));
+}
+
+void flush() { writer().flush(); }
+
+bool on_disk(std::string_view fileName) {
+  flush();
+  const auto h = handed.find(fileName);
+  return h != handed.end() && h->second && writer().written(files::in_data(fileName));
+}
+
+void turn_saving_off(std::string_view fileName) { off.emplace(fileName); }
+bool saving_off(std::string_view fileName) { return off.contains(fileName); }
+
+void set_write_notice(std::function<void(const std::string&)> to) {
+  std::lock_guard lock(notice_mutex);
+  notice = std::move(to);
+}
+
+void end_run() {
+  writer().stop();
+  off.clear();
+  handed.clear();
+  failing.clear();
+}
 
 std::string ret_shiming_id() {
   const auto path = files::in_data(identity_name);

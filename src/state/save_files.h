@@ -2,8 +2,11 @@
 // backup "cundang2.json" (both the enciphered, indented JSON of the save
 // record) and the local identity "zurorariv.json". Main thread only, except
 // Encrypt and Decrypt, which keep no state and serve the receive thread too.
+// The saves are written behind the step by one writer thread (save_writer.h):
+// SaveData hands over a copy of the record and returns.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,21 +26,52 @@ std::optional<std::string> Decrypt(std::string_view cipherText);
 // The save record as the indented JSON text of the save files.
 std::string to_save_text(const dang& d);
 
-// Write the live save record, or refuse with a toast (server status, unusable save).
+// Write the live save record, or refuse with a toast (server status, unusable
+// save). The write itself happens behind, on the writer thread; a file whose
+// saving is off is not written.
 void SaveData();
 void SaveData2();
 
 struct loaded {
-  enum class status { ok, missing, unreadable };
+  // unreadable: it opens but does not decipher or parse; unopenable: it is
+  // there but cannot be opened or read at all.
+  enum class status { ok, missing, unreadable, unopenable };
   status what = status::missing;
   std::optional<dang> record;
+  std::string why;  // what was wrong with the file
 };
-// Reads a save file of the data folder. A missing file and an unreadable one are
-// told apart; both are logged with the path.
+// Reads a save file of the data folder, once every write of it handed over is
+// on disk. A missing, an unreadable and an unopenable file are told apart; each
+// is logged with the path.
 loaded LoadData(std::string_view fileName);
 
-// Deletes the backup save; a missing file is no error.
+// Deletes the backup save (once its writes are done); a missing file is no error.
 void chongkai2();
+
+// Returns once every save handed to the writer so far is on disk or has
+// failed. Every reader of a save file that must see the latest write calls it.
+void flush();
+// Flushes, then tells whether the newest SaveData/SaveData2 of the file was
+// written: false when it was refused, its saving is off or the write failed.
+bool on_disk(std::string_view fileName);
+// That file is never written again in this run (it could not be read and
+// stays in place).
+void turn_saving_off(std::string_view fileName);
+bool saving_off(std::string_view fileName);
+// Where the news of a failing save goes: the toast text when writing a save
+// file starts failing and when it works again (each also logged). Called on
+// the writer thread; the game shows it on the main thread.
+void set_write_notice(std::function<void(const std::string&)> notice);
+// The end of a game: the last save on disk, the writer thread ended, saving
+// on again for every file.
+void end_run();
+
+inline constexpr std::string_view failing_text = "存档失败,进度暂未保存!";
+inline constexpr std::string_view resumed_text = "存档恢复正常。";
+inline constexpr std::string_view backup_failing_text = "备份存档失败!";
+inline constexpr std::string_view backup_resumed_text = "备份存档恢复正常。";
+inline constexpr std::string_view saving_off_text = "存档文件无法读取,已原样保留,本次不再存档!";
+inline constexpr std::string_view backup_saving_off_text = "备份存档无法读取,已原样保留,本次不写备份!";
 
 // The local identity for the store's minor-protection kit, made on first use.
 std::string ret_shiming_id();

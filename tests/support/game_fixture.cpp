@@ -76,10 +76,16 @@ void game_fixture::write_file(const std::string& name, const std::string& conten
 }
 
 std::string game_fixture::read_file(const std::string& name) const {
+  JsonSaveLoadModule::flush();
   std::ifstream in(data_path(name), std::ios::binary);
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();
+}
+
+bool game_fixture::has_file(const std::string& name) const {
+  JsonSaveLoadModule::flush();
+  return std::filesystem::exists(data_path(name));
 }
 
 dang game_fixture::read_save(const std::string& name) const {

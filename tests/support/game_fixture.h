@@ -43,7 +43,9 @@ class game_fixture : public ::testing::Test {
   zhuye& screen();
   std::filesystem::path data_path(const std::string& name) const { return data_dir_ / name; }
   void write_file(const std::string& name, const std::string& content) const;
+  // Reads and existence checks first wait for the saves handed to the writer.
   std::string read_file(const std::string& name) const;
+  bool has_file(const std::string& name) const;
   // The save record in the data folder, deciphered and parsed.
   dang read_save(const std::string& name = "cundang.json") const;
   // The texts of the toasts on show, oldest first.
