@@ -4,6 +4,7 @@
 // the box does not know gets one toast and a save.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/items_drops.h"
@@ -212,6 +214,34 @@ TEST_F(code_box, the_restore_command_puts_the_backup_in_place_and_deletes_it) {
   EXPECT_EQ(d.juse.name, "备份里的名字");
   EXPECT_EQ(read_save().juse.name, "备份里的名字");
   EXPECT_FALSE(std::filesystem::exists(data_path("cundang2.json")));
+}
+
+TEST_F(code_box, the_backup_stays_while_its_restored_save_is_not_on_disk) {
+  struct stay_case {
+    const char* what;
+    int jiasu;
+    int write_error;
+  };
+  const stay_case cases[] = {
+      {"the main save is refused", globe::jiasu_err, 0},
+      {"the main save fails to write", globe::jiasu_ok, ENOSPC},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    globe::jiasu = globe::jiasu_ok;
+    globe::cundang_data.juse.name = "备份里的名字";
+    JsonSaveLoadModule::SaveData2();
+    ASSERT_TRUE(has_file("cundang2.json"));
+    globe::cundang_data.juse.name = "现在的名字";
+    globe::jiasu = c.jiasu;
+    platform::files::set_fault_hook([&](platform::files::operation op, const std::filesystem::path& p) {
+      return op == platform::files::operation::write && p.filename() == "cundang.json" ? c.write_error : 0;
+    });
+    redeem("x]存底qq");
+    platform::files::set_fault_hook(nullptr);
+    EXPECT_EQ(globe::cundang_data.juse.name, "备份里的名字");
+    EXPECT_TRUE(has_file("cundang2.json"));
+  }
 }
 
 TEST_F(code_box, a_backup_that_cannot_be_restored_is_kept) {

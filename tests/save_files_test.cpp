@@ -8,10 +8,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -214,9 +220,10 @@ run_result run_program(const std::string& args) {
   return r;
 }
 
-pid_t start_program(const std::vector<std::string>& args) {
+pid_t start_program(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
   const pid_t pid = ::fork();
   if (pid == 0) {
+    for (const auto& e : env) ::putenv(const_cast<char*>(e.c_str()));
     std::vector<char*> argv{const_cast<char*>(XIANLU_BINARY)};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -272,4 +279,200 @@ TEST_F(save_files, a_killed_game_leaves_the_folder_free) {
   ::kill(pid, SIGKILL);
   ::waitpid(pid, nullptr, 0);
   EXPECT_EQ(run_program("--headless --steps 50 --data-dir " + data_path("").string()).status, 0);
+}
+
+namespace {
+// Fails (or slows) the file operations the test names, for files whose name
+// is given; everything else goes through.
+struct fault_scope {
+  explicit fault_scope(platform::files::fault_hook h) { platform::files::set_fault_hook(std::move(h)); }
+  ~fault_scope() { platform::files::set_fault_hook(nullptr); }
+};
+
+platform::files::fault_hook fail(platform::files::operation op, std::string name, int err) {
+  return [=](platform::files::operation o, const std::filesystem::path& p) {
+    return o == op && p.filename() == name ? err : 0;
+  };
+}
+
+int count_with(const std::vector<std::pair<platform::log::level, std::string>>& lines, const std::string& part) {
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                        [&](const auto& l) { return l.second.find(part) != std::string::npos; }));
+}
+}  // namespace
+
+TEST_F(save_files, a_save_that_cannot_be_set_aside_stays_whole_and_is_never_written) {
+  using platform::files::operation;
+  struct keep_case {
+    const char* what;
+    operation failing;
+    std::string content;
+  };
+  const keep_case cases[] = {
+      {"unreadable, the rename fails", operation::rename, "level 150, but damaged"},
+      {"cannot be opened at all", operation::read, Encrypt(to_save_text(dang{}))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& f : std::filesystem::directory_iterator(data_path(""))) std::filesystem::remove(f.path());
+    write_file("cundang.json", c.content);
+    clear_log();
+    {
+      const fault_scope faults(fail(c.failing, "cundang.json", EACCES));
+      start();
+      EXPECT_EQ(last_toast(), saving_off_text);
+      step(300);  // six one-second saves
+      EXPECT_EQ(read_file("cundang.json"), c.content);
+      stop();
+    }
+    EXPECT_EQ(read_file("cundang.json"), c.content);
+    EXPECT_FALSE(std::filesystem::exists(data_path("cundang.json.unreadable-1")));
+    EXPECT_EQ(log_count(platform::log::level::error, data_path("cundang.json").string() + " "), 1);
+    EXPECT_EQ(count_with(log_lines(), "toast: " + std::string(saving_off_text)), 1);
+    // The next run, with the file readable again, plays on with it.
+    start();
+    EXPECT_FALSE(saving_off("cundang.json"));
+    stop();
+  }
+}
+
+TEST_F(save_files, an_unreadable_save_is_set_aside_on_a_full_disk) {
+  const auto mount_point = data_path("small-disk");
+  std::filesystem::create_directories(mount_point);
+  if (::geteuid() != 0 ||
+      std::system(("mount -t tmpfs -o size=256k tmpfs " + mount_point.string() + " 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "cannot mount a small tmpfs here";
+  const std::string damaged(100000, 'x');
+  {
+    std::ofstream(mount_point / "cundang.json") << damaged;
+    std::ofstream(mount_point / "xianlu.lock");
+    // Fill what is left, so that no copy of the save could be made.
+    std::ofstream filler(mount_point / "filler", std::ios::binary);
+    const std::string block(4096, '\0');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
+  }
+  const auto run = run_program("--headless --steps 100 --data-dir " + mount_point.string());
+  EXPECT_EQ(platform::files::read_whole(mount_point / "cundang.json.unreadable-1"), damaged);
+  EXPECT_NE(run.output.find("set aside"), std::string::npos) << run.output;
+  std::system(("umount " + mount_point.string()).c_str());
+}
+
+TEST_F(save_files, a_failing_save_is_told_once_and_so_is_its_recovery) {
+  start();
+  const std::string before = read_file("cundang.json");
+  clear_log();
+  {
+    const fault_scope faults(fail(platform::files::operation::write, "cundang.json", ENOSPC));
+    step(500);  // ten one-second saves, each failing
+    flush();
+    step();  // the news reaches the main thread
+    EXPECT_EQ(read_file("cundang.json"), before);
+    EXPECT_FALSE(on_disk("cundang.json"));
+  }
+  step(100);
+  SaveData();
+  flush();
+  step();
+  const auto lines = log_lines();
+  EXPECT_EQ(count_with(lines, "toast: " + std::string(failing_text)), 1);
+  EXPECT_EQ(count_with(lines, "cannot save " + data_path("cundang.json").string()), 1);
+  EXPECT_EQ(count_with(lines, "toast: " + std::string(resumed_text)), 1);
+  EXPECT_EQ(count_with(lines, "works again"), 1);
+  EXPECT_EQ(read_save().time.time, globe::cundang_data.time.time);
+}
+
+TEST_F(save_files, the_step_never_waits_for_the_disk_and_the_newest_save_wins) {
+  // The writer is held in its first write until the steps below are done; a
+  // step that waited for the disk would never get there.
+  std::mutex m;
+  std::condition_variable cv;
+  bool release = false;
+  std::atomic<int> writes{0};
+  const fault_scope faults([&](platform::files::operation op, const std::filesystem::path& p) {
+    if (op != platform::files::operation::write || p.filename() != "cundang.json") return 0;
+    if (writes++ == 1) {
+      std::unique_lock lock(m);
+      cv.wait_for(lock, std::chrono::seconds(20), [&] { return release; });
+    }
+    return 0;
+  });
+  start();  // the start-up save: the first write
+  flush();
+  step(1000);  // twenty seconds, twenty saves
+  SaveData();
+  {
+    std::lock_guard lock(m);
+    release = true;
+  }
+  cv.notify_all();
+  flush();
+  // The held write, then only the newest of the saves that waited behind it,
+  // in the very bytes a write on the spot would give.
+  EXPECT_EQ(writes.load(), 3);
+  EXPECT_EQ(read_save().time.time, globe::cundang_data.time.time);
+  EXPECT_TRUE(read_file("cundang.json") == Encrypt(to_save_text(globe::cundang_data)));
+}
+
+TEST_F(save_files, one_seed_gives_the_same_save_bytes) {
+  std::string first;
+  for (int run = 0; run < 2; ++run) {
+    for (const auto& f : std::filesystem::directory_iterator(data_path(""))) std::filesystem::remove(f.path());
+    start();
+    step(3000);
+    stop();
+    if (run == 0) first = read_file("cundang.json");
+  }
+  EXPECT_EQ(read_file("cundang.json"), first);
+}
+
+TEST_F(save_files, killed_mid_write_every_save_reads_and_the_next_start_tidies_up) {
+  for (int kill = 0; kill < 30; ++kill) {
+    const pid_t pid = start_program({"--headless", "--steps", "10000000", "--data-dir", data_path("").string()});
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(40 + 7 * kill));
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    if (!std::filesystem::exists(data_path("cundang.json"))) continue;
+    SCOPED_TRACE(kill);
+    EXPECT_NO_THROW(read_save());
+  }
+  // As interrupted writes leave them, whether or not a kill above hit one.
+  write_file(".cundang.json.Ab3xYz", "half a sa");
+  write_file(".cundang2.json.q9W2e1", "");
+  write_file(".cundang.json.notes", "not a temporary");
+  write_file("cundang.json.tmp", "not ours either");
+  EXPECT_EQ(run_program("--headless --steps 1 --data-dir " + data_path("").string()).status, 0);
+  // Only the game's own temporaries went; the files it keeps and foreign
+  // files stay, and no save had to be set aside.
+  std::vector<std::string> left;
+  for (const auto& f : std::filesystem::directory_iterator(data_path(""))) {
+    const std::string name = f.path().filename().string();
+    if (name != "store_login.json" && name != "zurorariv.json") left.push_back(name);
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".cundang.json.notes", "cundang.json", "cundang.json.tmp", "xianlu.lock"}));
+  EXPECT_NO_THROW(read_save());
+}
+
+TEST_F(save_files, a_stopped_game_has_its_last_save_on_disk) {
+  // A first run makes the files written once (identity, store login).
+  ASSERT_EQ(run_program("--headless --steps 1 --data-dir " + data_path("").string()).status, 0);
+  // Each write takes 2 s: at the signal the file still holds the start-up
+  // save, and the newest save is still to be written.
+  const auto began = std::chrono::steady_clock::now();
+  const pid_t pid = start_program({"--headless", "--data-dir", data_path("").string()}, {"XIANLU_WRITE_DELAY_MS=2000"});
+  ASSERT_GT(pid, 0);
+  for (int i = 0; i < 400 && !std::filesystem::exists(data_path("cundang.json")); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  const std::int32_t seen = read_save().time.time;
+  const auto played =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count();
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(seen, 10);
+  EXPECT_GE(read_save().time.time, 10 + played - 1);
 }

@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
   options.server = server;
   options.ads = ads;
   if (*server_port) options.server.port_override = server_port->as<int>();
+  platform::files::slow_writes_from_environment();
   std::optional<app::game> held;
   try {
     held.emplace(options);

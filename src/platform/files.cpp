@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "platform/log.h"
 
@@ -207,6 +209,16 @@ int remove_leftover_temporaries(const fs::path& folder, std::initializer_list<st
 void set_fault_hook(fault_hook h) {
   std::lock_guard lock(hook_mutex);
   hook = h ? std::make_shared<const fault_hook>(std::move(h)) : nullptr;
+}
+
+void slow_writes_from_environment() {
+  const char* text = std::getenv("XIANLU_WRITE_DELAY_MS");
+  const int ms = text ? std::atoi(text) : 0;
+  if (ms <= 0) return;
+  set_fault_hook([ms](operation op, const fs::path&) {
+    if (op == operation::write) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return 0;
+  });
 }
 
 folder_lock::folder_lock(const fs::path& folder) {

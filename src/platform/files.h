@@ -48,6 +48,9 @@ int remove_leftover_temporaries(const std::filesystem::path& folder, std::initia
 enum class operation { read, write, rename };
 using fault_hook = std::function<int(operation, const std::filesystem::path&)>;
 void set_fault_hook(fault_hook hook);
+// The same seam for a whole program under test: when XIANLU_WRITE_DELAY_MS is
+// set, every file write first waits that many milliseconds (a slow disk).
+void slow_writes_from_environment();
 
 // One game per data folder: an advisory lock (flock) on the lock file
 // "xianlu.lock" in the folder, held for as long as this object lives. The system
