@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds with AddressSanitizer and UndefinedBehaviorSanitizer (Debug), runs
 # every test with ctest, then the browser walk through the page, then the
-# parser fuzzer when clang is there.
+# parser and save-loader fuzzers when clang is there.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install_deps.sh cmake ninja-build g++ pkgconf libssl-dev nlohmann-json3-dev libcli11-dev \
@@ -19,24 +19,30 @@ node tools/pictures/compose.mjs --check
 (cd tests/e2e && npm ci --no-audit --no-fund --loglevel=error)
 node tests/e2e/walk.mjs build/debug/xianlu
 
-# A minute of libFuzzer on the server-message parser, where clang can build it.
-# New inputs go to a copy of the seeds; a crash input lands in build/fuzz/.
+# Half a minute of libFuzzer each on the server-message parser and on the save
+# loader, where clang can build them. New inputs go to a copy of the seeds; a
+# crash input lands in build/fuzz/.
 if ! command -v clang++ >/dev/null; then
-  echo "skipping the parser fuzzer: no clang++"
+  echo "skipping the fuzzers: no clang++"
 elif ! fuzz_log=$(cmake --preset fuzz 2>&1); then
-  echo "skipping the parser fuzzer: the fuzz preset does not configure here"
+  echo "skipping the fuzzers: the fuzz preset does not configure here"
   sed -n '/CMake Error/,+3p' <<<"$fuzz_log"
 else
   cmake --build --preset fuzz
-  corpus=$(mktemp -d)
-  trap 'rm -rf "$corpus"' EXIT
-  cp tests/fuzz/corpus/* "$corpus"
-  # Its progress lines go to a log; a crash prints the end of it and fails the run.
-  if ! build/fuzz/protocol_fuzz -max_total_time=60 -print_final_stats=1 -rss_limit_mb=2048 -artifact_prefix=build/fuzz/ "$corpus" \
-      >build/fuzz/fuzz.log 2>&1; then
-    tail -n 60 build/fuzz/fuzz.log
-    echo "the parser fuzzer found a crash; its input is in build/fuzz/"
-    exit 1
-  fi
-  echo "parser fuzzer: no crash ($(grep -o 'number_of_executed_units: [0-9]*' build/fuzz/fuzz.log || true))"
+  corpora=$(mktemp -d)
+  trap 'rm -rf "$corpora"' EXIT
+  # name, seeds
+  for fuzzer in "protocol tests/fuzz/corpus" "save tests/fuzz/save_corpus"; do
+    read -r name seeds <<<"$fuzzer"
+    mkdir "$corpora/$name"
+    cp "$seeds"/* "$corpora/$name"
+    # Its progress lines go to a log; a crash prints the end of it and fails the run.
+    if ! "build/fuzz/${name}_fuzz" -max_total_time=30 -print_final_stats=1 -rss_limit_mb=2048 \
+        -artifact_prefix="build/fuzz/${name}-" "$corpora/$name" >"build/fuzz/${name}_fuzz.log" 2>&1; then
+      tail -n 60 "build/fuzz/${name}_fuzz.log"
+      echo "the $name fuzzer found a crash; its input is in build/fuzz/"
+      exit 1
+    fi
+    echo "$name fuzzer: no crash ($(grep -o 'number_of_executed_units: [0-9]*' "build/fuzz/${name}_fuzz.log" || true))"
+  done
 fi

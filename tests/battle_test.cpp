@@ -4,6 +4,8 @@
 
 #include "battle/battle_0.h"
 #include "battle/battle_shared.h"
+#include "battle/effects.h"
+#include "battle/projectile.h"
 #include "content/map.h"
 #include "platform/random.h"
 #include "state/globe_state.h"
@@ -32,7 +34,7 @@ class battle : public game_fixture {
 };
 
 TEST_F(battle, stage_strengths) {
-  const std::pair<int, long long> cases[] = {{0, 1},       {1, 6},       {40, 984},    {41, 1030},   {60, 2493},
+  const std::pair<int, long long> cases[] = {{0, 1},       {1, 6},       {40, 984},     {41, 1030},   {60, 2493},
                                              {152, 18148}, {343, 99099}, {363, 121952}, {421, 163597}};
   for (const auto& [cell, S] : cases) {
     save().juse.ditu_in = std::to_string(cell);
@@ -50,7 +52,8 @@ TEST_F(battle, strengths_of_the_other_kinds) {
   };
   const kind_case cases[] = {
       {"boss", [] { globe::boss_int = 0, globe::boss_dituin = 422; }, 80, "80"},
-      {"boss", [] { globe::boss_int = 5, globe::boss_dituin = 427, globe::cundang_data.juse.ditu_in = "1"; }, 1080, "480"},
+      {"boss", [] { globe::boss_int = 5, globe::boss_dituin = 427, globe::cundang_data.juse.ditu_in = "1"; }, 1080,
+       "480"},
       {"boss", [] { globe::boss_int = 42, globe::boss_dituin = 464; }, 89010, "7740"},
       {"boss", [] { globe::boss_int = 83, globe::boss_dituin = 505; }, 347130, "15960"},
       {"miwu", [] { globe::cundang_data.miwu_cs = "1", globe::cundang_data.miwu_tg_cs = "0"; }, 6299, "6000"},
@@ -92,7 +95,8 @@ TEST_F(battle, a_set_up_that_cannot_be_made_returns_to_the_stage_battle) {
     EXPECT_EQ(globe::bat_sty, "guanka");
     EXPECT_EQ(globe::zt, "");
   }
-  globe::pk_shuxing = R"({"name": "对手", "level": "77", "maxhp": "500", "hp": "3", "atk": "9", "def": "2", "sudu": "4", "dshuxing": [0.1, 0, 0, 0]})";
+  globe::pk_shuxing =
+      R"({"name": "对手", "level": "77", "maxhp": "500", "hp": "3", "atk": "9", "def": "2", "sudu": "4", "dshuxing": [0.1, 0, 0, 0]})";
   globe::bat_sty = "pk";
   b().chushi_battle();
   EXPECT_EQ(globe::zt, "act_chushi");
@@ -112,15 +116,17 @@ TEST_F(battle, one_action) {
   const action_case cases[] = {
       {"pierce and growth", [](auto& a, auto& d) { a.maxshuxing[0] = 0.5f, a.pojia = "25", d.def = "400"; }, "8800",
        "10000", "0"},
-      {"crit", [](auto& a, auto& d) { a.maxshuxing[0] = 0.5f, a.pojia = "25", d.def = "400", a.cri = "100", a.crish = "50"; },
+      {"crit",
+       [](auto& a, auto& d) { a.maxshuxing[0] = 0.5f, a.pojia = "25", d.def = "400", a.cri = "100", a.crish = "50"; },
        "7000", "10000", "0"},
-      {"no crit at or below resistance", [](auto& a, auto& d) { a.cri = "10", d.kangbao = "10"; }, "9000", "10000", "0"},
+      {"no crit at or below resistance", [](auto& a, auto& d) { a.cri = "10", d.kangbao = "10"; }, "9000", "10000",
+       "0"},
       {"negative damage heals", [](auto&, auto& d) { d.def = "1500"; }, "10500", "10000", "0"},
       {"poison ticks on its own action", [](auto& a, auto&) { a.dushu_float = "52.5"; }, "9000", "9948", "0"},
       {"a shield breaks", [](auto& a, auto& d) { a.lh_atk = "500", d.lh_hp = "300", d.lh_maxhp = "300"; }, "9000",
        "10000", "0"},
-      {"a standing shield holds the line", [](auto& a, auto& d) { a.atk = "20000", d.lh_hp = "300", d.lh_maxhp = "300"; },
-       "1", "10000", "300"},
+      {"a standing shield holds the line",
+       [](auto& a, auto& d) { a.atk = "20000", d.lh_hp = "300", d.lh_maxhp = "300"; }, "1", "10000", "300"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -137,6 +143,123 @@ TEST_F(battle, one_action) {
     EXPECT_EQ(d.lh_hp, c.defender_shield);
     EXPECT_EQ(globe::zt, "act_chushi");
   }
+}
+
+// A duel opponent's block comes from a server: numbers at the ends of their
+// range saturate instead of wrapping.
+TEST_F(battle, an_action_at_the_ends_of_the_range_saturates) {
+  struct extreme_case {
+    const char* what;
+    std::function<void(shuxing_obj& a, shuxing_obj& d)> set;
+    const char* defender_hp;
+    const char* attacker_hp;
+    const char* attacker_maxhp;
+  };
+  constexpr float huge_growth = 1e10f;
+  const char* const top = "2147483647";
+  const char* const float_top = "340000000000000000000000000000000000000";
+  const extreme_case cases[] = {
+      {"growth 1e10 on an attack of 2e9, with a crit",
+       [](auto& a, auto&) {
+         a.atk = "2000000000", a.dshuxing = {huge_growth, huge_growth, huge_growth, huge_growth},
+         a.maxshuxing[0] = huge_growth, a.cri = "100", a.crish = "2147483647";
+       },
+       "0", "10000", top},  // the settlement writes 0 over a beaten enemy
+      {"a pierce that turns the defence into a huge heal",
+       [](auto& a, auto& d) { a.pojia = "-2147483648", a.cri = "100", a.crish = "2147483647", d.def = "2147483647"; },
+       top, "10000", "10000"},
+      // The attacker dies of it, and the settlement revives it at 30 %.
+      {"bleed and poison at the top of a float",
+       [float_top](auto& a, auto&) { a.liuxue_float = float_top, a.dushu_float = float_top; }, "9000", "3000", "10000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    globe::bat_sty = "guanka";
+    shuxing_obj& a = globe::battler_p;
+    shuxing_obj& d = globe::battler_e;
+    a = shuxing_obj{}, d = shuxing_obj{};
+    a.atk = "1000", a.hp = a.maxhp = a.con_hp = "10000", a.def = "0", a.sudu = a.dsudu = "5", a.sty = 0;
+    d.atk = "1", d.hp = d.maxhp = d.con_hp = "10000", d.def = "0", d.sudu = d.dsudu = "5", d.sty = 1;
+    c.set(a, d);
+    b().shanghai_jisuan(a, d);
+    EXPECT_EQ(d.hp, c.defender_hp);
+    EXPECT_EQ(a.hp, c.attacker_hp);
+    EXPECT_EQ(a.maxhp, c.attacker_maxhp);
+  }
+}
+
+TEST_F(battle, a_launch_aims_the_side_s_projectile_from_its_figure_at_the_other) {
+  platform::node& player = globe::battle_sz[0]->owner();
+  platform::node& enemy = globe::battle_sz[1]->owner();
+  player.xform().local_position = {-141, -91, 0};
+  enemy.xform().local_position = {108, -91, 0};
+  for (const int side : {0, 1}) {
+    SCOPED_TRACE(side);
+    platform::image* p =
+        globe::g_jian->owner().get_in_children<platform::image>().at(static_cast<std::size_t>(side + 1));
+    auto* flight = p->owner().get<dandao>();
+    ASSERT_NE(flight, nullptr);
+    flight->startPoint.z = flight->controlPoint.z = flight->endPoint.z = 7;
+    flight->elapsedTime = 1.5f;
+    b().jian(side);
+    const platform::vec3 from = (side == 0 ? player : enemy).xform().local_position;
+    const platform::vec3 to = (side == 0 ? enemy : player).xform().local_position;
+    EXPECT_EQ(p->sprite, "jian0");
+    EXPECT_EQ(flight->startPoint, (platform::vec3{from.x, from.y, 7}));  // depths are the scene's
+    EXPECT_EQ(flight->controlPoint, (platform::vec3{side == 0 ? 150.0f : -150.0f, 100, 7}));
+    EXPECT_EQ(flight->endPoint, (platform::vec3{to.x, to.y, 7}));
+    EXPECT_EQ(flight->elapsedTime, 0);
+    EXPECT_TRUE(shown(p->owner()));
+  }
+}
+
+// Floating numbers take the pool's slots in turn, coloured and raised by style.
+TEST_F(battle, floating_numbers_take_the_next_slot_in_their_style) {
+  struct style_case {
+    int sty;
+    platform::color32 top, bottom;
+    float height;
+  };
+  const style_case styles[] = {{0, {255, 50, 0, 255}, {255, 184, 0, 255}, 120},
+                               {1, {30, 129, 204, 255}, {255, 214, 1, 255}, 90},
+                               {2, {20, 255, 0, 255}, {0, 190, 255, 255}, 145}};
+  platform::node& over = globe::battle_sz[1]->owner();
+  over.xform().local_position = {108, -91, 0};
+  ASSERT_EQ(globe::list_battle_text.size(), 24u);
+  b().pps = 0;
+  for (const auto& c : styles) {
+    SCOPED_TRACE(c.sty);
+    const int slot = b().pps;
+    b().text_pp("-" + std::to_string(c.sty), over, c.sty);
+    platform::text* t = globe::list_battle_text[static_cast<std::size_t>(slot)];
+    EXPECT_EQ(t->value, "-" + std::to_string(c.sty));
+    EXPECT_EQ(t->owner().get<UICustomTextGradient>()->topColor, c.top);
+    EXPECT_EQ(t->owner().get<UICustomTextGradient>()->bottomColor, c.bottom);
+    EXPECT_EQ(t->owner().get<jianyin>()->js, 1);
+    EXPECT_TRUE(shown(t->owner()));
+    EXPECT_EQ(t->owner().xform().local_position, (platform::vec3{108, -91 + c.height, 0}));
+    EXPECT_EQ(b().pps, slot + 1);
+  }
+  // The 25th number in a row reuses the first slot, whatever it shows.
+  for (int i = 3; i < 24; ++i) b().text_pp("x", over, 0);
+  EXPECT_EQ(b().pps, 0);
+  b().text_pp("again", over, 0);
+  EXPECT_EQ(globe::list_battle_text[0]->value, "again");
+  EXPECT_EQ(b().pps, 1);
+
+  // One action with a poison tick, a hit and a shield hit: three slots in a row.
+  globe::bat_sty = "guanka";
+  shuxing_obj& a = globe::battler_p;
+  shuxing_obj& d = globe::battler_e;
+  a = shuxing_obj{}, d = shuxing_obj{};
+  a.atk = "1000", a.hp = a.maxhp = a.con_hp = "10000", a.def = "0", a.sudu = a.dsudu = "5", a.sty = 0;
+  d.atk = "1", d.hp = d.maxhp = d.con_hp = "10000", d.def = "0", d.sudu = d.dsudu = "5", d.sty = 1;
+  a.dushu_float = "52.5", a.lh_atk = "500", d.lh_hp = d.lh_maxhp = "300";
+  b().shanghai_jisuan(a, d);
+  EXPECT_EQ(b().pps, 4);
+  EXPECT_EQ(globe::list_battle_text[1]->value, "-52");
+  EXPECT_EQ(globe::list_battle_text[2]->value, "-1000");
+  EXPECT_EQ(globe::list_battle_text[3]->value, "-500");
 }
 
 TEST_F(battle, bleed_is_inflicted_and_potions_heal_the_player) {
@@ -232,9 +355,12 @@ TEST_F(battle, a_battle_started_from_outside_drops_the_one_in_progress) {
   globe::boss_dituin = 422;
   globe::bat_sty = "boss";
   globe::zt = "";
-  step(50);
-  EXPECT_EQ(globe::battler_e.name, globe::ditu_gouzao_sz[422].gw_name);
+  // Checked as soon as the boss stands, before its own fight can settle.
+  const std::string& boss = globe::ditu_gouzao_sz[422].gw_name;
+  for (int i = 0; i < 50 && globe::battler_e.name != boss; ++i) step(1);
+  EXPECT_EQ(globe::battler_e.name, boss);
   EXPECT_EQ(save().juse.jy, jy);
+  EXPECT_EQ(save().juse.hp, hp);
   EXPECT_EQ(save().max_ditu_int, max_cell);
 }
 

@@ -214,6 +214,23 @@ TEST_F(cloud_game, a_load_puts_the_stored_save_in_place) {
   ASSERT_TRUE(pump([&] { return read_save().juse.name == "云中客"; }));
 }
 
+// A cloud record with a member nested thousands deep is dropped like any
+// unreadable load.
+TEST_F(cloud_game, a_load_nested_too_deep_is_dropped) {
+  log_in();
+  const std::string deep = R"({"juse": {"later": )" + std::string(5000, '[') + std::string(5000, ']') + "}}";
+  const std::string cloud = JsonSaveLoadModule::Encrypt(deep);
+  fake.on("yun_du", [cloud](const fake_server::message&) { return "yun_du|" + cloud + ";"; });
+  fake.on("yun_du_next", [](const fake_server::message&) { return std::string("yun_du_ok;"); });
+  const std::string name = globe::cundang_data.juse.name;
+
+  cloud_load("c0de");
+  ASSERT_TRUE(pump([&] { return !toasts("云读档失败,存档无法读取!").empty(); }));
+  EXPECT_EQ(load_progress(), -1);
+  EXPECT_EQ(globe::cundang_data.juse.name, name);
+  EXPECT_EQ(count("login2"), 0);
+}
+
 TEST_F(cloud_game, a_second_load_waits_until_the_first_has_ended) {
   log_in();  // the server does not answer loads yet
   cloud_load("first");

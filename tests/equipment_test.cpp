@@ -1,10 +1,13 @@
 // The equipment tab, tapped through a whole game: the sorted bag and the worn
 // slots, the detail panel beside the worn item, wearing, enhancing,
 // rerolling, locking, raising set pieces and the bulk sale.
+#include "state/equipment.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
+#include "state/save_files.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -417,4 +421,49 @@ TEST_F(equipment, the_bulk_sale_keeps_worn_and_locked_items) {
   ASSERT_TRUE(B(21)->tap());
   EXPECT_EQ(toast(), "出售成功,获得金币:800");
   EXPECT_TRUE(bag().empty());
+}
+
+// The detail panel acts on a bag position: when the bag changes under it, the
+// panel closes rather than let an operation reach whatever stands there now.
+TEST_F(equipment, the_detail_closes_when_the_bag_changes_under_it) {
+  struct change_case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const change_case cases[] = {
+      {"a bulk sale",
+       [this] {
+         ASSERT_TRUE(B(19)->tap());
+         ASSERT_TRUE(B(21)->tap());
+       }},
+      {"a dropped item that sorts ahead, then the bag redrawn",
+       [this] {
+         ASSERT_TRUE(globe::add_zhuangbei(200, "1", "4"));
+         ASSERT_TRUE(B(8)->tap());
+       }},
+      {"the backup restored",
+       [this] {
+         const std::vector<zhuangbei> kept = bag();
+         bag().assign(1, make_item({.level = 10, .pz = 0, .sty = 3}));
+         JsonSaveLoadModule::SaveData2();
+         bag() = kept;
+         ASSERT_TRUE(z().reload_cundang2());
+       }},
+  };
+  for (const change_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hold({{.level = 100, .pz = 4, .sty = 0, .worn = true},
+          {.level = 30, .pz = 1, .sty = 2},
+          {.level = 20, .pz = 0, .sty = 3, .locked = true}});
+    select(2);
+    ASSERT_TRUE(shown(B(12)));
+    c.change();
+    EXPECT_FALSE(shown(B(12)));
+    B(52)->tap();  // the lock of a closed panel does nothing
+    for (const zhuangbei& item : bag()) {
+      if (item.shiyong != "1") {
+        EXPECT_EQ(item.suo, item.level == "20" ? "1" : "0") << item.level;
+      }
+    }
+  }
 }

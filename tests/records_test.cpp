@@ -1,5 +1,7 @@
 // The save record's JSON form: key order, defaults, tolerant reading of old and
 // newer saves, and refusal of values of the wrong type.
+#include "state/records.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "platform/json.h"
-#include "state/records.h"
 
 namespace {
 
@@ -19,13 +20,13 @@ value fresh() { return platform::json::write(dang{}); }
 
 TEST(records_json, fresh_dang_writes_every_key_in_order) {
   const std::vector<std::string> expected = {
-      "jingying",     "gg_Cs",       "qiandao_Cs",  "yongjiuka",    "shouchong",   "zc_cs",        "lh_zc",
-      "miwu_tg_cs",   "miwu_cs",     "gushen_cs",   "jy_time",      "gm_jy_time",  "xianjian",     "music",
-      "lunhui_cs",    "lixian",      "qiandao_time", "lq_zhanchang", "yugan_jy",    "yugan_level",  "yu_level",
-      "wenyao_level", "wenyao_jy",   "wenyao",      "jineng",       "yu_sz",       "shenmiao",     "max_sj_fuben",
-      "hun_level",    "yundang_ma",  "yundang_cs",  "max_ditu_int", "shentong_sz", "baiban_sz",    "shijian",
-      "jingkuang_cs", "chongwu_jy",  "quanfulibao2", "quanfulibao", "dan_level",   "chongwu_xz",   "chongwu_sz",
-      "ls_chongwu",   "time",        "juse",        "wupin",        "zhuangbei",   "gonghui",      "chengjiu",
+      "jingying",     "gg_Cs",      "qiandao_Cs",   "yongjiuka",    "shouchong",   "zc_cs",       "lh_zc",
+      "miwu_tg_cs",   "miwu_cs",    "gushen_cs",    "jy_time",      "gm_jy_time",  "xianjian",    "music",
+      "lunhui_cs",    "lixian",     "qiandao_time", "lq_zhanchang", "yugan_jy",    "yugan_level", "yu_level",
+      "wenyao_level", "wenyao_jy",  "wenyao",       "jineng",       "yu_sz",       "shenmiao",    "max_sj_fuben",
+      "hun_level",    "yundang_ma", "yundang_cs",   "max_ditu_int", "shentong_sz", "baiban_sz",   "shijian",
+      "jingkuang_cs", "chongwu_jy", "quanfulibao2", "quanfulibao",  "dan_level",   "chongwu_xz",  "chongwu_sz",
+      "ls_chongwu",   "time",       "juse",         "wupin",        "zhuangbei",   "gonghui",     "chengjiu",
       "renwu"};
   const value j = fresh();
   std::vector<std::string> keys;
@@ -197,8 +198,29 @@ TEST(records_json, wrong_shapes_are_load_errors) {
       R"([])",
       R"({"jingying": "0")",  // cut short
   };
-  for (const char* text : cases)
-    EXPECT_THROW(platform::json::parse<dang>(text), platform::json::load_error) << text;
+  for (const char* text : cases) EXPECT_THROW(platform::json::parse<dang>(text), platform::json::load_error) << text;
+}
+
+// Text nested far deeper than any record is no record: a save of nothing but
+// brackets must fail to load, not exhaust the stack.
+TEST(records_json, nesting_past_a_wide_margin_is_a_load_error) {
+  const auto nested = [](std::size_t depth, const std::string& open, const std::string& close) {
+    std::string t;
+    for (std::size_t i = 0; i < depth; ++i) t += open;
+    for (std::size_t i = 0; i < depth; ++i) t += close;
+    return t;
+  };
+  const std::string too_deep[] = {
+      nested(5000, "[", "]"),
+      R"({"juse": {"later": )" + nested(5000, "[", "]") + "}}",
+      nested(3000, R"({"a": )", "}"),
+      R"({"juse": )" + nested(65, "[", "]") + "}",
+  };
+  for (const std::string& text : too_deep)
+    EXPECT_THROW(platform::json::parse<dang>(text), platform::json::load_error) << text.substr(0, 40);
+  // A member a newer save may carry, nested deep but within the margin, still loads.
+  const dang d = platform::json::parse<dang>(R"({"juse": {"level": "7", "later": )" + nested(60, "[", "]") + "}}");
+  EXPECT_EQ(d.juse.level, "7");
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 // New saves and the repair every loaded save goes through.
+#include "state/save_repair.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 #include "content/items_tasks.h"
 #include "content/map.h"
@@ -7,7 +12,6 @@
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/save_files.h"
-#include "state/save_repair.h"
 #include "support/game_fixture.h"
 
 class save_repair : public game_fixture {
@@ -50,7 +54,8 @@ TEST_F(save_repair, short_lists_are_padded_and_long_ones_kept) {
     std::string json;
     std::size_t items, bosses, achievements, wenyao;
   };
-  const std::string five_items = R"("wupin": {"wp_sz": [{"count": "1"}, {"count": "2"}, {"count": "3"}, {"count": "4"}, {"count": "5"}]})";
+  const std::string five_items =
+      R"("wupin": {"wp_sz": [{"count": "1"}, {"count": "2"}, {"count": "3"}, {"count": "4"}, {"count": "5"}]})";
   std::string hundred_bosses;
   for (int i = 0; i < 100; ++i) hundred_bosses += std::string(i ? "," : "") + R"({"time": "5"})";
   const list_case cases[] = {
@@ -109,8 +114,62 @@ TEST_F(save_repair, damaged_members_take_their_new_save_values) {
   EXPECT_EQ(globe::repair_save(again), 0);
 }
 
+// A number a rule reads a table at moves to the nearest end of that table when
+// it lies outside; every value that play can reach stays as it is.
+TEST_F(save_repair, table_indices_outside_their_tables_move_to_the_nearest_end) {
+  struct index_case {
+    std::string json;
+    std::function<std::string(const dang&)> read;
+    const char* kept;
+  };
+  const auto level = [](const dang& d) { return d.juse.level; };
+  const auto soul = [](const dang& d) { return d.hun_level[3]; };
+  const auto rod = [](const dang& d) { return d.yugan_level; };
+  const auto tier = [](const dang& d) { return d.chengjiu.chengjiu_sz[2].chengjiusz[0]; };
+  const auto talent = [](const dang& d) { return d.gonghui.chengyuan_sz.at(0).pz; };
+  const auto pending = [](const dang& d) { return d.ls_chongwu.sty + "/" + d.ls_chongwu.pz; };
+  const std::string souls = R"({"hun_level": ["0", "0", "0", ")";
+  const std::string tiers =
+      R"({"chengjiu": {"chengjiu_sz": [{"chengjiusz": ["0", "0"]}, {"chengjiusz": ["0", "0"]}, {"chengjiusz": [")";
+  const index_case cases[] = {
+      {R"({"juse": {"level": "-2147483648"}})", level, "1"},
+      {R"({"juse": {"level": "0"}})", level, "1"},
+      {R"({"juse": {"level": "201"}})", level, "201"},
+      {R"({"juse": {"level": "202"}})", level, "201"},
+      {R"({"juse": {"level": "2147483647"}})", level, "201"},
+      {(souls + R"(39", "0", "0", "0", "0"]})"), soul, "39"},
+      {(souls + R"(40", "0", "0", "0", "0"]})"), soul, "39"},
+      {(souls + R"(-1", "0", "0", "0", "0"]})"), soul, "0"},
+      {R"({"yugan_level": "9"})", rod, "9"},
+      {R"({"yugan_level": "10"})", rod, "9"},
+      {R"({"yugan_level": "-5"})", rod, "0"},
+      {(tiers + R"(4", "123456"]}]}})"), tier, "4"},
+      {(tiers + R"(5", "123456"]}]}})"), tier, "4"},
+      {(tiers + R"(-1", "0"]}]}})"), tier, "0"},
+      {R"({"gonghui": {"chengyuan_sz": [{"name": "甲", "pz": "9"}]}})", talent, "4"},
+      {R"({"gonghui": {"chengyuan_sz": [{"name": "甲", "pz": "4"}]}})", talent, "4"},
+      {R"({"chongwu_xz": "1", "ls_chongwu": {"pz": "12", "sty": "77", "level": "3"}})", pending, "41/8"},
+      {"{}", pending, "/"},  // a new save's pending pet stays unfilled
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    EXPECT_EQ(c.read(repaired(c.json)), c.kept);
+  }
+  EXPECT_EQ(repaired(tiers + R"(5", "123456"]}]}})").chengjiu.chengjiu_sz[2].chengjiusz[1], "123456");
+}
+
+// The lowest level a save can hold plays on through battles and their experience.
+TEST_F(save_repair, a_save_at_the_lowest_level_plays_on) {
+  write_file("cundang.json", JsonSaveLoadModule::Encrypt(R"({"juse": {"level": "-2147483648"}})"));
+  start();
+  EXPECT_EQ(globe::cundang_data.juse.level, "1");
+  step(50 * 30);
+  EXPECT_EQ(log_count(platform::log::level::error, ""), 0);
+}
+
 TEST_F(save_repair, a_damaged_save_file_loads_repaired_and_plays_on) {
-  write_file("cundang.json", JsonSaveLoadModule::Encrypt(R"({"juse": {"level": "7", "ditu_in": "-4"}, "wupin": {"wp_sz": []}})"));
+  write_file("cundang.json",
+             JsonSaveLoadModule::Encrypt(R"({"juse": {"level": "7", "ditu_in": "-4"}, "wupin": {"wp_sz": []}})"));
   start();
   EXPECT_EQ(screen().chongshang, 1);
   EXPECT_EQ(globe::cundang_data.juse.level, "7");

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "app/scene_view.h"
+#include "content/arts_fishing_shops.h"
 #include "content/pets_wenyao.h"
 #include "platform/engine.h"
 #include "platform/json.h"
 #include "screen/globe_screen.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
+#include "state/save_files.h"
+#include "state/save_repair.h"
 #include "support/game_fixture.h"
 
 class screen : public game_fixture {
@@ -113,6 +116,25 @@ TEST_F(screen, start_up_clones_the_lists) {
   EXPECT_EQ(globe::list_button_yugang.size(), 8u);
   EXPECT_EQ(z.list_button_sd[0]->owner().get_in_children<platform::image>()[1]->sprite, "wid0");
   EXPECT_FALSE(z.list_button_zhuangbei[0]->tap());  // the equipment page is closed: no taps
+}
+
+// The temple rows show the saved floors from the start, before the temple panel opens.
+TEST_F(screen, the_temple_rows_show_the_saved_floors_from_the_start) {
+  dang saved = globe::new_save();
+  saved.shenmiao.assign(9, ssz{.sz = "0"});
+  saved.shenmiao[0].sz = "12";
+  saved.shenmiao[8].sz = "40";
+  write_file("cundang.json", JsonSaveLoadModule::Encrypt(JsonSaveLoadModule::to_save_text(saved)));
+  start();
+  const auto& rows = game_fixture::screen().list_button_sm;
+  ASSERT_EQ(rows.size(), 9u);
+  const auto texts = [&](std::size_t i) { return rows[i]->owner().get_in_children<platform::text>(); };
+  for (const auto& [i, floor] : {std::pair<std::size_t, const char*>{0, "12"}, {3, "0"}, {8, "40"}}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(texts(i).at(0)->value, globe::shenmiao_name[i]);
+    EXPECT_EQ(texts(i).at(1)->value, std::string("当前层数:") + floor);
+    EXPECT_EQ(texts(i).at(2)->value, std::string(globe::shenmiao_xiaoguo[i]) + ":+" + floor + "%");
+  }
 }
 
 TEST_F(screen, the_activity_page) {

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "platform/json.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/items_drops.h"
 #include "state/number_text.h"
+#include "state/save_files.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -294,6 +297,83 @@ TEST_F(shops, mystic_stones_buy_at_the_rate_of_the_good_on_show) {
       EXPECT_EQ(read_save().wupin.wp_sz[static_cast<std::size_t>(c.kind)].count, count(c.kind));
     }
   }
+}
+
+// A player with any privilege above "0" (a paying player holds "2") owns the
+// ad-free card already: nothing is paid and the privilege stays.
+TEST_F(shops, the_ad_free_card_is_owned_at_any_privilege_above_0) {
+  for (const char* privilege : {"1", "2"}) {
+    SCOPED_TRACE(privilege);
+    globe::cundang_data.juse.tequan = privilege;
+    count(tokens) = "1000";
+    open_resource_good(1);
+    EXPECT_EQ(tap(B2(71)), "已经有免广告卡了!");
+    EXPECT_EQ(held(tokens), 1000);
+    EXPECT_EQ(globe::cundang_data.juse.tequan, privilege);
+  }
+}
+
+// Nothing is bought in part: a purchase or conversion whose gain would pass the
+// 32-bit count is refused whole, before anything is paid or taken.
+TEST_F(shops, what_would_pass_the_largest_count_is_refused_before_paying) {
+  dang& d = globe::cundang_data;
+  constexpr const char* cap_toast = "数量超出上限!";
+  struct case_t {
+    const char* what;
+    std::function<void()> set;
+    std::function<void(zhuye&)> act;
+  };
+  const auto mystic_gold = [this](const char* held_gold) {
+    return [this, held_gold] {
+      count(gold) = held_gold, count(mystic_stones) = "1";
+      screen().sd_int = 0, screen().arry_Input[8]->value = "1";
+    };
+  };
+  const case_t cases[] = {
+      {"mystic stones for 1000 gold", mystic_gold("2147483000"), [](zhuye& z) { z.sd_goumai(); }},
+      {"99 potions", [] { count(gold) = "100000", count(potions) = "2147483600"; },
+       [](zhuye& z) { z.arry_Input[3]->value = "99", z.xueping_goumai(); }},
+      {"the gold pack", [] { count(tokens) = "1000", count(gold) = "2145000000"; },
+       [](zhuye& z) { z.zhifu_int = 3, z.shangdian_click(); }},
+      {"the crystal pack", [] { count(tokens) = "1000", count(crystal) = "2147400000"; },
+       [](zhuye& z) { z.zhifu_int = 4, z.shangdian_click(); }},
+      {"a bulk sale",
+       [&d] {
+         count(gold) = "2147483500";
+         d.zhuangbei.zb_sz.assign(1, zhuangbei{});
+         d.zhuangbei.zb_sz[0].level = "30", d.zhuangbei.zb_sz[0].pz = "0", d.zhuangbei.zb_sz[0].sty = "0";
+       },
+       [](zhuye& z) { z.zhuangbei_cs(); }},
+      {"a divine art decomposed",
+       [&d] {
+         count(merit) = "2147483647";
+         d.shentong_sz.assign(1, shentong{});
+       },
+       [](zhuye& z) { z.gongfa_int = 0, z.fenjie_gf(); }},
+      {"deep-water fish sold", [&d] { count(energy) = "2147483640", d.yu_sz.at(4).sz = "10"; },
+       [](zhuye& z) { z.yu_int = 4, z.arry_Input[7]->value = "10", z.maiyu(); }},
+      {"a crystal-mine sweep",
+       [&d] { count(gold) = "50000", count(crystal) = "2147481000", d.jingkuang_cs = "10", d.max_sj_fuben = "15"; },
+       [](zhuye& z) { z.jingkuang_saodang(); }},
+  };
+  for (const case_t& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.set();
+    JsonSaveLoadModule::SaveData();
+    step(1);
+    const dang before = d;
+    const std::string stored = read_file("cundang.json");
+    clear_log();
+    c.act(screen());
+    EXPECT_EQ(last_toast(), cap_toast);
+    EXPECT_EQ(platform::json::write(d), platform::json::write(before));
+    EXPECT_EQ(read_file("cundang.json"), stored);
+  }
+  // Up to the largest count itself a purchase goes through.
+  mystic_gold("2147482647")();
+  screen().sd_goumai();
+  EXPECT_EQ(count(gold), "2147483647");
+  EXPECT_EQ(count(mystic_stones), "0");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// Arithmetic of the battle: sums in 64 bits, stored as 32-bit number text,
-// saturating at the ends of the range; float-to-integer conversions saturate too.
+// Arithmetic of the battle: sums and products in 64 bits that saturate at the
+// ends of that range, stored as 32-bit number text that saturates again;
+// float-to-integer conversions saturate too. A duel opponent's stat block comes
+// from a server, so any number may stand at either end of its range.
 #pragma once
 
 #include <cmath>
@@ -23,6 +25,24 @@ inline std::int64_t to_int(double v) {
   if (v >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
   if (v <= -9.2e18) return std::numeric_limits<std::int64_t>::min();
   return static_cast<std::int64_t>(v);
+}
+
+inline std::int64_t plus(std::int64_t a, std::int64_t b) {
+  std::int64_t r;
+  if (!__builtin_add_overflow(a, b, &r)) return r;
+  return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+inline std::int64_t minus(std::int64_t a, std::int64_t b) {
+  std::int64_t r;
+  if (!__builtin_sub_overflow(a, b, &r)) return r;
+  return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+inline std::int64_t times(std::int64_t a, std::int64_t b) {
+  std::int64_t r;
+  if (!__builtin_mul_overflow(a, b, &r)) return r;
+  return (a < 0) == (b < 0) ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
 
 inline std::string text(std::int64_t v) { return globe::intzstring(saturate(v)); }

@@ -17,6 +17,24 @@ value float_value(float f) {
   return value(std::strtod(buf, nullptr));
 }
 
+value parse_tree(std::string_view text) {
+  bool too_deep = false;
+  // depth counts the objects and arrays around the one that starts; a subtree
+  // past the limit is discarded at once and the text refused at the end.
+  const value::parser_callback_t limit = [&too_deep](int depth, value::parse_event_t event, value&) {
+    if ((event == value::parse_event_t::object_start || event == value::parse_event_t::array_start) &&
+        depth >= max_depth) {
+      too_deep = true;
+      return false;
+    }
+    return true;
+  };
+  value j = value::parse(text, limit, false);
+  if (j.is_discarded()) throw load_error("not JSON");
+  if (too_deep) throw load_error("nested deeper than " + std::to_string(max_depth));
+  return j;
+}
+
 }  // namespace platform::json
 
 namespace platform::json::detail {
@@ -39,14 +57,36 @@ void append_quoted(std::string& out, std::string_view text) {
     }
     const auto c = static_cast<unsigned char>(text[i]);
     switch (c) {
-      case '"': out += "\\\""; ++i; continue;
-      case '\\': out += "\\\\"; ++i; continue;
-      case '\b': out += "\\b"; ++i; continue;
-      case '\f': out += "\\f"; ++i; continue;
-      case '\n': out += "\\n"; ++i; continue;
-      case '\r': out += "\\r"; ++i; continue;
-      case '\t': out += "\\t"; ++i; continue;
-      default: break;
+      case '"':
+        out += "\\\"";
+        ++i;
+        continue;
+      case '\\':
+        out += "\\\\";
+        ++i;
+        continue;
+      case '\b':
+        out += "\\b";
+        ++i;
+        continue;
+      case '\f':
+        out += "\\f";
+        ++i;
+        continue;
+      case '\n':
+        out += "\\n";
+        ++i;
+        continue;
+      case '\r':
+        out += "\\r";
+        ++i;
+        continue;
+      case '\t':
+        out += "\\t";
+        ++i;
+        continue;
+      default:
+        break;
     }
     if (c < 0x20) {
       out += "\\u00";

@@ -13,14 +13,13 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace platform::json {
 
@@ -42,7 +41,9 @@ constexpr field_ref<Record, Member> field(const char* name, Member Record::*ptr)
 }
 
 template <class T>
-concept record = requires { T::fields(); };
+concept record = requires {
+  T::fields();
+};
 
 template <class T>
 struct is_vector : std::false_type {};
@@ -107,8 +108,7 @@ void read(const value& j, T& out, const std::string& where) {
     if (!j.is_object()) throw load_error(where + ": not an object");
     std::apply(
         [&](auto... f) {
-          ((j.contains(f.name) && !j[f.name].is_null() ? read(j[f.name], out.*(f.ptr), where + "." + f.name)
-                                                      : void()),
+          ((j.contains(f.name) && !j[f.name].is_null() ? read(j[f.name], out.*(f.ptr), where + "." + f.name) : void()),
            ...);
         },
         T::fields());
@@ -192,11 +192,19 @@ std::string write_indented(const T& v) {
   return out;
 }
 
-// The record from JSON text; load_error when the text is no JSON or has the wrong shape.
+// How deep objects and arrays may nest in a text that is read as a record:
+// far more than any record needs (the save goes five deep), and little enough
+// that a hostile text of nothing but brackets is refused early.
+inline constexpr int max_depth = 64;
+
+// The JSON tree of a text, or a load_error when it is no JSON or nests deeper than max_depth.
+value parse_tree(std::string_view text);
+
+// The record from JSON text; load_error when the text is no JSON, nests too
+// deep or has the wrong shape.
 template <record T>
 T parse(std::string_view text) {
-  value j = value::parse(text, nullptr, false);
-  if (j.is_discarded()) throw load_error("not JSON");
+  const value j = parse_tree(text);
   T out{};
   read(j, out, "$");
   return out;

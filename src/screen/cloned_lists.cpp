@@ -123,6 +123,9 @@ void zhuye::make_cloned_lists() {
       sd_click(static_cast<int>(i));
     });
 
+  // The temple rows were made with the controls; their floors come from the save.
+  draw_temple_rows();
+
   // Wenyao cards, tinted by rarity.
   static constexpr platform::color rarity_tint[] = {{178 / 255.0f, 178 / 255.0f, 178 / 255.0f, 1},
                                                     {141 / 255.0f, 181 / 255.0f, 124 / 255.0f, 1},

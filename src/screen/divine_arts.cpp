@@ -163,6 +163,7 @@ void zhuye::fenjie_gf() {
   const shentong& art = arts.at(at);
   if (art.shiyong == "1") return text_dis_f("穿戴神通不能分解!");
   const std::int64_t value = globe::art_merit_value(globe::zint(art.level));
+  if (past_count_cap({{globe::wupin_id::gongde, value}})) return;
   arts.erase(arts.begin() + static_cast<std::ptrdiff_t>(at));
   globe::add_wupin(globe::wupin_id::gongde, value, 0);
   shentong_dis();

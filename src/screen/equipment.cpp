@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "content/equipment_guild_names.h"
 #include "content/items_tasks.h"
@@ -62,7 +63,6 @@ std::string picture_of(const zhuangbei& z) {
 }
 
 std::string frame_of(const zhuangbei& z) { return "pz" + std::to_string(globe::zint(z.pz) + 1); }
-
 
 // The six lines of an item card (child texts 1..6): the slot's main stat, the
 // four stats, then one line per effect and a blank line for each missing one.
@@ -131,9 +131,24 @@ int zhuye::Compare_zhuangbei(const zhuangbei& x, const zhuangbei& y) {
 
 void zhuye::zhuangbei_dis() {
   // Stable, so that equal items keep their places and the detail panel reopened
-  // after an enhancement shows the same item.
-  std::stable_sort(bag().begin(), bag().end(),
-                   [](const zhuangbei& x, const zhuangbei& y) { return Compare_zhuangbei(y, x) < 0; });
+  // after an enhancement shows the same item. Items gained since the last
+  // sort (drops, a forged piece) may move ahead of the item on show: the
+  // detail then follows it to its new place and closes, so that no operation
+  // acts on whatever came to stand at the old one.
+  std::vector<std::size_t> order(bag().size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [](std::size_t x, std::size_t y) { return Compare_zhuangbei(bag()[y], bag()[x]) < 0; });
+  std::vector<zhuangbei> sorted;
+  sorted.reserve(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    sorted.push_back(std::move(bag()[order[i]]));
+    if (static_cast<int>(order[i]) == int_zhuangbei && static_cast<int>(i) != int_zhuangbei) {
+      int_zhuangbei = static_cast<int>(i);
+      CanvasGroup_dis(arry_but[12], 0);
+    }
+  }
+  bag() = std::move(sorted);
   chuanxie_sz.fill(-1);
 
   for (std::size_t i = 0; i < list_button_zhuangbei.size(); ++i) {
@@ -170,6 +185,13 @@ void zhuye::zhuangbei_dis() {
   }
 }
 
+zhuangbei* zhuye::detail_item() {
+  if (int_zhuangbei >= 0 && static_cast<std::size_t>(int_zhuangbei) < bag().size())
+    return &bag()[static_cast<std::size_t>(int_zhuangbei)];
+  CanvasGroup_dis(arry_but[12], 0);
+  return nullptr;
+}
+
 void zhuye::zhuangbei_click(int sz) {
   if (sz < 0 || sz >= static_cast<int>(bag().size())) return;
   int_zhuangbei = sz;
@@ -201,7 +223,9 @@ void zhuye::zhuangbei_click(int sz) {
 }
 
 void zhuye::zhuangbei_chuan_xie() {
-  zhuangbei& z = bag().at(static_cast<std::size_t>(int_zhuangbei));
+  zhuangbei* const shown = detail_item();
+  if (!shown) return;
+  zhuangbei& z = *shown;
   if (z.shiyong == "1") {
     z.shiyong = "0";
   } else {
@@ -217,7 +241,9 @@ void zhuye::zhuangbei_chuan_xie() {
 }
 
 void zhuye::qianghua() {
-  zhuangbei& z = bag().at(static_cast<std::size_t>(int_zhuangbei));
+  zhuangbei* const shown = detail_item();
+  if (!shown) return;
+  zhuangbei& z = *shown;
   if (z.shiyong != "1") return text_dis_f("穿戴好的装备再来强化!");
   // The task counts the attempt, even one refused below.
   globe::renwu_act(globe::renwu_event::enhance_tapped, -1);
@@ -242,7 +268,9 @@ void zhuye::qianghua() {
 }
 
 void zhuye::xilian() {
-  zhuangbei& z = bag().at(static_cast<std::size_t>(int_zhuangbei));
+  zhuangbei* const shown = detail_item();
+  if (!shown) return;
+  zhuangbei& z = *shown;
   if (z.shiyong != "1") return text_dis_f("穿戴好的装备再来洗练!");
   if (z.suo == "1") return text_dis_f("改装备锁定啦,不能洗练!");
   if (count_of(globe::wupin_id::jinbi) < reroll_cost) return text_dis_f("金币不够啊!");
@@ -264,7 +292,9 @@ void zhuye::xilian() {
 }
 
 void zhuye::suoding() {
-  zhuangbei& z = bag().at(static_cast<std::size_t>(int_zhuangbei));
+  zhuangbei* const shown = detail_item();
+  if (!shown) return;
+  zhuangbei& z = *shown;
   if (z.suo == "0") {
     z.suo = "1";
     text_dis_f("锁定成功!");
@@ -278,7 +308,9 @@ void zhuye::suoding() {
 }
 
 void zhuye::taozhuang_sj() {
-  zhuangbei& z = bag().at(static_cast<std::size_t>(int_zhuangbei));
+  zhuangbei* const shown = detail_item();
+  if (!shown) return;
+  zhuangbei& z = *shown;
   if (globe::zint(z.level) != set_piece_level) return text_dis_f("非套装不能升级!");
   const std::int64_t lh = globe::zint(z.lh_level);
   const std::int64_t cost = lh * 10 + 500;
@@ -294,14 +326,19 @@ void zhuye::taozhuang_sj() {
 void zhuye::zhuangbei_cs() {
   std::int64_t gold = 0;
   std::int64_t fragments = 0;
-  std::erase_if(bag(), [&](const zhuangbei& z) {
-    if (z.shiyong == "1" || z.suo == "1") return false;
+  const auto for_sale = [](const zhuangbei& z) { return z.shiyong != "1" && z.suo != "1"; };
+  for (const zhuangbei& z : bag()) {
+    if (!for_sale(z)) continue;
     if (globe::zint(z.level) == set_piece_level)
       fragments += set_piece_price;
     else
       gold += std::int64_t{globe::zint(z.pz)} * 100 + 200;
-    return true;
-  });
+  }
+  if (past_count_cap({{globe::wupin_id::jinbi, gold}, {globe::wupin_id::lunhui_suipian, fragments}})) {
+    CanvasGroup_dis(arry_but[20], 0);
+    return;
+  }
+  std::erase_if(bag(), for_sale);
   if (gold == 0 && fragments == 0) {
     text_dis_f("没有需要出售的装备.");
   } else {
@@ -309,6 +346,7 @@ void zhuye::zhuangbei_cs() {
     globe::add_wupin(globe::wupin_id::lunhui_suipian, fragments, 0);
     JsonSaveLoadModule::SaveData();
     zhuangbei_dis();
+    CanvasGroup_dis(arry_but[12], 0);  // the bag shrank and moved under the detail
     text_dis_f("出售成功,获得金币:" + globe::longzstring(gold) +
                (fragments > 0 ? ",获得轮回碎片:" + globe::longzstring(fragments) : ""));
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "content/arts_fishing_shops.h"
@@ -110,7 +111,8 @@ void zhuye::diaoyu() {
       const int depth = platform::random::range(1, deep_water + 1);
       const int kind = n >= deep_water && depth <= n - deep_water ? a + 4 : a;
       std::string& count = fish_count(static_cast<std::size_t>(kind));
-      count = globe::intzstring(globe::zint(count) + 1);
+      if (const std::int32_t held = globe::zint(count); held < std::numeric_limits<std::int32_t>::max())
+        count = globe::intzstring(held + 1);  // a count at the end of its range stays there
       catches += "[" + fish_name(static_cast<std::size_t>(kind)) + "]";
     }
     if (i == 4) catches += "\n";
@@ -155,7 +157,9 @@ void zhuye::maiyu() {
     return;
   }
   // Shallow-water fish fetch half a point of energy each, deep-water fish a whole one.
-  globe::add_wupin(energy, shallow ? a / 2 : a, 0);
+  const int gain = shallow ? a / 2 : a;
+  if (past_count_cap({{energy, gain}})) return;
+  globe::add_wupin(energy, gain, 0);
   fish_count(k) = globe::intzstring(h - a);
   text_dis_f("出售成功!");
   JsonSaveLoadModule::SaveData();

@@ -72,7 +72,8 @@ void zhuye::bind_map_travel() {
   }
   button_dis_undis(arry_but[74], arry_but[73]);
 
-  // The temple rows: the name is fixed, the floors are drawn whenever the panel opens.
+  // The temple rows: the name is fixed; the floors are drawn once the save is
+  // loaded, and again whenever the panel opens.
   for (std::size_t i = 0; i < globe::shenmiao_name.size(); ++i) {
     platform::node& row = arry_but2[35]->owner().clone_under(*funqin_sz[13]);
     texts_of(row).at(0)->value = std::string(globe::shenmiao_name[i]);
@@ -271,13 +272,18 @@ void zhuye::shenmiao_dis() {
     text_dis_f("120级才能进入神庙!");
     return;
   }
+  draw_temple_rows();
+  CanvasGroup_dis(arry_but2[36], 1);
+}
+
+void zhuye::draw_temple_rows() {
+  const dang& d = globe::cundang_data;
   for (std::size_t i = 0; i < list_button_sm.size(); ++i) {
     const std::string& floor = d.shenmiao.at(i).sz;
     const auto texts = texts_of(list_button_sm[i]->owner());
     texts.at(1)->value = "当前层数:" + floor;
     texts.at(2)->value = std::string(globe::shenmiao_xiaoguo[i]) + ":+" + floor + "%";
   }
-  CanvasGroup_dis(arry_but2[36], 1);
 }
 
 void zhuye::shenmiao_bat(int sz) {

@@ -93,6 +93,7 @@ bool zhuye::reload_cundang2() {
     return false;
   }
   globe::cundang_data = std::move(*r.record);
+  CanvasGroup_dis(arry_but[12], 0);  // an open item detail pointed into the old bag
   globe::time_js = 10;
   time_dis();
   repair();

@@ -167,5 +167,6 @@ void zhuye::take_cloud_record() {
   // A save stored by an older build may be shorter than today's tables.
   globe::repair_save(*record);
   globe::cundang_data = std::move(*record);
+  CanvasGroup_dis(arry_but[12], 0);  // an open item detail pointed into the old bag
   platform::log::info("the cloud save is in place");
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/arts_fishing_shops.h"
 #include "content/items_tasks.h"
@@ -30,6 +32,9 @@ constexpr const char* first_pack_owned_text = "q8aV4VPJeYfp9wKxdIvTt21Txl8ysWlB0
 constexpr const char* ad_card_owned_text = "cirm+bPTkIKF55B4ltqQZIFhegGeh8VNb74/R9OGTjw=";
 // "已经有永久月卡了!"
 constexpr const char* permanent_card_owned_text = "Le2+fyfyOCCHwzeStSEUh8nZ+g8ZShKDOUe4GHAY1j8=";
+
+// Said when what is bought would pass the largest count an item can hold.
+constexpr const char* count_cap_text = "数量超出上限!";
 
 constexpr std::int64_t potion_price = 100;           // gold per potion
 constexpr std::int64_t elite_second_price = 50;      // gold per elite second
@@ -75,7 +80,36 @@ std::string description_of(int i) {
   return first + "\n\n需要" + std::to_string(g.price) + "粉钻";
 }
 
+// What a resource-shop good adds, as (item kind, amount); the privileges add none.
+std::vector<std::pair<int, std::int64_t>> grant_of(int i) {
+  switch (i) {
+    case 0:
+      return {{shuijing, 10000}};
+    case 3:
+      return {{jinbi, 3000000}};  // more than the 280w the description promises
+    case 4:
+      return {{shuijing, 100000}};
+    case 5:
+      return {{gongde, 2500}};
+    case 6:
+      return {{jianzaoshi, 150}};
+    case soul_pack:
+      return {{hunshi, soul_pack_stones()}};
+    default:
+      return {};
+  }
+}
+
 }  // namespace
+
+bool zhuye::past_count_cap(std::initializer_list<std::pair<int, std::int64_t>> gains) {
+  for (const auto& [kind, gain] : gains)
+    if (!globe::wupin_fits(kind, gain)) {
+      text_dis_f(count_cap_text);
+      return true;
+    }
+  return false;
+}
 
 void zhuye::xueping_goumai() {
   const std::string& typed = arry_Input[3]->value;
@@ -86,6 +120,7 @@ void zhuye::xueping_goumai() {
   if (!n || *n <= 0) return text_dis_f("数量不对啊!");
   const std::int64_t cost = potion_price * *n;
   if (count_of(jinbi) < cost) return text_dis_f2(potion_gold_short_text);
+  if (past_count_cap({{xueping, *n}})) return;
 
   globe::add_wupin(jinbi, -cost, 1);
   globe::add_wupin(xueping, *n, 1);
@@ -134,39 +169,19 @@ void zhuye::shangdian_click() {
   const resource_good& good = resource_goods.at(static_cast<std::size_t>(i));
   if (count_of(daibi) < good.price) return text_dis_f2(tokens_short_text);
   if (i == 0 && d.shouchong == "1") return text_dis_f2(first_pack_owned_text);
-  if (i == 1 && d.juse.tequan == "1") return text_dis_f2(ad_card_owned_text);
+  // "2" is the card too, with the doubled drop chance of a paying player.
+  if (i == 1 && globe::zint(d.juse.tequan) > 0) return text_dis_f2(ad_card_owned_text);
   if (i == 2 && d.yongjiuka == "1") return text_dis_f2(permanent_card_owned_text);
+  const auto grant = grant_of(i);
+  for (const auto& [kind, gain] : grant)
+    if (past_count_cap({{kind, gain}})) return;
 
   globe::add_wupin(daibi, -good.price, 0);
-  switch (i) {
-    case 0:
-      globe::add_wupin(shuijing, 10000, 1);
-      d.shouchong = "1";
-      break;
-    case 1:
-      d.juse.tequan = "1";
-      break;
-    case 2:
-      d.yongjiuka = "1";
-      break;
-    case 3:
-      globe::add_wupin(jinbi, 3000000, 1);  // more than the 280w the description promises
-      break;
-    case 4:
-      globe::add_wupin(shuijing, 100000, 1);
-      break;
-    case 5:
-      globe::add_wupin(gongde, 2500, 0);
-      break;
-    case 6:
-      globe::add_wupin(jianzaoshi, 150, 0);
-      break;
-    case soul_pack:
-      globe::add_wupin(hunshi, soul_pack_stones(), 0);
-      break;
-    default:
-      break;
-  }
+  // Gold and crystal have a counter on the screen that is redrawn.
+  for (const auto& [kind, gain] : grant) globe::add_wupin(kind, gain, kind == jinbi || kind == shuijing ? 1 : 0);
+  if (i == 0) d.shouchong = "1";
+  if (i == 1) d.juse.tequan = "1";
+  if (i == 2) d.yongjiuka = "1";
   text_dis_f2(bought_text);
   CanvasGroup_dis(arry_but2[88], 0);
   JsonSaveLoadModule::SaveData();
@@ -188,11 +203,12 @@ void zhuye::sd_goumai() {
   const auto n = globe::try_parse_int(typed);
   if (!n || *n <= 0) return text_dis_f("购买的数量不对!");
   if (count_of(xuanshi) < *n) return text_dis_f("玄石不够啊!");
-
   const auto i = static_cast<std::size_t>(sd_int);
-  // In 64 bits: a large stock of stones times 1000 passes the 32-bit range, and
-  // add_wupin then stops the count at its end instead of wrapping it.
-  globe::add_wupin(globe::shangdian_wid.at(i), std::int64_t{*n} * globe::shangdian_bili.at(i), 0);
+  // In 64 bits: a large stock of stones times 1000 passes the 32-bit range.
+  const std::int64_t gain = std::int64_t{*n} * globe::shangdian_bili.at(i);
+  if (past_count_cap({{globe::shangdian_wid.at(i), gain}})) return;
+
+  globe::add_wupin(globe::shangdian_wid.at(i), gain, 0);
   globe::add_wupin(xuanshi, -*n, 0);
   text_dis_f("购买成功!");
   JsonSaveLoadModule::SaveData();

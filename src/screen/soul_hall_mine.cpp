@@ -111,10 +111,11 @@ void zhuye::jingkuang_saodang() {
   if (gap > max_sweep_floors) return text_dis_f("层数差距太大不能扫荡!");
   if (gap <= 0) return text_dis_f("层数差距太小不能扫荡!");
   if (count_of(gold) < gold_per_floor * gap) return text_dis_f("金币不够啊!");
-
-  globe::add_wupin(gold, -gold_per_floor * gap, 1);
   // Every swept floor f pays 50 x (f + 1), the climb's own rate, on every floor.
   const std::int64_t x = 50 * gap * c + 25 * gap * (gap + 1);
+  if (past_count_cap({{crystal, x}})) return;
+
+  globe::add_wupin(gold, -gold_per_floor * gap, 1);
   d.jingkuang_cs = d.max_sj_fuben;
   globe::add_wupin(crystal, x, 1);
   text_dis_f("扫荡成功!获得水晶:" + globe::longzstring(x));

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/ad_sdk.h"
@@ -25,8 +28,8 @@ class zhuye : public platform::behaviour_of<zhuye> {
   platform::control_array<platform::input_field> arry_Input{"arry_Input"};
   platform::control_array<platform::node> funqin_sz{"funqin_sz"};
   platform::control_array<platform::skeleton> arry_Skelet{"arry_Skelet"};  // [0] the player, [1] the enemy
-  std::vector<std::string> guaiwu;  // monster animation controllers
-  std::vector<std::string> juese;   // role animation controllers; [3] the hit effect
+  std::vector<std::string> guaiwu;                                         // monster animation controllers
+  std::vector<std::string> juese;           // role animation controllers; [3] the hit effect
   platform::audio_source* bgm = nullptr;    // background music
   platform::audio_source* sword = nullptr;  // sword sound
   platform::audio_source* anniu = nullptr;  // click sound
@@ -53,6 +56,9 @@ class zhuye : public platform::behaviour_of<zhuye> {
 
   // Equipment panels: the bag, the detail panel and the operations on its item.
   int int_zhuangbei = 0;  // bag position of the item last shown in the detail panel
+  // The item at int_zhuangbei, or none (and the detail panel closed) when the
+  // bag no longer reaches that far.
+  zhuangbei* detail_item();
   void zhuangbei_dis();
   static int Compare_zhuangbei(const zhuangbei& x, const zhuangbei& y);
   void zhuangbei_click(int sz);
@@ -103,8 +109,7 @@ class zhuye : public platform::behaviour_of<zhuye> {
 
   // Lists cloned at start-up, and the skill buttons.
   std::vector<platform::button*> list_button_zhuangbei, list_button_shentong, list_button_chengjiu,
-      list_button_chengyuan, list_button_pk, list_button_sd, list_button_wenyao, list_button_jn,
-      list_button_chongwu;
+      list_button_chengyuan, list_button_pk, list_button_sd, list_button_wenyao, list_button_jn, list_button_chongwu;
   void make_skill_buttons();
   void make_cloned_lists();
   void bind_indexed_buttons();
@@ -158,6 +163,9 @@ class zhuye : public platform::behaviour_of<zhuye> {
   // Main loop and displays.
   void text_dis_f(const std::string& str);
   void text_dis_f2(const std::string& str);
+  // A purchase or conversion whose gains (item kind, amount) would pass the
+  // 32-bit count: says so and returns true, before anything is paid.
+  bool past_count_cap(std::initializer_list<std::pair<int, std::int64_t>> gains);
   void time_dis();
 
   // Server replies, acted on by the main loop.
@@ -187,6 +195,7 @@ class zhuye : public platform::behaviour_of<zhuye> {
   void lh_zc(int nd, int sz);
   void jingkuang_bat();
   void shenmiao_dis();
+  void draw_temple_rows();  // each temple row's floor and effect, from the save
   void shenmiao_bat(int sz);
 
   // Bottom menu, item bag and artifacts.

@@ -151,6 +151,11 @@ void add_wupin(int sz, std::int64_t count, int zs) {
   if (counter) counter->value = int_str(w.count);
 }
 
+bool wupin_fits(int sz, std::int64_t gain) {
+  const std::int64_t now = zint(cundang_data.wupin.wp_sz.at(static_cast<std::size_t>(sz)).count);
+  return now + gain <= std::numeric_limits<std::int32_t>::max();
+}
+
 int bonus_roll(std::int64_t p) {
   const int d = platform::random::range(1, 101);
   return (d <= (p > 100 ? p - 100 : p) ? 1 : 0) + (p > 100 ? 1 : 0);

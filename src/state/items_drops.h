@@ -27,6 +27,11 @@ inline std::string bat_xinxi_str;
 // counter is redrawn; other kinds have none. Does not save.
 void add_wupin(int sz, std::int64_t count, int zs);
 
+// Whether item count sz plus gain stays within the 32-bit count. What the
+// player buys or converts is refused whole when it would not; gains that are
+// not bought stop at the end of the range instead (add_wupin).
+bool wupin_fits(int sz, std::int64_t gain);
+
 // The extra roll of the drop bonuses for a percent p: p <= 100 gives one extra
 // with p % chance; above 100 one for sure and a second with (p - 100) % chance.
 // Takes one draw.

@@ -6,12 +6,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/arts_fishing_shops.h"
 #include "content/equipment_guild_names.h"
 #include "content/items_tasks.h"
 #include "content/map.h"
 #include "content/pets_wenyao.h"
 #include "content/progression.h"
-#include "content/arts_fishing_shops.h"
 #include "platform/log.h"
 #include "state/number_text.h"
 
@@ -83,15 +83,14 @@ class mender {
   template <class T>
   void mend(T& v, const T& fresh, const std::string& where, const char* name, bool in_list = false) {
     if constexpr (platform::json::record<T>) {
-      std::apply(
-          [&](auto... f) { (mend(v.*(f.ptr), fresh.*(f.ptr), where + "." + f.name, f.name, in_list), ...); },
-          T::fields());
+      std::apply([&](auto... f) { (mend(v.*(f.ptr), fresh.*(f.ptr), where + "." + f.name, f.name, in_list), ...); },
+                 T::fields());
     } else if constexpr (platform::json::is_vector<T>::value) {
       // A fixed array or a list shorter than its fresh value gets the missing entries.
       while (v.size() < fresh.size()) v.push_back(fresh[v.size()]);
       for (std::size_t i = 0; i < v.size(); ++i)
-        mend(v[i], i < fresh.size() ? fresh[i] : typename T::value_type{}, where + "[" + std::to_string(i) + "]",
-             name, true);
+        mend(v[i], i < fresh.size() ? fresh[i] : typename T::value_type{}, where + "[" + std::to_string(i) + "]", name,
+             true);
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (!in_list && v.empty() && fresh.empty()) return;
       mend_text(v, fresh, where, name);
@@ -158,6 +157,8 @@ int repair_save(dang& d) {
   mended += bound(d.juse.zhandou_cs, 1, std::numeric_limits<int>::max(), "save.juse.zhandou_cs");
 
   // Indices into the tables brought into range.
+  // The level reads its experience need at row level - 1; the last row is the top level's.
+  mended += bound(d.juse.level, 1, static_cast<int>(jy_need.size()), "save.juse.level");
   mended += bound(d.juse.ditu_in, 0, static_cast<int>(ditu_gouzao_sz.size()) - 1, "save.juse.ditu_in");
   mended += bound(d.renwu.id, 0, static_cast<int>(renwu_gouzao_sz.size()) - 1, "save.renwu.id");
   for (std::size_t i = 0; i < d.zhuangbei.zb_sz.size(); ++i) {
@@ -170,14 +171,19 @@ int repair_save(dang& d) {
     for (std::size_t k = 0; k < z.texiao.size(); ++k)
       mended += bound(z.texiao[k].sz, 0, 3, at + ".texiao[" + std::to_string(k) + "].sz");
   }
-  for (std::size_t i = 0; i < d.chongwu_sz.size(); ++i) {
-    chongwu& c = d.chongwu_sz[i];
-    const std::string at = "save.chongwu_sz[" + std::to_string(i) + "]";
-    mended += bound(c.pz, 0, static_cast<int>(chongwu_pz_name.size()) - 1, at + ".pz");
-    mended += bound(c.sty, 0, static_cast<int>(chongwu_name.size()) - 1, at + ".sty");
+  const auto bound_pet = [&](chongwu& c, const std::string& at) {
+    // The pending pet of a new save is empty until a draw fills it.
+    const auto bound_set = [&](std::string& v, int high, const std::string& where) {
+      if (!v.empty()) mended += bound(v, 0, high, where);
+    };
+    bound_set(c.pz, static_cast<int>(chongwu_pz_name.size()) - 1, at + ".pz");
+    bound_set(c.sty, static_cast<int>(chongwu_name.size()) - 1, at + ".sty");
     for (std::size_t k = 0; k < c.texiao.size(); ++k)
-      mended += bound(c.texiao[k].tx, 0, 6, at + ".texiao[" + std::to_string(k) + "].tx");
-  }
+      bound_set(c.texiao[k].tx, 6, at + ".texiao[" + std::to_string(k) + "].tx");
+  };
+  for (std::size_t i = 0; i < d.chongwu_sz.size(); ++i)
+    bound_pet(d.chongwu_sz[i], "save.chongwu_sz[" + std::to_string(i) + "]");
+  bound_pet(d.ls_chongwu, "save.ls_chongwu");
   constexpr int tile_kinds = 6;  // the kinds of divine-art tiles, as the blank-tile counts are kept
   for (std::size_t i = 0; i < d.shentong_sz.size(); ++i) {
     shentong& s = d.shentong_sz[i];
@@ -188,6 +194,19 @@ int repair_save(dang& d) {
       mended += bound(s.texiao[k].tx, 0, tile_kinds - 1, at + ".texiao[" + std::to_string(k) + "].tx");
   }
   mended += bound(d.gonghui.level, 0, static_cast<int>(jy_gonghui.size()) - 1, "save.gonghui.level");
+  for (std::size_t i = 0; i < d.gonghui.chengyuan_sz.size(); ++i)
+    mended += bound(d.gonghui.chengyuan_sz[i].pz, 0, static_cast<int>(chengyuan_gain.size()) - 1,
+                    "save.gonghui.chengyuan_sz[" + std::to_string(i) + "].pz");
+  // An achievement's first number is its tier, the column of its row of needs.
+  for (std::size_t g = 0; g < d.chengjiu.chengjiu_sz.size(); ++g)
+    mended += bound(d.chengjiu.chengjiu_sz[g].chengjiusz.at(0), 0, static_cast<int>(chengjiu_need_sz[0].size()) - 1,
+                    "save.chengjiu.chengjiu_sz[" + std::to_string(g) + "].chengjiusz[0]");
+  // Leaving soul-hall level L costs experience row 5 (L + 1), so the top level is the one whose cost is the last row.
+  for (std::size_t k = 0; k < d.hun_level.size(); ++k)
+    mended += bound(d.hun_level[k], 0, static_cast<int>(jy_need.size() - 1) / 5 - 1,
+                    "save.hun_level[" + std::to_string(k) + "]");
+  // Rod levels 0 .. the last threshold's collect experience; one more is the top rod.
+  mended += bound(d.yugan_level, 0, static_cast<int>(yugan_jy.size()), "save.yugan_level");
   mended += bound(d.wenyao_level, 0, static_cast<int>(wenyao_jy.size()) - 1, "save.wenyao_level");
   mended += bound(d.dan_level, 0, 41, "save.dan_level");
   return mended;
