@@ -167,6 +167,16 @@ TEST_F(save_repair, a_save_at_the_lowest_level_plays_on) {
   EXPECT_EQ(log_count(platform::log::level::error, ""), 0);
 }
 
+// A save file with a member nested thousands deep is unreadable like any other:
+// the game starts a new save rather than load it.
+TEST_F(save_repair, a_save_nested_too_deep_is_unreadable) {
+  const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+  write_file("cundang.json", JsonSaveLoadModule::Encrypt(R"({"juse": {"level": "7", "later": )" + deep + "}}"));
+  start();
+  EXPECT_EQ(screen().chongshang, 0);
+  EXPECT_EQ(globe::cundang_data.juse.level, "1");
+}
+
 TEST_F(save_repair, a_damaged_save_file_loads_repaired_and_plays_on) {
   write_file("cundang.json",
              JsonSaveLoadModule::Encrypt(R"({"juse": {"level": "7", "ditu_in": "-4"}, "wupin": {"wp_sz": []}})"));
