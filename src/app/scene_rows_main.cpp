@@ -65,7 +65,7 @@ const place places[] = {
   {"played_time", box(448, 76, 264, 28)},
   {"map_position", box(252, 150, 220, 26)},
   {"map_monster", box(480, 150, 228, 26)},
-  {"main_task", box(12, 592, 528, 44)},
+  {"main_task", box(12, 592, 516, 44)},
   {"task_detail", box(12, 642, 696, 170)},
   {"message_log", box(12, 818, 696, 336)},
 
