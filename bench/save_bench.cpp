@@ -1,12 +1,23 @@
 // Cost of the one-second save: a new save and a large late-game one, split
-// into serialise, encipher + Base64 and the atomic file write.
+// into serialise, encipher + Base64 and the atomic file write; what the step
+// pays to hand a save to the writer (a copy of the record, beside making its
+// text, the other way it could hand it over); a save all the way to disk; and
+// the fixed step while the disk takes 200 ms a write.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <memory>
+#include <thread>
 
+#include "app/game.h"
 #include "platform/cipher.h"
+#include "platform/clock.h"
+#include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/json.h"
+#include "platform/log.h"
 #include "state/globe_state.h"
 #include "state/save_files.h"
 
@@ -49,8 +60,7 @@ dang late_game_save() {
     for (int t = 0; t < 4; ++t) z.texiao.push_back({std::to_string(t)});
     d.zhuangbei.zb_sz.push_back(std::move(z));
   }
-  for (int i = 0; i < 42; ++i)
-    d.chongwu_sz.push_back({std::to_string(i % 9), std::to_string(i), "99", {{"1"}, {"5"}}});
+  for (int i = 0; i < 42; ++i) d.chongwu_sz.push_back({std::to_string(i % 9), std::to_string(i), "99", {{"1"}, {"5"}}});
   for (int i = 0; i < 40; ++i) {
     shentong s{"0", std::to_string(i % 6), "29", {}};
     for (int t = 0; t < 6; ++t) s.texiao.push_back({std::to_string(t)});
@@ -111,11 +121,74 @@ void file_write(benchmark::State& state) {
   label(state);
 }
 
-void whole_save(benchmark::State& state) {
+// The two ways the step could hand a save over: a copy of the record (what
+// SaveData does) or its text.
+void hand_over_copy(benchmark::State& state) {
+  const dang& d = save_of(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    dang copy = d;
+    benchmark::DoNotOptimize(copy);
+  }
+  label(state);
+}
+
+void hand_over_text(benchmark::State& state) {
+  const dang& d = save_of(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(JsonSaveLoadModule::to_save_text(d));
+  label(state);
+}
+
+// What the step pays for SaveData: the hand-over alone.
+void save_on_step(benchmark::State& state) {
   bench_folder();
   globe::cundang_data = save_of(static_cast<int>(state.range(0)));
   for (auto _ : state) JsonSaveLoadModule::SaveData();
+  JsonSaveLoadModule::end_run();
   label(state);
+}
+
+// A save all the way to disk: hand-over, serialise, encipher, write, fsync.
+void save_to_disk(benchmark::State& state) {
+  bench_folder();
+  globe::cundang_data = save_of(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    JsonSaveLoadModule::SaveData();
+    JsonSaveLoadModule::flush();
+  }
+  JsonSaveLoadModule::end_run();
+  label(state);
+}
+
+// Fixed steps of a game while every write of a save file takes 200 ms: the
+// step must stay well inside the 20 ms of the 50 Hz loop. The counter is the
+// slowest step. (The identity and the store login are written once, on the
+// main thread, at the first start; they are not saves.)
+void step_with_slow_disk(benchmark::State& state) {
+  platform::log::set_sink([](platform::log::level, std::string_view) {});
+  const auto folder = std::filesystem::temp_directory_path() / "xianlu-save-bench-slow";
+  std::filesystem::remove_all(folder);
+  app::game_options options;
+  options.data_dir = folder;
+  options.seed = 1;
+  auto g = std::make_unique<app::game>(options);
+  platform::clock::set(std::make_shared<platform::step_clock>(g->engine, 1767139200));
+  g->engine.step();
+  platform::files::set_fault_hook([](platform::files::operation op, const std::filesystem::path& path) {
+    if (op == platform::files::operation::write && path.filename().string().starts_with("cundang"))
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    return 0;
+  });
+  double slowest = 0;
+  for (auto _ : state) {
+    const auto began = std::chrono::steady_clock::now();
+    g->engine.step();
+    slowest =
+        std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+  }
+  state.counters["slowest_step_ms"] = slowest;
+  g.reset();
+  platform::files::set_fault_hook(nullptr);
+  platform::clock::set(nullptr);
 }
 
 }  // namespace
@@ -125,4 +198,8 @@ BENCHMARK(serialise)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(encipher)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(serialise_and_encipher)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(file_write)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(whole_save)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(hand_over_copy)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(hand_over_text)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(save_on_step)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(save_to_disk)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(step_with_slow_disk)->Iterations(1000)->Unit(benchmark::kMicrosecond);

@@ -1,18 +1,32 @@
 // Cost of start-up: the map, item and task tables, and loading and repairing a
-// large save. The tables' heap use is reported as a counter.
+// large save (the tables' heap use is reported as a counter); a whole game
+// from its making to the end of its first step, from a new and from a large
+// late save; the program from start to exit beside a bare process start; and
+// an hour of game (180,000 steps) from a new save against the wall clock.
 #include <benchmark/benchmark.h>
-
+#include <fcntl.h>
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "app/game.h"
 #include "content/items_tasks.h"
 #include "content/map.h"
+#include "platform/clock.h"
+#include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "state/globe_state.h"
 #include "state/save_files.h"
 #include "state/save_repair.h"
+
+extern char** environ;
 
 namespace {
 
@@ -65,7 +79,123 @@ void load_and_repair(benchmark::State& state) {
   }
 }
 
+app::game_options options_for(const std::filesystem::path& folder) {
+  app::game_options o;
+  o.data_dir = folder;
+  o.seed = 1;
+  return o;
+}
+
+const char* save_label(std::int64_t which) { return which == 0 ? "new save" : "large late save"; }
+
+std::filesystem::path fresh_folder(std::int64_t which) {
+  const auto folder = std::filesystem::temp_directory_path() / "xianlu-startup-bench-game";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  if (which == 1) {
+    platform::files::set_data_folder(folder);
+    globe::cundang_data = large_save();
+    JsonSaveLoadModule::SaveData();
+    JsonSaveLoadModule::end_run();
+  }
+  return folder;
+}
+
+// From making the game to the end of its first step (the start-up), in process.
+void start_up_to_first_step(benchmark::State& state) {
+  platform::log::set_sink([](platform::log::level, std::string_view) {});
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto folder = fresh_folder(state.range(0));
+    state.ResumeTiming();
+    auto g = std::make_unique<app::game>(options_for(folder));
+    g->engine.step();
+    state.PauseTiming();
+    g.reset();  // the writer finishes the start-up save here
+    state.ResumeTiming();
+  }
+  state.SetLabel(save_label(state.range(0)));
+}
+
+// The program from its start to its exit, waited for.
+double run_program_ms(const std::vector<std::string>& args) {
+  std::vector<char*> argv{const_cast<char*>(XIANLU_BINARY)};
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  const auto began = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, XIANLU_BINARY, &quiet, nullptr, argv.data(), environ) == 0) waitpid(pid, nullptr, 0);
+  const auto took = std::chrono::steady_clock::now() - began;
+  posix_spawn_file_actions_destroy(&quiet);
+  return std::chrono::duration<double, std::milli>(took).count();
+}
+
+// "--version" is the bare process start: the same program, loaded and ended.
+double bare_start_ms() {
+  static const double ms = [] {
+    double best = 1e9;
+    for (int i = 0; i < 20; ++i) best = std::min(best, run_program_ms({"--version"}));
+    return best;
+  }();
+  return ms;
+}
+
+// The program started on a data folder, its start-up run, its last save
+// written, ended; the counter is its time over that of a bare start.
+void program_start_up(benchmark::State& state) {
+  const double bare = bare_start_ms();
+  double total = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto folder = fresh_folder(state.range(0));
+    state.ResumeTiming();
+    const double ms = run_program_ms({"--headless", "--steps", "1", "--data-dir", folder.string()});
+    total += ms;
+    state.SetIterationTime(ms / 1000);
+  }
+  state.counters["bare_start_ms"] = bare;
+  state.counters["times_bare_start"] = total / static_cast<double>(state.iterations()) / bare;
+  state.SetLabel(save_label(state.range(0)));
+}
+
+// An hour of game from a new save, as "--steps 180000" runs it, to the last
+// save on disk. The same hour with saving off gives the share spent saving.
+double hour_of_game_seconds(bool saving) {
+  const auto folder = fresh_folder(0);
+  const auto began = std::chrono::steady_clock::now();
+  {
+    app::game g(options_for(folder));
+    platform::clock::set(std::make_shared<platform::step_clock>(g.engine, 1767139200));
+    if (!saving) JsonSaveLoadModule::turn_saving_off(JsonSaveLoadModule::main_save_name);
+    g.engine.step(180000);
+    g.save_before_exit();
+    platform::clock::set(nullptr);
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+}
+
+void hour_of_game(benchmark::State& state) {
+  platform::log::set_sink([](platform::log::level, std::string_view) {});
+  double with = 0, without = 0;
+  for (auto _ : state) {
+    const double s = hour_of_game_seconds(true);
+    with += s;
+    state.SetIterationTime(s);
+    without += hour_of_game_seconds(false);
+  }
+  state.counters["times_real_time"] = 3600 * static_cast<double>(state.iterations()) / with;
+  state.counters["saving_share"] = (with - without) / with;
+  state.SetLabel("new save");
+}
+
 }  // namespace
 
 BENCHMARK(start_up_tables)->Unit(benchmark::kMillisecond);
 BENCHMARK(load_and_repair)->Unit(benchmark::kMillisecond);
+BENCHMARK(start_up_to_first_step)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(program_start_up)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(hour_of_game)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
