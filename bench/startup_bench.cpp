@@ -79,6 +79,8 @@ void load_and_repair(benchmark::State& state) {
   }
 }
 
+const char* save_label(std::int64_t which) { return which == 0 ? "new save" : "large late save"; }
+
 app::game_options options_for(const std::filesystem::path& folder) {
   app::game_options o;
   o.data_dir = folder;
@@ -86,14 +88,17 @@ app::game_options options_for(const std::filesystem::path& folder) {
   return o;
 }
 
-const char* save_label(std::int64_t which) { return which == 0 ? "new save" : "large late save"; }
-
 std::filesystem::path fresh_folder(std::int64_t which) {
   const auto folder = std::filesystem::temp_directory_path() / "xianlu-startup-bench-game";
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   if (which == 1) {
-    platform::files::set_data_folder(folder);
+    // A player's folder: the files of the first start are there (the identity
+    // and the store login are written once, then only read).
+    {
+      app::game first(options_for(folder));
+      first.engine.step();
+    }
     globe::cundang_data = large_save();
     JsonSaveLoadModule::SaveData();
     JsonSaveLoadModule::end_run();
