@@ -1,5 +1,6 @@
 // What the page is sent: one form per shown node, and after the first full
-// answer only the nodes that changed, came into sight or left it.
+// answer only the nodes whose form differs from what the page holds, and
+// those that left its sight.
 #include "app/scene_view.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ TEST_F(scene_view_test, a_node_changed_once_is_sent_once_and_an_unchanged_scene_
   EXPECT_FALSE(poll());
 }
 
-TEST_F(scene_view_test, a_panel_that_opens_comes_whole_and_one_that_closes_is_gone) {
+TEST_F(scene_view_test, a_panel_that_opens_comes_whole_one_that_closes_is_gone_and_one_that_reopens_costs_its_changes) {
   poll();
   group->alpha = 1;
   const auto opened = poll();
@@ -95,6 +96,19 @@ TEST_F(scene_view_test, a_panel_that_opens_comes_whole_and_one_that_closes_is_go
   EXPECT_EQ(closed->names, std::vector<std::string>{"root"});
   EXPECT_EQ(closed->gone.size(), 2u);
   EXPECT_TRUE(std::find(closed->gone.begin(), closed->gone.end(), panel->id()) != closed->gone.end());
+  // The page keeps what left its sight: opened again as it was, only the root's list of children changed;
+  // what changed while it was hidden comes along.
+  group->alpha = 1;
+  const auto again = poll();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->names, std::vector<std::string>{"root"});
+  group->alpha = 0;
+  poll();
+  panel->children().front()->add<platform::text>().value = "关闭";
+  group->alpha = 1;
+  const auto changed = poll();
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(sorted(changed->names), sorted({"root", "close"}));
 }
 
 TEST_F(scene_view_test, a_page_holding_another_version_gets_everything_again) {

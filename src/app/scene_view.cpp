@@ -6,6 +6,7 @@
 #include <atomic>
 #include <charconv>
 #include <cstdio>
+#include <unordered_set>
 
 #include "battle/effects.h"
 #include "battle/projectile.h"
@@ -228,19 +229,21 @@ std::string visible_scene_json(const platform::scene& scene) {
 }
 
 std::optional<std::string> page_view::answer(std::vector<node_form> now, std::uint64_t since) {
-  const bool full = version_ == 0 || since != version_;
+  // A page keeps what left its sight; when that grows far past the scene, both start over.
+  const bool full = version_ == 0 || since != version_ || sent_.size() > max_held(now.size());
   std::vector<bool> changed(now.size(), true);
   if (!full) {
-    // Ids are unique: when every shown node was sent as it is and the counts
-    // agree, the page holds exactly this scene.
-    bool any = now.size() != sent_.size();
+    // Ids are unique: when every shown node was in sight and sent as it is,
+    // and the counts agree, the page shows exactly this scene.
+    bool any = now.size() != shown_.size();
     for (std::size_t i = 0; i < now.size(); ++i) {
       const auto was = sent_.find(now[i].id);
       changed[i] = was == sent_.end() || was->second != now[i].json;
-      any = any || changed[i];
+      any = any || changed[i] || !shown_.contains(now[i].id);
     }
     if (!any) return std::nullopt;
   }
+  if (full) sent_.clear();
   std::string out = "{\"v\":";
   version_ = ++last_version;
   out += std::to_string(version_);
@@ -253,19 +256,21 @@ std::optional<std::string> page_view::answer(std::vector<node_form> now, std::ui
     out += now[i].json;
   }
   out += "],\"gone\":[";
-  std::unordered_map<std::uint64_t, std::string> next;
+  std::unordered_set<std::uint64_t> next;
   next.reserve(now.size());
-  for (auto& f : now) next.emplace(f.id, std::move(f.json));
+  for (auto& f : now) {
+    next.insert(f.id);
+    sent_.insert_or_assign(f.id, std::move(f.json));
+  }
   first = true;
-  if (!full)
-    for (const auto& entry : sent_)
-      if (!next.contains(entry.first)) {
-        if (!first) out += ',';
-        first = false;
-        out += std::to_string(entry.first);
-      }
+  for (const std::uint64_t id : shown_)
+    if (!next.contains(id)) {
+      if (!first) out += ',';
+      first = false;
+      out += std::to_string(id);
+    }
   out += "]}";
-  sent_ = std::move(next);
+  shown_ = std::move(next);
   return out;
 }
 

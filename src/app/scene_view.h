@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/scene.h"
@@ -29,16 +30,22 @@ std::string visible_scene_json(const platform::scene& scene);
 class page_view {
  public:
   // The answer to a page that holds version `since`, as
-  // {"v":N,"full":bool,"nodes":[forms],"gone":[ids]}: every node when the page
-  // holds no version this view gave, else only the nodes whose form changed
-  // or that came into sight, and those that left it. Nothing when nothing
-  // changed since a version the page holds.
+  // {"v":N,"full":bool,"nodes":[forms],"gone":[ids]}: every shown node when
+  // the page holds no version this view gave, else only the nodes whose form
+  // differs from what the page holds (a node that comes back into sight as it
+  // left is not sent again), and the ids of those that left its sight; the
+  // page keeps those until a full answer. Nothing when nothing changed since a
+  // version the page holds.
   std::optional<std::string> answer(std::vector<node_form> now, std::uint64_t since);
   std::uint64_t version() const { return version_; }
 
  private:
-  std::uint64_t version_ = 0;  // 0: nothing sent yet
-  std::unordered_map<std::uint64_t, std::string> sent_;
+  // What a page may hold out of sight before it starts over, for a scene of n shown nodes.
+  static std::size_t max_held(std::size_t n) { return 4 * n + 4096; }
+
+  std::uint64_t version_ = 0;                            // 0: nothing sent yet
+  std::unordered_map<std::uint64_t, std::string> sent_;  // every node the page holds, in sight or not
+  std::unordered_set<std::uint64_t> shown_;              // those in its sight
 };
 
 }  // namespace app

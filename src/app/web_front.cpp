@@ -2,11 +2,15 @@
 // job to the engine and wait for its answer.
 #include "app/web_front.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <cctype>
 #include <charconv>
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <optional>
 #include <random>
@@ -28,10 +32,11 @@ constexpr auto main_thread_wait = 2s;
 // How often a waiting poll looks at the scene, and the least time between two
 // answers to one page (the page moves things smoothly in between); a tap or
 // typing gets its answer at once.
-constexpr auto check_interval = 50ms;
+constexpr auto check_interval = 100ms;
 constexpr auto answer_gap = 100ms;
 constexpr auto poll_timeout = 20s;
 constexpr std::size_t max_pages = 8;
+constexpr auto final_answers_wait = 500ms;
 constexpr std::string_view ended_answer = R"({"ok":false,"ended":true,"message":"the game has ended"})";
 
 // A page names itself with a short word of letters and digits.
@@ -108,13 +113,43 @@ bool web_front::start(std::string& error) {
   return true;
 }
 
+namespace {
+// Every connection the page's server accepted stops reading, so that the
+// server threads waiting on one for its next request (a browser keeps spare
+// connections open for seconds) finish now; answers being written still go out.
+void stop_reading_connections(int port) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+    int fd = -1;
+    const std::string name = entry.path().filename().string();
+    if (std::from_chars(name.data(), name.data() + name.size(), fd).ec != std::errc{}) continue;
+    sockaddr_storage own{}, peer{};
+    socklen_t own_size = sizeof own, peer_size = sizeof peer;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&own), &own_size) != 0) continue;  // not a socket
+    int own_port = -1;
+    if (own.ss_family == AF_INET) own_port = ntohs(reinterpret_cast<const sockaddr_in*>(&own)->sin_port);
+    if (own.ss_family == AF_INET6) own_port = ntohs(reinterpret_cast<const sockaddr_in6*>(&own)->sin6_port);
+    // Accepted connections have the server's port on this side and a peer.
+    if (own_port != port || getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peer_size) != 0) continue;
+    shutdown(fd, SHUT_RD);
+  }
+}
+}  // namespace
+
 void web_front::stop() {
   {
     std::lock_guard lock(pages_mutex_);
     stopping_ = true;
   }
   pages_wake_.notify_all();  // the waiting polls answer that the game has ended
+  {
+    // Their answers are written before the connections stop reading (a connection that reads
+    // nothing more looks closed to the server, which would then not write).
+    std::unique_lock lock(pages_mutex_);
+    pages_wake_.wait_for(lock, final_answers_wait, [this] { return answering_.empty(); });
+  }
   if (server_) server_->stop();
+  if (port_ != 0 && thread_.joinable()) stop_reading_connections(port_);
   if (thread_.joinable()) thread_.join();
 }
 
@@ -131,10 +166,12 @@ auto web_front::on_main_thread(Fn fn) -> std::optional<decltype(fn())> {
   return future.get();
 }
 
-void web_front::nudge() {
+void web_front::nudge(std::shared_ptr<const std::vector<node_form>> scene_after) {
   {
     std::lock_guard lock(pages_mutex_);
     ++nudges_;
+    after_tap_ = std::move(scene_after);
+    after_tap_nudge_ = nudges_;
   }
   pages_wake_.notify_all();
 }
@@ -157,7 +194,14 @@ std::string web_front::poll(const std::string& page, std::uint64_t since) {
   const auto deadline = std::chrono::steady_clock::now() + poll_timeout;
   for (;;) {
     if (stopping_) return std::string(ended_answer);
-    auto forms = on_main_thread([this] { return visible_nodes(scene_); });
+    std::optional<std::vector<node_form>> forms;
+    {
+      // The scene as a tap left it, when this page has not had it yet: no second wait for the main thread.
+      std::lock_guard lock(pages_mutex_);
+      if (!page.empty() && after_tap_ && after_tap_nudge_ == nudges_ && page_named(page).nudges_seen != nudges_)
+        forms = *after_tap_;
+    }
+    if (!forms) forms = on_main_thread([this] { return visible_nodes(scene_); });
     if (!forms) return std::string(ended_answer);
     std::unique_lock lock(pages_mutex_);
     if (page.empty()) return *page_view{}.answer(std::move(*forms), 0);  // a one-off look
@@ -185,6 +229,8 @@ std::string web_front::poll(const std::string& page, std::uint64_t since) {
 void web_front::routes() {
   auto& s = *server_;
   s.set_payload_max_length(max_body_bytes);
+  // Answers go out at once, not after the page's acknowledgement of their headers.
+  s.set_tcp_nodelay(true);
 
   s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     res.set_header("X-Content-Type-Options", "nosniff");
@@ -207,7 +253,17 @@ void web_front::routes() {
     });
   }
 
+  // Called once an answer is written: a poll is over.
+  s.set_logger([this](const httplib::Request& req, const httplib::Response&) {
+    std::lock_guard lock(pages_mutex_);
+    if (answering_.erase(&req) != 0) pages_wake_.notify_all();
+  });
+
   s.Get("/api/scene", [this](const httplib::Request& req, httplib::Response& res) {
+    {
+      std::lock_guard lock(pages_mutex_);
+      answering_.insert(&req);
+    }
     const std::string page = req.get_param_value("page");
     if (!valid_page_name(page)) return reply(res, {400, "a page names itself with up to 32 letters and digits"});
     std::uint64_t since = 0;
@@ -222,15 +278,17 @@ void web_front::routes() {
     const auto body = parse_body(req, res);
     if (!body) return;
     const auto id = (*body)["id"].get<std::uint64_t>();
-    const auto done = on_main_thread([this, id]() -> answer {
+    auto after = std::make_shared<std::vector<node_form>>();
+    const auto done = on_main_thread([this, id, after]() -> answer {
       platform::node* n = scene_.find(id);
       if (!n) return {404, "no such node"};
       auto* b = n->get<platform::button>();
       if (!b) return {400, "not a button"};
       if (!b->tap()) return {409, "this control cannot be tapped now"};
+      *after = visible_nodes(scene_);
       return {200, ""};
     });
-    nudge();
+    nudge(done && done->status == 200 ? std::move(after) : nullptr);
     reply(res, done.value_or(answer{503, "the game is not running"}));
   });
 

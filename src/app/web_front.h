@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "app/scene_view.h"
 #include "platform/engine.h"
@@ -56,8 +57,9 @@ class web_front {
   // The answer to a page's poll: what changed since the version it holds,
   // once there is something (or after the poll's time is up).
   std::string poll(const std::string& page, std::uint64_t since);
-  // After a tap or typing: the next poll answers at once.
-  void nudge();
+  // After a tap or typing: the next poll answers at once, from the scene as
+  // the tap left it when there is one.
+  void nudge(std::shared_ptr<const std::vector<node_form>> scene_after = nullptr);
 
   struct page_state {
     page_view view;
@@ -77,8 +79,11 @@ class web_front {
 
   std::mutex pages_mutex_;
   std::condition_variable pages_wake_;
-  std::uint64_t nudges_ = 0;           // under pages_mutex_
-  std::list<std::string> page_order_;  // most recently polled first
+  std::uint64_t nudges_ = 0;                                 // under pages_mutex_
+  std::shared_ptr<const std::vector<node_form>> after_tap_;  // under pages_mutex_
+  std::uint64_t after_tap_nudge_ = 0;                        // the nudge it came with
+  std::unordered_set<const void*> answering_;                // polls whose answers are not written yet
+  std::list<std::string> page_order_;                        // most recently polled first
   std::unordered_map<std::string, page_state> pages_;
 };
 

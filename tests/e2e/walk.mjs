@@ -151,16 +151,24 @@ try {
   await page.locator('div[data-name="b44"] > button').click();
   await page.getByText(/签到成功/).first().waitFor({ timeout: 5000 });
 
-  // Ctrl-C saves and quits; the save holds the new name and the sign-in.
-  await browser.close();
-  browser = undefined;
+  // A page opened without the token says what to open instead.
+  const stranger = await browser.newPage({ viewport: { width: 390, height: 844 } });
+  await stranger.goto(url.origin + "/");
+  await stranger.locator('#notice[data-kind="token"]').getByText(/终端里显示的地址/).waitFor({ timeout: 5000 });
+  await stranger.close();
+
+  // Ctrl-C saves and quits, and the open page says at once that the game has ended;
+  // the save holds the new name and the sign-in.
   run.game.kill("SIGINT");
+  await page.locator('#notice[data-kind="ended"]').getByText(/游戏已经结束/).waitFor({ timeout: 3000 });
+  await page.screenshot({ path: join(shots, "e2e-ended.png") });
   const { code } = await run.exited;
   if (code !== 0) fail(`xianlu exited with ${code} after SIGINT`);
   const saved = readSave(dataDir);
   if (saved.juse.name !== "李逍遥") fail("the save does not hold the new name");
   if (saved.qiandao_Cs !== "1") fail(`the save holds ${saved.qiandao_Cs} sign-ins, not 1`);
-  console.log("e2e: PASS (page served, tap, typing, toast, travel, menu page, mine battle, sign-in, save on exit; screenshots in build/)");
+  console.log("e2e: PASS (page served, tap, typing, toast, travel, menu page, mine battle, sign-in, no-token notice, " +
+    "ended notice, save on exit; screenshots in build/)");
 } catch (e) {
   if (!process.exitCode) console.error(`e2e: FAIL ${e.message}\n${run.log()}`);
   process.exitCode = 1;

@@ -142,6 +142,7 @@ function makeEntry(data) {
   return { data: null, el, content: {}, parent: null, placedClass: "" };
 }
 
+
 function ensureContent(entry, key, make) {
   let c = entry.content[key];
   if (!c) {
@@ -248,10 +249,14 @@ function drawFigure(entry, d) {
   const anim = d.figure.animation || "";
   if (entry.figAnim !== anim) {
     entry.figAnim = anim;
-    el.classList.remove("breathe", "lunge");
-    void el.offsetWidth;  // restart the keyframes
-    if (/^(atk|attack)/.test(anim)) el.classList.add("lunge");
-    else if (anim) el.classList.add("breathe");
+    const attack = /^(atk|attack)/.test(anim);
+    el.classList.toggle("breathe", !attack && !!anim);
+    // A lunge toward the other side and back; played by the page, no layout forced.
+    if (attack) {
+      const toward = x < 0 ? 1 : -1;
+      el.animate([{ transform: "translateX(0)" }, { transform: `translateX(${toward * 90}px)`, offset: 0.4 },
+        { transform: "translateX(0)" }], { duration: 400, easing: "ease-out" });
+    }
   }
 }
 
@@ -411,30 +416,63 @@ function removeEntry(id) {
   nodes.delete(id);
 }
 
-// Children in the order the scene holds them; panels that open and close sit
-// in the overlay layer, over the screen.
+// Children in the order the scene holds them; those no longer listed leave
+// (the page keeps them for when they come back). Panels that open and close
+// sit in the overlay layer instead, over the screen.
 function arrange(entry) {
   const el = entry.el;
-  let ref = Array.from(el.children).find((ch) => !ch.classList.contains("c")) || null;
+  const listed = new Set();
+  let ref = el.firstElementChild;
+  while (ref && ref.classList.contains("c")) ref = ref.nextElementSibling;
   for (const id of entry.data.children) {
     const child = nodes.get(id);
-    if (!child) continue;
-    if (child.data.overlay) {
-      if (!child.wrap) {
-        child.wrap = document.createElement("div");
-        child.wrap.className = "backdrop";
-        child.wrap.dataset.name = child.data.name;
-        child.wrap.appendChild(child.el);
-      }
-      if (child.wrap.parentNode !== overlayLayer) overlayLayer.appendChild(child.wrap);
-      continue;
-    }
+    if (!child || child.data.overlay) continue;
+    listed.add(child.el);
     if (child.el === ref) {
-      ref = ref.nextSibling;
+      ref = ref.nextElementSibling;
     } else {
       el.insertBefore(child.el, ref);
     }
   }
+  for (let c = ref; c; ) {
+    const next = c.nextElementSibling;
+    if (!c.classList.contains("c") && !listed.has(c)) c.remove();
+    c = next;
+  }
+}
+
+// The panels in sight: every overlay reachable from the root through the
+// children the scene lists.
+function arrangeOverlays() {
+  const inSight = new Set();
+  const walk = (id) => {
+    const entry = nodes.get(id);
+    if (!entry) return;
+    if (entry.data.overlay) inSight.add(entry);
+    for (const c of entry.data.children) walk(c);
+  };
+  if (rootId !== null) walk(rootId);
+  let changed = false;
+  for (const entry of inSight) {
+    if (!entry.wrap) {
+      entry.wrap = document.createElement("div");
+      entry.wrap.className = "backdrop";
+      entry.wrap.dataset.name = entry.data.name;
+      entry.wrap.appendChild(entry.el);
+    }
+    if (entry.wrap.parentNode !== overlayLayer) {
+      overlayLayer.appendChild(entry.wrap);
+      changed = true;
+    }
+  }
+  for (const wrap of Array.from(overlayLayer.children)) {
+    const entry = nodes.get(Number(wrap.firstChild.dataset.id));
+    if (!entry || !inSight.has(entry)) {
+      wrap.remove();
+      changed = true;
+    }
+  }
+  return changed;
 }
 
 // A panel's card: its rectangle in its parent's box when it has one, kept
@@ -478,20 +516,28 @@ function apply(answer) {
     const keep = new Set(answer.nodes.map((n) => n.id));
     for (const id of Array.from(nodes.keys())) if (!keep.has(id)) removeEntry(id);
   }
-  for (const id of answer.gone || []) removeEntry(id);
+  // What left the sight is kept: only the top of each hidden part leaves its parent.
+  const gone = new Set(answer.gone || []);
+  for (const id of gone) {
+    const entry = nodes.get(id);
+    if (entry && !entry.data.overlay && !gone.has(entry.parent)) entry.el.remove();
+  }
   const touched = [];
+  const fresh = [];
   for (const d of answer.nodes) {
     let entry = nodes.get(d.id);
     if (!entry) {
       entry = makeEntry(d);
-      entry.fresh = true;
+      fresh.push(entry);
       nodes.set(d.id, entry);
     }
     if (d.parent === undefined) rootId = d.id;
     patch(entry, d);
     touched.push(entry);
   }
-  canvas.classList.toggle("flow", placedCount === 0);
+  const flow = placedCount === 0;
+  const flowChanged = canvas.classList.contains("flow") !== flow;
+  canvas.classList.toggle("flow", flow);
   // Placement reads the parent's layout, so a parent's change re-places its children.
   const replace = new Set(touched);
   for (const entry of touched)
@@ -503,14 +549,17 @@ function apply(answer) {
   const root = rootId !== null ? nodes.get(rootId) : null;
   if (root && root.el.parentNode !== canvas) canvas.insertBefore(root.el, canvas.firstChild);
   for (const entry of touched) arrange(entry);
-  for (const entry of touched) {
-    if (entry.fresh) {
-      // Fresh elements take their first place at once; later changes glide.
-      entry.fresh = false;
-      requestAnimationFrame(() => entry.el.classList.add("glide"));
-    }
-  }
-  fit();
+  if (flow)
+    for (const entry of touched)
+      entry.el.classList.toggle("holds-buttons", entry.data.children.some((id) => {
+        const child = nodes.get(id);
+        return child && child.data.button && !child.data.overlay;
+      }));
+  const overlaysMoved = arrangeOverlays() || touched.some((e) => e.data.overlay);
+  // Fresh elements take their first place at once; later changes glide.
+  if (fresh.length) requestAnimationFrame(() => { for (const e of fresh) e.el.classList.add("glide"); });
+  if (flowChanged) fit();
+  else if (overlaysMoved) placeOverlays();
 }
 
 // ---------------------------------------------------------------- motion
@@ -519,11 +568,13 @@ function apply(answer) {
 const flights = new Map();
 
 function motion(entry, before, d) {
-  // A hit: the figure nearest to the hit effect flashes and shakes.
+  // A hit: a burst where the hit effect is, and the figure nearest to it flashes and shakes.
   if (d.animator && before && before.animator && d.animator.starts !== before.animator.starts) {
-    entry.el.classList.remove("burst");
-    void entry.el.offsetWidth;
-    entry.el.classList.add("burst");
+    const burst = document.createElement("div");
+    burst.className = "burst";
+    entry.el.appendChild(burst);
+    burst.animate([{ transform: "scale(.3)", opacity: 1 }, { transform: "scale(1.4)", opacity: 0 }],
+      { duration: 300, easing: "ease-out" }).finished.then(() => burst.remove(), () => burst.remove());
     const parent = nodes.get(d.parent);
     const at = d.pos || [0, 0];
     let nearest = null, best = Infinity;
@@ -536,9 +587,11 @@ function motion(entry, before, d) {
     }
     if (nearest && nearest.content.fig) {
       const f = nearest.content.fig;
-      f.classList.remove("hit");
-      void f.offsetWidth;
-      f.classList.add("hit");
+      f.animate([{ transform: "translateX(0)" }, { transform: "translateX(-10px)" }, { transform: "translateX(9px)" },
+        { transform: "translateX(-6px)" }, { transform: "translateX(4px)" }, { transform: "translateX(0)" }],
+        { duration: 320 });
+      f.firstChild.animate([{ filter: "brightness(3) saturate(0)" }, { filter: "brightness(1.6) sepia(1) hue-rotate(-40deg)" },
+        { filter: "none" }], { duration: 320 });
     }
   }
   if (d.flight) {
@@ -577,6 +630,7 @@ function frame(now) {
     const dy = 2 * u * (f.via[1] - f.from[1]) + 2 * t * (f.to[1] - f.via[1]);
     const angle = Math.atan2(dy, dx) * 180 / Math.PI;
     f.entry.el.style.transform = `translate(${at(0)}px, ${-at(1)}px) rotate(${-angle}deg)`;
+    if (t >= 1) flights.delete(id);  // it waits on the end point until the game hides it
   }
   if (flights.size) ensureFrames();
 }
@@ -603,11 +657,9 @@ function showNotice(kind) {
 
 async function follow() {
   if (!token) return showNotice("token");
-  let failures = 0;
   for (;;) {
     try {
       const answer = await api(`/api/scene?page=${pageName}&since=${version}`);
-      failures = 0;
       if (notice.dataset.kind === "lost") notice.hidden = true;
       if (answer.v !== version || answer.nodes.length) {
         apply(answer);
@@ -616,11 +668,12 @@ async function follow() {
     } catch (e) {
       if (e.status === 403) return showNotice("token");
       if (e.ended) return showNotice("ended");
-      failures += 1;
-      if (failures >= 2) showNotice("lost");
+      // The game runs on this machine: no answer at all means it is gone.
+      showNotice("lost");
       await new Promise((r) => setTimeout(r, 1000));
     }
   }
 }
 
+fit();
 follow();
