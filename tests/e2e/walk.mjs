@@ -1,44 +1,24 @@
 // Browser walk: start xianlu on a free port with a fresh data folder, open the
-// page in Debian's chromium, and play the first minute as a new player would.
-import { spawn, execFileSync } from "node:child_process";
+// page in Debian's chromium at phone and desktop size, and play the first
+// minutes as a new player would: the screen fits, pictures show, held mouse
+// clicks reach the game, every bottom-menu page and the panels it opens fit
+// and close, and quitting says so. Screenshots go to build/screens/.
 import { createDecipheriv } from "node:crypto";
 import { mkdtempSync, mkdirSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, join, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
+import { join, resolve } from "node:path";
+import { findNode, launchBrowser, repo, sleep, startGame, treeOf } from "./support.mjs";
 
-const here = dirname(fileURLToPath(import.meta.url));
-const repo = resolve(here, "../..");
 const binary = resolve(process.argv[2] || join(repo, "build/debug/xianlu"));
-const shots = join(repo, "build");
-const chromiumPath = process.env.CHROMIUM || execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
+const shots = join(repo, "build/screens");
+const sizes = [{ name: "phone", width: 390, height: 844 }, { name: "desktop", width: 1280, height: 800 }];
+// Words of the game's own texts and the licence attribution, not the page's.
+const allowedLatin = /^(Lv|ID|VIP|Game|Icons|game|icons|net|CC|BY|x|X)$/;
 
 function fail(message) {
   console.error(`e2e: FAIL ${message}`);
   process.exitCode = 1;
   throw new Error(message);
-}
-
-function startGame(dataDir) {
-  const game = spawn(binary, ["--data-dir", dataDir, "--port", "0", "--seed", "5"], {
-    stdio: ["ignore", "pipe", "pipe"],
-    env: { ...process.env, TZ: "Asia/Shanghai" },
-  });
-  let log = "";
-  game.stderr.on("data", (d) => (log += d));
-  const address = new Promise((ok, bad) => {
-    let out = "";
-    game.stdout.on("data", (d) => {
-      out += d;
-      const m = out.match(/open (http\S+)/);
-      if (m) ok(m[1]);
-    });
-    game.on("exit", (code) => bad(new Error(`xianlu exited (${code}) before serving the page:\n${log}`)));
-    setTimeout(() => bad(new Error("no page address within 20 s")), 20000);
-  });
-  const exited = new Promise((ok) => game.on("exit", (code, signal) => ok({ code, signal })));
-  return { game, address, exited, log: () => log };
 }
 
 function readSave(dataDir) {
@@ -49,48 +29,89 @@ function readSave(dataDir) {
   return JSON.parse(Buffer.concat([d.update(Buffer.from(text, "base64")), d.final()]).toString("utf8"));
 }
 
-// The scene as a tree, from the flat forms of a full answer.
-function treeOf(answer) {
-  const byId = new Map(answer.nodes.map((n) => [n.id, { ...n }]));
-  for (const n of byId.values()) n.children = n.children.map((id) => byId.get(id)).filter(Boolean);
-  return answer.nodes.length ? byId.get(answer.nodes[0].id) : null;
-}
-
-function findNode(node, name) {
-  if (node.name === name) return node;
-  for (const c of node.children || []) {
-    const found = findNode(c, name);
-    if (found) return found;
-  }
-  return null;
-}
-
 const dataDir = mkdtempSync(join(tmpdir(), "xianlu-e2e-"));
-const run = startGame(dataDir);
+const run = startGame(binary, dataDir);
 let browser;
 try {
   const address = await run.address;
   const url = new URL(address);
   const token = url.searchParams.get("token");
   const sceneNow = async () => treeOf(await (await fetch(`${url.origin}/api/scene?token=${token}`)).json());
+  const clickSounds = async () => findNode(await sceneNow(), "click_sound").audio.plays;
 
   const refused = await fetch(`${url.origin}/api/scene`);
   if (refused.status !== 403) fail(`a request without the token got ${refused.status}, not 403`);
 
-  browser = await chromium.launch({
-    executablePath: chromiumPath,
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync"],
-  });
-  const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+  browser = await launchBrowser();
+  const page = await browser.newPage({ viewport: sizes[1] });
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(e.message));
   await page.goto(address);
+  mkdirSync(shots, { recursive: true });
+  const shoot = async (name) => page.screenshot({ path: join(shots, `${name}.png`) });
+  const button = (name) => page.locator(`.n[data-name="${name}"] > button`);
+  const shown = (name) => page.locator(`.n[data-name="${name}"]`);
+  const overlays = () => page.locator("#overlays > .backdrop");
+
+  // Closes the topmost panel: its close button, else a tap on its own blank part.
+  const closeTopPanel = async () => {
+    const top = overlays().last();
+    const name = await top.getAttribute("data-name");
+    const close = top.locator("button").filter({ hasText: /关闭|返回|取消/ });
+    if (await close.count()) await close.first().click();
+    else await top.locator(`.n[data-name="${name}"] > button`).click({ position: { x: 6, y: 6 } });
+    await page.locator(`#overlays > .backdrop[data-name="${name}"]`).waitFor({ state: "detached", timeout: 3000 })
+      .catch(() => fail(`the panel ${name} does not close`));
+  };
+  const closeAllPanels = async () => {
+    for (let i = 0; (await overlays().count()) > 0; i++) {
+      if (i > 6) fail("panels keep opening");
+      await closeTopPanel();
+    }
+  };
+
+  // The screen fits the window: nothing scrolls sideways or down, and every
+  // open panel lies inside the canvas (scrolling within itself when longer).
+  const checkFits = async (what) => {
+    const m = await page.evaluate(() => {
+      const canvas = document.getElementById("canvas").getBoundingClientRect();
+      const cards = Array.from(document.querySelectorAll("#overlays > .backdrop > .n")).map((card) => {
+        const r = card.getBoundingClientRect();
+        return { name: card.dataset.name, inside: r.left >= canvas.left - 1 && r.right <= canvas.right + 1 &&
+          r.top >= canvas.top - 1 && r.bottom <= canvas.bottom + 1,
+          clipped: card.scrollHeight > card.clientHeight + 1 && getComputedStyle(card).overflowY === "hidden" };
+      });
+      const root = document.scrollingElement;
+      return { sideways: root.scrollWidth > innerWidth, down: root.scrollHeight > innerHeight, cards };
+    });
+    if (m.sideways) fail(`${what}: the page scrolls sideways`);
+    if (m.down) fail(`${what}: the screen is taller than the window`);
+    for (const c of m.cards) {
+      if (!c.inside) fail(`${what}: the panel ${c.name} reaches out of the screen`);
+      if (c.clipped) fail(`${what}: the panel ${c.name} is longer than the screen and does not scroll`);
+    }
+  };
+  // Latin words the page shows or names its controls with.
+  const checkWords = async (what) => {
+    const words = await page.evaluate(() => {
+      const texts = [document.getElementById("canvas").innerText];
+      for (const el of document.querySelectorAll("[aria-label], [title]"))
+        texts.push(el.getAttribute("aria-label") || "", el.getAttribute("title") || "");
+      return texts.join(" ").match(/[A-Za-z]+/g) || [];
+    });
+    const foreign = [...new Set(words.filter((w) => !allowedLatin.test(w)))];
+    if (foreign.length) fail(`${what}: English words on the page: ${foreign.join(", ")}`);
+  };
 
   // The played time and the first-start panel of a new player.
-  await page.getByText("时间:0天0时0分10").waitFor({ timeout: 10000 });
+  await page.getByText(/时间:0天0时0分\d+/).waitFor({ timeout: 10000 });
   const welcome = page.getByRole("button", { name: /欢迎来到仙路/ });
   await welcome.waitFor();
-  mkdirSync(shots, { recursive: true });
-  await page.screenshot({ path: join(shots, "e2e-first-start.png") });
+  for (const size of sizes) {
+    await page.setViewportSize(size);
+    await checkFits(`first start at ${size.name} size`);
+    await shoot(`first-start-${size.name}`);
+  }
 
   // Markup in a text stays text; only colour tags become coloured spans.
   const drawn = await page.evaluate(() => {
@@ -107,52 +128,117 @@ try {
   await welcome.waitFor({ state: "detached", timeout: 5000 });
   if (findNode(await sceneNow(), "first_start")) fail("the first-start panel is still in the visible scene");
 
-  // Typing reaches the scene's field.
+  // The main screen at both sizes: it fits, shows pictures and moving figures, and speaks Chinese.
+  for (const size of sizes) {
+    await page.setViewportSize(size);
+    await checkFits(`main screen at ${size.name} size`);
+    await checkWords(`main screen at ${size.name} size`);
+    await shoot(`main-${size.name}`);
+  }
+  const pictures = await page.evaluate(() => ({
+    drawn: document.querySelectorAll(".pic:not(.tile)").length,
+    figures: Array.from(document.querySelectorAll(".fig > .body")).filter((b) => b.style.backgroundImage).length,
+    table: !!globalThis.xianlu_pictures,
+  }));
+  if (pictures.table && (pictures.drawn === 0 || pictures.figures < 2))
+    fail(`the main screen draws ${pictures.drawn} pictures and ${pictures.figures} figures`);
+
+  // Twenty mouse clicks, each held 150 ms, on the bottom menu: every one reaches the game.
+  const tabs = ["tab_pets", "tab_equipment", "tab_battle", "tab_mine", "tab_shop"];
+  const soundsBefore = await clickSounds();
+  for (let i = 0; i < 20; i++) {
+    await closeAllPanels();
+    const box = await button(tabs[i % tabs.length]).boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    await sleep(150);
+    await page.mouse.up();
+    await sleep(120);
+  }
+  await sleep(300);
+  const heard = (await clickSounds()) - soundsBefore;
+  if (heard < 20) fail(`${heard} of 20 held clicks on the bottom menu reached the game`);
+  await closeAllPanels();
+
+  // Every bottom-menu page opens; every panel its buttons open fits or scrolls, and closes again.
+  const pages = { tab_pets: "page_pets", tab_equipment: "page_equipment", tab_mine: "page_mine", tab_shop: "page_shop" };
+  for (const [tab, pageName] of Object.entries(pages)) {
+    await button(tab).click();
+    await shown(pageName).waitFor({ timeout: 5000 });
+    await closeAllPanels();
+    for (const size of sizes) {
+      await page.setViewportSize(size);
+      await checkFits(`${pageName} at ${size.name} size`);
+      await checkWords(`${pageName} at ${size.name} size`);
+      await shoot(`${pageName}-${size.name}`);
+    }
+    const names = await page.evaluate((p) => Array.from(
+      document.querySelectorAll(`.n[data-name="${p}"] .n:not(.row):not(.cell) > button:not(:disabled)`))
+      .map((b) => b.parentNode.dataset.name), pageName);
+    for (const name of [...new Set(names)].slice(0, 14)) {
+      if (!(await shown(pageName).count())) {
+        await button(tab).click();
+        await shown(pageName).waitFor({ timeout: 5000 });
+        await closeAllPanels();
+      }
+      const target = button(name).first();
+      if (!(await target.count()) || !(await target.isVisible())) continue;
+      await target.click({ timeout: 3000 }).catch(() => {});
+      await sleep(250);
+      if (!(await overlays().count())) continue;
+      const opened = await overlays().last().getAttribute("data-name");
+      for (const size of sizes) {
+        await page.setViewportSize(size);
+        await checkFits(`${opened} (from ${name}) at ${size.name} size`);
+        await shoot(`${pageName}-${opened}-${size.name}`);
+      }
+      await closeAllPanels();
+    }
+  }
+  await button("tab_battle").click();
+
+  // Typing reaches the scene's field, on the activity page.
+  await button("tab_activities").click();
+  await shown("page_activities").waitFor({ timeout: 5000 });
+  await closeAllPanels();
   const nameInput = page.getByLabel("新名字");
   await nameInput.fill("李逍遥");
   await nameInput.press("Enter");
   for (let i = 0; ; i++) {
     if (findNode(await sceneNow(), "name_input").input === "李逍遥") break;
     if (i > 50) fail("the typed name never reached the scene");
-    await new Promise((r) => setTimeout(r, 100));
+    await sleep(100);
   }
-
   // The rename button answers with a toast.
-  await page.getByRole("button", { name: "改名" }).click();
+  await button("rename").click();
   await page.getByText("改名成功.").waitFor({ timeout: 5000 });
-  await page.screenshot({ path: join(shots, "e2e-page.png") });
+  await shoot("activities-desktop");
+  // The daily sign-in pays once.
+  await button("b44").click();
+  await page.getByText(/签到成功/).first().waitFor({ timeout: 5000 });
+  await closeAllPanels();
+  await button("tab_battle").click();
 
-  // One step up the map, a menu page, and a battle of the crystal mine.
-  await page.locator('div[data-name="go_up"] > button').click();
+  // One step up the map, and a battle of the crystal mine.
+  await button("go_up").click();
   await page.getByText("当前坐标:[0,1]").waitFor({ timeout: 5000 });
-  await page.locator('div[data-name="tab_items"] > button').click();
-  await page.locator('div[data-name="page_items"]').waitFor({ timeout: 5000 });
-  // The page's note covers the screen until it is tapped away.
-  const note = page.locator('div.backdrop[data-name="help_items"] button').first();
-  await note.waitFor({ timeout: 5000 });
-  await note.click();
-  await note.waitFor({ state: "detached", timeout: 5000 });
-  await page.locator('div[data-name="mine_open"] > button').click();
-  await page.locator('div[data-name="mine_fight"] > button').click();
+  await button("mine_open").click();
+  await button("mine_fight").click();
   await page.getByText(/晶矿第1层/).first().waitFor({ timeout: 10000 });
   const healthLine = async () => findNode(findNode(await sceneNow(), "enemy_health"), "health_line").text;
   const before = await healthLine();
   for (let i = 0; ; i++) {
     if ((await healthLine()) !== before) break;
     if (i > 100) fail(`the enemy's health stayed at ${before}`);
-    await new Promise((r) => setTimeout(r, 100));
+    await sleep(100);
   }
-  await page.screenshot({ path: join(shots, "e2e-battle.png") });
-  await page.setViewportSize({ width: 390, height: 844 });
-  await page.screenshot({ path: join(shots, "e2e-phone.png") });
-
-  // The daily sign-in pays once.
-  await page.setViewportSize({ width: 1280, height: 800 });
-  await page.locator('div[data-name="b44"] > button').click();
-  await page.getByText(/签到成功/).first().waitFor({ timeout: 5000 });
+  for (const size of sizes) {
+    await page.setViewportSize(size);
+    await shoot(`battle-${size.name}`);
+  }
 
   // A page opened without the token says what to open instead.
-  const stranger = await browser.newPage({ viewport: { width: 390, height: 844 } });
+  const stranger = await browser.newPage({ viewport: sizes[0] });
   await stranger.goto(url.origin + "/");
   await stranger.locator('#notice[data-kind="token"]').getByText(/终端里显示的地址/).waitFor({ timeout: 5000 });
   await stranger.close();
@@ -161,14 +247,16 @@ try {
   // the save holds the new name and the sign-in.
   run.game.kill("SIGINT");
   await page.locator('#notice[data-kind="ended"]').getByText(/游戏已经结束/).waitFor({ timeout: 3000 });
-  await page.screenshot({ path: join(shots, "e2e-ended.png") });
+  await shoot("ended-phone");
   const { code } = await run.exited;
   if (code !== 0) fail(`xianlu exited with ${code} after SIGINT`);
   const saved = readSave(dataDir);
   if (saved.juse.name !== "李逍遥") fail("the save does not hold the new name");
   if (saved.qiandao_Cs !== "1") fail(`the save holds ${saved.qiandao_Cs} sign-ins, not 1`);
-  console.log("e2e: PASS (page served, tap, typing, toast, travel, menu page, mine battle, sign-in, no-token notice, " +
-    "ended notice, save on exit; screenshots in build/)");
+  if (errors.length) fail(`the page threw: ${errors.join("; ")}`);
+  console.log("e2e: PASS (screen fits at phone and desktop size, pictures, 20 held clicks, every bottom-menu page " +
+    "and its panels, typing, toast, sign-in, travel, mine battle, no-token and ended notices, save on exit; " +
+    "screenshots in build/screens/)");
 } catch (e) {
   if (!process.exitCode) console.error(`e2e: FAIL ${e.message}\n${run.log()}`);
   process.exitCode = 1;

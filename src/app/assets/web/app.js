@@ -73,6 +73,18 @@ function richText(text) {
   return out;
 }
 
+// How wide the longest line of a text is, in full-width characters (a letter or digit is about half
+// one), so that its font can shrink to fit its box.
+function lineWidth(text) {
+  let widest = 0;
+  for (const line of plainText(text).split("\n")) {
+    let w = 0;
+    for (const ch of line) w += ch.charCodeAt(0) > 0x2e80 ? 1 : 0.56;
+    widest = Math.max(widest, w);
+  }
+  return Math.max(1, widest).toFixed(2);
+}
+
 // The text without its colour tags, for accessible names.
 function plainText(text) {
   return (text || "").replace(/<color=#[0-9a-fA-F]{6,8}>|<\/color>/g, "");
@@ -273,10 +285,11 @@ function drawText(entry, d) {
   });
   // A short value gets its label in front ("血瓶 20"); longer texts carry their own words.
   const showLabel = d.label && d.text.length <= 12 && d.text !== "" && !plainText(d.text).includes(d.label) &&
-    !/[:：]/.test(d.text);
+    !/[:：]/.test(d.text) && !d.gradient;
   el.firstChild.textContent = showLabel ? d.label : "";
   setRich(el.lastChild, d.text, entry.textShown);
   entry.textShown = d.text;
+  el.style.setProperty("--chars", lineWidth((showLabel ? d.label + " " : "") + d.text));
   el.style.color = d.tint || "";
   if (d.gradient) {
     el.lastChild.style.backgroundImage = `linear-gradient(${d.gradient[0]}, ${d.gradient[1]})`;
@@ -301,11 +314,18 @@ function drawButton(entry, d) {
   if (entry.caption !== caption) {
     entry.caption = caption;
     b.replaceChildren(richText(caption));
+    b.style.setProperty("--chars", lineWidth(caption));
   }
-  const name = caption ? "" : d.label || d.name;
+  const name = caption ? "" : d.label || labelAbove(d);
   if (name) b.setAttribute("aria-label", name); else b.removeAttribute("aria-label");
   if (caption && d.label && plainText(caption) !== d.label) b.title = d.label; else b.removeAttribute("title");
   if (d.tint) b.style.color = d.tint;
+}
+
+// What a player calls a control without words of its own: its nearest named holder.
+function labelAbove(d) {
+  for (let p = nodes.get(d.parent); p && p.data; p = nodes.get(p.data.parent)) if (p.data.label) return p.data.label;
+  return "";
 }
 
 function drawInput(entry, d) {
@@ -326,7 +346,7 @@ function drawInput(entry, d) {
   });
   const [label, input] = holder.children;
   label.textContent = d.label || "";
-  input.setAttribute("aria-label", d.label || d.name);
+  input.setAttribute("aria-label", d.label || labelAbove(d));
   input.disabled = !d.typable;
   // What the player is typing wins over the game's copy until the field is left.
   if (document.activeElement !== input && !pendingTyping.has(d.id) && input.value !== d.input) input.value = d.input;
