@@ -52,6 +52,11 @@ try {
   const button = (name) => page.locator(`.n[data-name="${name}"] > button`);
   const shown = (name) => page.locator(`.n[data-name="${name}"]`);
   const overlays = () => page.locator("#overlays > .backdrop");
+  // A new window size, once the page has fitted its canvas to it.
+  const resize = async (size) => {
+    await page.setViewportSize(size);
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  };
 
   // Closes the topmost panel: its close button, else a tap on its own blank part.
   const closeTopPanel = async () => {
@@ -108,7 +113,7 @@ try {
   const welcome = page.getByRole("button", { name: /欢迎来到仙路/ });
   await welcome.waitFor();
   for (const size of sizes) {
-    await page.setViewportSize(size);
+    await resize(size);
     await checkFits(`first start at ${size.name} size`);
     await shoot(`first-start-${size.name}`);
   }
@@ -130,18 +135,17 @@ try {
 
   // The main screen at both sizes: it fits, shows pictures and moving figures, and speaks Chinese.
   for (const size of sizes) {
-    await page.setViewportSize(size);
+    await resize(size);
     await checkFits(`main screen at ${size.name} size`);
     await checkWords(`main screen at ${size.name} size`);
     await shoot(`main-${size.name}`);
   }
-  const pictures = await page.evaluate(() => ({
+  const pictures = () => page.evaluate(() => ({
     drawn: document.querySelectorAll(".pic:not(.tile)").length,
     figures: Array.from(document.querySelectorAll(".fig > .body")).filter((b) => b.style.backgroundImage).length,
-    table: !!globalThis.xianlu_pictures,
   }));
-  if (pictures.table && (pictures.drawn === 0 || pictures.figures < 2))
-    fail(`the main screen draws ${pictures.drawn} pictures and ${pictures.figures} figures`);
+  const onMain = await pictures();
+  if (onMain.figures < 2) fail(`the main screen draws ${onMain.figures} of its two figures`);
 
   // Twenty mouse clicks, each held 150 ms, on the bottom menu: every one reaches the game.
   const tabs = ["tab_pets", "tab_equipment", "tab_battle", "tab_mine", "tab_shop"];
@@ -166,8 +170,9 @@ try {
     await button(tab).click();
     await shown(pageName).waitFor({ timeout: 5000 });
     await closeAllPanels();
+    if ((await pictures()).drawn === 0) fail(`${pageName} draws no pictures`);
     for (const size of sizes) {
-      await page.setViewportSize(size);
+      await resize(size);
       await checkFits(`${pageName} at ${size.name} size`);
       await checkWords(`${pageName} at ${size.name} size`);
       await shoot(`${pageName}-${size.name}`);
@@ -188,7 +193,7 @@ try {
       if (!(await overlays().count())) continue;
       const opened = await overlays().last().getAttribute("data-name");
       for (const size of sizes) {
-        await page.setViewportSize(size);
+        await resize(size);
         await checkFits(`${opened} (from ${name}) at ${size.name} size`);
         await shoot(`${pageName}-${opened}-${size.name}`);
       }
@@ -233,7 +238,7 @@ try {
     await sleep(100);
   }
   for (const size of sizes) {
-    await page.setViewportSize(size);
+    await resize(size);
     await shoot(`battle-${size.name}`);
   }
 

@@ -189,6 +189,8 @@ function setRich(el, text, prev) {
 function drawPicture(entry, d) {
   const sprite = d.image && !d.image.bar ? d.image.sprite : "";
   const pic = sprite && pictures() ? pictures().sprite(sprite) : null;
+  // A panel's image with no picture is its plain card, covering what lies behind it.
+  entry.el.classList.toggle("card-ground", !!(d.image && !d.image.bar && !pic && d.panel && !d.button && !d.figure));
   const key = JSON.stringify([sprite, d.image && d.image.tint, d.image && d.image.tint_alpha, !!pic]);
   if (entry.picKey === key) return;
   entry.picKey = key;
@@ -313,7 +315,11 @@ function drawButton(entry, d) {
   const caption = d.text || "";
   if (entry.caption !== caption) {
     entry.caption = caption;
-    b.replaceChildren(richText(caption));
+    // The caption is drawn over the button's own pictures, as its text would be.
+    const cap = document.createElement("span");
+    cap.className = "cap";
+    cap.appendChild(richText(caption));
+    b.replaceChildren(cap);
     b.style.setProperty("--chars", lineWidth(caption));
   }
   const name = caption ? "" : d.label || labelAbove(d);
