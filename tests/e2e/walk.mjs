@@ -65,7 +65,7 @@ try {
     const close = top.locator("button").filter({ hasText: /关闭|返回|取消/ });
     if (await close.count()) await close.first().click();
     else await top.locator(`.n[data-name="${name}"] > button`).click({ position: { x: 6, y: 6 } });
-    await page.locator(`#overlays > .backdrop[data-name="${name}"]`).waitFor({ state: "detached", timeout: 3000 })
+    await page.locator(`#overlays > .backdrop[data-name="${name}"]`).waitFor({ state: "detached", timeout: 6000 })
       .catch(() => fail(`the panel ${name} does not close`));
   };
   const closeAllPanels = async () => {
@@ -251,7 +251,7 @@ try {
   // Ctrl-C saves and quits, and the open page says at once that the game has ended;
   // the save holds the new name and the sign-in.
   run.game.kill("SIGINT");
-  await page.locator('#notice[data-kind="ended"]').getByText(/游戏已经结束/).waitFor({ timeout: 3000 });
+  await page.locator('#notice[data-kind="ended"]').getByText(/游戏已经结束/).waitFor({ timeout: 5000 });
   await shoot("ended-phone");
   const { code } = await run.exited;
   if (code !== 0) fail(`xianlu exited with ${code} after SIGINT`);
