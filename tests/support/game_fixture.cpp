@@ -28,6 +28,9 @@ game_fixture::game_fixture() {
 game_fixture::~game_fixture() {
   platform::clock::set(clock);  // not the clock of the engine about to go
   game.reset();
+  // A save handed over without a game (or after stop) is on disk before the
+  // log sink and the folder go.
+  JsonSaveLoadModule::end_run();
   globe::reset_for_new_game();
   platform::log::set_sink(nullptr);
   platform::clock::set(nullptr);
