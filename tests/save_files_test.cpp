@@ -342,6 +342,10 @@ TEST_F(save_files, an_unreadable_save_is_set_aside_on_a_full_disk) {
   if (::geteuid() != 0 ||
       std::system(("mount -t tmpfs -o size=256k tmpfs " + mount_point.string() + " 2>/dev/null").c_str()) != 0)
     GTEST_SKIP() << "cannot mount a small tmpfs here";
+  struct unmount {
+    std::filesystem::path at;
+    ~unmount() { std::system(("umount " + at.string()).c_str()); }
+  } const unmount_at_end{mount_point};
   const std::string damaged(100000, 'x');
   {
     std::ofstream(mount_point / "cundang.json") << damaged;
@@ -354,7 +358,6 @@ TEST_F(save_files, an_unreadable_save_is_set_aside_on_a_full_disk) {
   const auto run = run_program("--headless --steps 100 --data-dir " + mount_point.string());
   EXPECT_EQ(platform::files::read_whole(mount_point / "cundang.json.unreadable-1"), damaged);
   EXPECT_NE(run.output.find("set aside"), std::string::npos) << run.output;
-  std::system(("umount " + mount_point.string()).c_str());
 }
 
 TEST_F(save_files, a_failing_save_is_told_once_and_so_is_its_recovery) {
