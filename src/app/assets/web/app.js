@@ -404,6 +404,29 @@ function place(entry) {
   }
   if (!entry.flying) s.transform = transformOf(d);
   s.opacity = d.alpha !== undefined ? d.alpha : "";
+  fitFont(entry, lay);
+}
+
+// The size of a node's box in design units, where its rectangle or its
+// parent's cells say it without asking the browser to lay it out.
+function boxOf(d, lay) {
+  if (d.rect) {
+    const [ax0, ay0, ax1, ay1, , , w, h] = d.rect;
+    return [ax0 === ax1 ? w : null, ay0 === ay1 ? h : null];
+  }
+  if (lay) return [lay.kind === "grid" && lay.cell[0] ? lay.cell[0] : null, lay.cell[1] || null];
+  return [null, null];
+}
+
+// A caption or a one-line text shrinks to fit a short or narrow box.
+function fitFont(entry, lay) {
+  const [w, h] = boxOf(entry.data, lay);
+  for (const key of ["text", "button"]) {
+    const el = entry.content[key];
+    if (!el) continue;
+    el.style.setProperty("--box-w", w !== null ? `${w}px` : "");
+    el.style.setProperty("--box-h", h !== null ? `${h}px` : "");
+  }
 }
 
 function transformOf(d) {
@@ -429,6 +452,7 @@ function patch(entry, d) {
   drawText(entry, d);
   drawInput(entry, d);
   drawButton(entry, d);
+  if (entry.data && entry.placedClass) fitFont(entry, entry.parent && nodes.get(entry.parent) ? nodes.get(entry.parent).data.layout : null);
   motion(entry, before, d);
   sound(entry, before, d);
 }
