@@ -189,7 +189,7 @@ function setRich(el, text, prev) {
 function drawPicture(entry, d) {
   const sprite = d.image && !d.image.bar ? d.image.sprite : "";
   const pic = sprite && pictures() ? pictures().sprite(sprite) : null;
-  // A panel's image with no picture is its plain card, covering what lies behind it.
+  // A panel's image with no picture is a plain veil over what lies behind it.
   entry.el.classList.toggle("card-ground", !!(d.image && !d.image.bar && !pic && d.panel && !d.button && !d.figure));
   const key = JSON.stringify([sprite, d.image && d.image.tint, d.image && d.image.tint_alpha, !!pic]);
   if (entry.picKey === key) return;
