@@ -73,8 +73,8 @@ function richText(text) {
   return out;
 }
 
-// How wide the longest line of a text is, in full-width characters (a letter or digit is about half
-// one), so that its font can shrink to fit its box.
+// How wide the longest line of a short text is, in full-width characters (a letter or digit is about
+// half one), so that its font can shrink to fit its box.
 function lineWidth(text) {
   let widest = 0;
   for (const line of plainText(text).split("\n")) {
@@ -82,7 +82,8 @@ function lineWidth(text) {
     for (const ch of line) w += ch.charCodeAt(0) > 0x2e80 ? 1 : 0.56;
     widest = Math.max(widest, w);
   }
-  return Math.max(1, widest).toFixed(2);
+  // A long text wraps at full size instead of shrinking to one line.
+  return widest > 14 ? "1" : Math.max(1, widest).toFixed(2);
 }
 
 // The text without its colour tags, for accessible names.
