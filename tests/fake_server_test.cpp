@@ -218,4 +218,19 @@ TEST(fake_server, stalled_reads_keep_messages_waiting_but_notice_a_close) {
   EXPECT_EQ(server.texts(), (std::vector<std::string>{"a", "b"}));
 }
 
+TEST(fake_server, trickled_reads_take_a_few_bytes_at_a_time_until_all_is_read) {
+  fake_server server;
+  raw_client client(server.port());
+  ASSERT_TRUE(server.wait_for_connections(1));
+  server.trickle_reads(100, 20ms);
+  const std::string long_text(1000, 'x');
+  client.write(long_text + "|1[;b|1[;");
+  std::this_thread::sleep_for(100ms);
+  EXPECT_TRUE(server.messages().empty());  // at most 600 bytes read by now
+  ASSERT_TRUE(server.wait_for_messages(2));
+  EXPECT_EQ(server.texts(), (std::vector<std::string>{long_text, "b"}));
+  client.close();
+  EXPECT_TRUE(server.wait_for_disconnect());
+}
+
 }  // namespace

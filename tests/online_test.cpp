@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -62,8 +67,8 @@ TEST_F(online_game, jichu_asks_the_time_and_sends_the_basic_data) {
   fake.send("jichu;");
   ASSERT_TRUE(pump([&] { return count("jichu") == 1; }));
   const dang& d = globe::cundang_data;
-  EXPECT_EQ(sent("jichu")[0].text, "jichu|" + d.juse.name + "|" + d.juse.level + "|" + d.gonghui.pz + "|" +
-                                       d.shijian + "|" + std::to_string(globe::gzhanli));
+  EXPECT_EQ(sent("jichu")[0].text, "jichu|" + d.juse.name + "|" + d.juse.level + "|" + d.gonghui.pz + "|" + d.shijian +
+                                       "|" + std::to_string(globe::gzhanli));
   EXPECT_GT(globe::gzhanli, 0);
   // The time request went first.
   const auto all = fake.texts();
@@ -132,7 +137,8 @@ TEST_F(online_game, every_server_message_shows_its_effect) {
                 row_text(globe::list_button_paihang[1], 0) == "乙  战力:99  等级:3" &&
                 row_text(globe::list_button_paihang[2], 0).empty() && text(58) == "我的战力:3456  我的排名:12";
        }},
-      {"paihang2|搜索;", [&] { return text(52) == "搜索区排行" && row_text(globe::list_button_paihang[0], 0).empty(); }},
+      {"paihang2|搜索;",
+       [&] { return text(52) == "搜索区排行" && row_text(globe::list_button_paihang[0], 0).empty(); }},
       {"gushen|" + eighteen + ";",
        [&] {
          return row_text(z.list_button_pk[0], 0) == "名0" && row_text(z.list_button_pk[0], 3) == "0" &&
@@ -144,14 +150,13 @@ TEST_F(online_game, every_server_message_shows_its_effect) {
       {"gushen_pk|" + stats + ";",
        [&] { return globe::pk_shuxing == stats && !shown(z.arry_but2[24]) && !shown(z.arry_but2[19]); }},
       {"xiwei;", [&] { return shown(z.arry_but2[27]); }},
-      {"gushen_pk2|" + stats + "|3;",
-       [&] { return globe::xiwei == "3" && !shown(z.arry_but2[27]); }},
+      {"gushen_pk2|" + stats + "|3;", [&] { return globe::xiwei == "3" && !shown(z.arry_but2[27]); }},
       {"jieguo_pk;", [&] { return toast_shown("胜利,获得3积分!"); }},
       {"gushen_lq|3;", [&] { return toast_shown("奖励领取成功!"); }},
       {"wupin|5[7;",
        [&] {
-         return shown(z.arry_but2[90]) && text(84) == globe::wupin_gouzao_sz[0].name + ":5    " +
-                                                          globe::wupin_gouzao_sz[1].name + ":7\n";
+         return shown(z.arry_but2[90]) &&
+                text(84) == globe::wupin_gouzao_sz[0].name + ":5    " + globe::wupin_gouzao_sz[1].name + ":7\n";
        }},
       {"yun_cun_ok;", [&] { return toast_shown("存档成功!"); }},
       {"yun_err;", [&] { return toast_shown("没有找到你的存档!"); }},
@@ -163,6 +168,33 @@ TEST_F(online_game, every_server_message_shows_its_effect) {
     globe::jiasu = globe::jiasu_ok;
   }
   EXPECT_EQ(globe::cundang_data.wupin.wp_sz[globe::wupin_id::xuanshi].count, "85");
+}
+
+// A flooding server: the queue keeps the newest few hundred toasts, in order,
+// and each burst of drops logs one line.
+TEST_F(online_game, a_flood_of_toasts_keeps_the_newest_few_hundred) {
+  log_in();
+  const auto queued = [] {
+    std::lock_guard lock(globe::handover_mutex);
+    return std::vector<std::string>(globe::xinxi_sz.begin(), globe::xinxi_sz.end());
+  };
+  constexpr int flood = 20000;
+  const std::string dropping = "toasts are waiting; the oldest are dropped";
+  for (int burst = 1; burst <= 2; ++burst) {
+    globe::time_js = -1;  // nothing is shown while the flood arrives
+    std::string bytes;
+    for (int i = 0; i < flood; ++i) bytes += "xinxi|" + std::to_string(burst) + "-" + std::to_string(i) + ";";
+    fake.send(bytes);
+    const std::string last = std::to_string(burst) + "-" + std::to_string(flood - 1);
+    ASSERT_TRUE(pump([&] { return !queued().empty() && queued().back() == last; }));
+    const auto kept = queued();
+    ASSERT_EQ(kept.size(), globe::most_toasts);
+    for (std::size_t k = 0; k < kept.size(); ++k)
+      EXPECT_EQ(kept[k], std::to_string(burst) + "-" + std::to_string(flood - globe::most_toasts + k));
+    EXPECT_EQ(log_count(platform::log::level::warning, dropping), burst);
+    globe::time_js = 10;
+    ASSERT_TRUE(pump([&] { return queued().empty(); }, 2 * static_cast<int>(globe::most_toasts)));
+  }
 }
 
 TEST_F(online_game, messages_cut_anywhere_arrive_whole_and_in_order) {
@@ -333,6 +365,122 @@ TEST_F(online_game, a_message_without_an_end_is_given_up_at_one_mebibyte) {
   fake.send(std::string(1100 * 1024, 'x'));
   EXPECT_TRUE(fake.wait_for_disconnect());
   EXPECT_TRUE(pump([&] { return log_count(platform::log::level::warning, "1 MiB") == 1; }));
+}
+
+// A server that takes nothing, or a trickle, of what the client sends: every
+// step returns at once; what cannot go out within the write time-out, or no
+// longer fits the queue, counts as a failed write and a new connection starts
+// at once; the dead connection's messages are dropped, never sent again, and
+// none arrives in part.
+TEST_F(online_game, a_server_that_stops_reading_never_holds_the_step) {
+  using clock = std::chrono::steady_clock;
+  struct case_t {
+    std::string what;
+    std::function<void(fake_server&)> hold;
+    int timeout_ms;
+    std::size_t queue_bytes;
+    std::string failure;
+  };
+  const auto stalled = [](fake_server& f) { f.stall_reads(true); };
+  const std::vector<case_t> cases = {
+      {"stalled", stalled, 2000, 64u << 20, std::strerror(ETIMEDOUT)},
+      {"trickled", [](fake_server& f) { f.trickle_reads(4096, 20ms); }, 2000, 64u << 20, std::strerror(ETIMEDOUT)},
+      {"stalled, small queue", stalled, 60000, 1u << 20, std::strerror(ENOBUFS)},
+  };
+  for (const case_t& c : cases) {
+    SCOPED_TRACE(c.what);
+    fake_server far;  // a server of its own for each case, so connections count from 1
+    server.port_override = far.port();
+    server.send_timeout_ms = c.timeout_ms;
+    server.send_queue_bytes = c.queue_bytes;
+    far.on("login", "login|7|pw;");
+    clear_log();
+    start();
+    ASSERT_TRUE(pump([&] { return far.wait_for("wupin", 0ms); }));
+    c.hold(far);
+
+    // More than the socket buffers of both ends hold, until the link gives up.
+    const std::string filler(256 * 1024, 'x');
+    constexpr int sends = 96;
+    clock::duration longest{};
+    for (int i = 0; i < sends && globe::link().attempts() == 1; ++i) {
+      const auto began = clock::now();
+      globe::SendMessage("big|" + std::to_string(i) + "|" + filler);
+      step();
+      longest = std::max(longest, clock::now() - began);
+    }
+    EXPECT_LT(longest, 1s);  // a held step waits out the whole write time-out
+
+    ASSERT_TRUE(far.wait_for_connections(2, 10s));
+    far.stall_reads(false);
+    far.trickle_reads(0, 0ms);
+    ASSERT_TRUE(pump([] { return globe::link().current() == online::server_link::state::connected; }));
+    globe::SendMessage("after|1");
+    ASSERT_TRUE(far.wait_for("after", 10s));
+
+    // Each connection starts with its login; every message arrived whole, at
+    // most once and in order, and some never went out.
+    std::map<int, std::vector<fake_server::message>> by_connection;
+    for (const auto& m : far.messages()) by_connection[m.connection].push_back(m);
+    EXPECT_EQ(by_connection.size(), 2u);
+    std::vector<int> big;
+    for (const auto& [number, got] : by_connection) {
+      EXPECT_EQ(got.front().keyword(), "login") << number;
+      for (const auto& m : got) {
+        if (m.keyword() != "big") continue;
+        const auto fields = online::protocol::split(m.text, '|');
+        ASSERT_EQ(fields.size(), 3u);
+        EXPECT_EQ(fields[2], filler);
+        big.push_back(globe::zint(fields[1]));
+      }
+    }
+    EXPECT_TRUE(std::is_sorted(big.begin(), big.end()) && std::adjacent_find(big.begin(), big.end()) == big.end());
+    EXPECT_LT(big.size(), static_cast<std::size_t>(sends));
+    std::string failures;
+    for (const auto& [level, line] : log_lines())
+      if (line.find("SocketException") != std::string::npos) failures += line + "\n";
+    EXPECT_EQ(log_count(platform::log::level::info, "SocketException: " + c.failure), 1) << failures;
+    stop();
+  }
+}
+
+// A send in the moment the connection's loop has ended, before the link counts
+// as down, is a message that cannot go out: a new attempt starts at once, and
+// the message is not sent on it.
+TEST(server_link, a_send_racing_the_end_of_the_connection_starts_a_new_one) {
+  fake_server far;
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool at_end = false, go_on = false;
+  online::server_link::hooks h;
+  h.on_message = [](std::string_view) {};
+  h.suffix = [] { return online::protocol::with_suffix("", -1, ""); };
+  h.at_end = [&] {
+    std::unique_lock lock(mutex);
+    if (go_on) return;  // only the first connection is held
+    at_end = true;
+    changed.notify_all();
+    changed.wait(lock, [&] { return go_on; });
+  };
+  online::server_link link({.port_override = far.port()}, std::move(h));
+  link.set_identity("a");
+  link.start();
+  ASSERT_TRUE(far.wait_for("login"));
+  far.close_client();
+  {
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, 5s, [&] { return at_end; }));
+  }
+  link.send("late|1");
+  {
+    std::lock_guard lock(mutex);
+    go_on = true;
+  }
+  changed.notify_all();
+  ASSERT_TRUE(far.wait_for_connections(2));
+  ASSERT_TRUE(far.wait_for_messages(2));
+  EXPECT_EQ(far.texts(), (std::vector<std::string>{"login|a|1.2", "login|a|1.2"}));
+  EXPECT_EQ(link.attempts(), 2);
 }
 
 TEST_F(online_game, without_an_identity_nothing_connects) {

@@ -61,10 +61,10 @@ void cloud_chunk_acknowledged(int chunk) {
     yuncun_list.erase(yuncun_list.begin());
     if (yuncun_list.empty()) {
       next = "yun_ok|" + yuncun_str;
-      xinxi_sz.push_back("云存进度:完成");
+      queue_toast_locked("云存进度:完成");
     } else {
       next = "yun|" + std::to_string(static_cast<long long>(chunk) + 1) + "|" + yuncun_list.front();
-      xinxi_sz.push_back("云存进度:" + std::to_string(yuncun_list.size()));
+      queue_toast_locked("云存进度:" + std::to_string(yuncun_list.size()));
     }
   }
   SendMessage(next);
@@ -78,7 +78,7 @@ void cloud_piece(const std::string& piece) {
     if (cundang_int == -1) return platform::log::info("a cloud piece arrived with no load under way; ignored");
     yundu_list += piece;
     cundang_int += 1;
-    xinxi_sz.push_back("正在云读:" + std::to_string(cundang_int));
+    queue_toast_locked("正在云读:" + std::to_string(cundang_int));
   }
   SendMessage("yun_du_next|");
 }
@@ -103,7 +103,7 @@ void cloud_load_finished() {
   if (!record) {
     guarded([] {
       cundang_int = -1;
-      xinxi_sz.push_back("云读档失败,存档无法读取!");
+      queue_toast_locked("云读档失败,存档无法读取!");
     });
     return;
   }
@@ -136,7 +136,7 @@ void apply(const online::protocol::server_message& message) {
           [](const reply::yun_cun_ok&) { queue_toast("存档成功!"); },
           [](const reply::yun_err&) {
             guarded([] {
-              xinxi_sz.push_back("没有找到你的存档!");
+              queue_toast_locked("没有找到你的存档!");
               cundang_int = -1;
             });
           },
@@ -163,7 +163,7 @@ void apply(const online::protocol::server_message& message) {
           [](const reply::jieguo_pk&) {
             guarded([] {
               mailbox.pk_start = pk_reply_jieguo_pk;
-              xinxi_sz.push_back("胜利,获得3积分!");
+              queue_toast_locked("胜利,获得3积分!");
             });
           },
           [](const reply::xinxi& m) { queue_toast(m.text); },
@@ -172,8 +172,7 @@ void apply(const online::protocol::server_message& message) {
             post_reply(pk_reply_gushen_lq, [&](reply_mailbox& box) { box.lingqu_int = std::to_string(m.n); });
           },
           [](const reply::lixian& m) {
-            post_reply(pk_reply_lixian,
-                       [&](reply_mailbox& box) { box.lixian_time = std::to_string(m.server_time); });
+            post_reply(pk_reply_lixian, [&](reply_mailbox& box) { box.lixian_time = std::to_string(m.server_time); });
           },
           [](const reply::wupin& m) {
             post_reply(pk_reply_wupin, [&](reply_mailbox& box) { box.wupinff = m.counts; });

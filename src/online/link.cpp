@@ -1,22 +1,31 @@
 // The server link. One thread per connection attempt: it runs the plausibility
-// test, connects, sends the login and then becomes the receive loop. A stopped
-// attempt is woken through its own event descriptor and its socket is shut
-// down, which ends a pending connect, read or write at once; the descriptor is
-// closed only when nobody holds the connection any more, so no stale thread
-// can ever touch a descriptor number that was handed out again.
+// test, connects, sends the login and then becomes the connection's loop,
+// which reads the stream and writes what the senders have handed over. A
+// sender never waits on the socket: it appends its message to the
+// connection's queue and wakes the thread, so a server that stops reading
+// cannot hold the game's main loop. What the server has not taken within the
+// write time-out counts as a failed write: the connection is given up, what
+// was still queued for it is dropped, and a new attempt starts at once.
+//
+// A stopped attempt is woken through its own event descriptor and its socket
+// is shut down; the descriptor is closed only when nobody holds the connection
+// any more, so no stale thread can ever touch a descriptor number that was
+// handed out again.
 #include "online/link.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <deque>
 #include <utility>
 
 #include "online/dispatch.h"
@@ -30,6 +39,7 @@ namespace online {
 
 namespace {
 constexpr std::size_t receive_block = 102400;
+using steady = std::chrono::steady_clock;
 
 std::string error_text(int err) { return std::strerror(err); }
 
@@ -37,11 +47,32 @@ void socket_exception(int err) { platform::log::info("SocketException: " + error
 }  // namespace
 
 struct server_link::connection {
+  enum class phase { connecting, connected, ended };
+  struct outgoing {
+    std::string bytes;
+    steady::time_point due;  // not out by then: a failed write
+    bool from_send = true;   // false for the login, which only its connection needs
+  };
+
   std::atomic<int> fd{-1};
   int wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   std::atomic<bool> stopped{false};
-  std::atomic<bool> connected{false};
-  std::atomic<bool> finished{false};
+  std::atomic<bool> finished{false};  // the thread has nothing left to do and may be joined
+
+  // Guarded by mutex. A connection is connecting, then connected, then ended;
+  // senders queue only while it is connected, and it ends under the lock, so a
+  // message is either queued before the end (and counts as lost with it) or
+  // finds the connection ended.
+  std::mutex mutex;
+  phase ph = phase::connecting;
+  std::deque<outgoing> queue;
+  std::size_t queued_bytes = 0;
+  bool overflow = false;   // a message was refused for want of room
+  bool lost_send = false;  // a handed-over message never went out whole
+
+  // The message being written and how much of it is out; the thread's own.
+  outgoing out;
+  std::size_t written = 0;
 
   connection() = default;
   connection(const connection&) = delete;
@@ -51,23 +82,33 @@ struct server_link::connection {
     if (wake >= 0) ::close(wake);
   }
 
+  void poke() const {
+    const std::uint64_t one = 1;
+    if (wake >= 0) [[maybe_unused]]
+      const auto n = ::write(wake, &one, sizeof one);
+  }
+
   void stop() {
     if (stopped.exchange(true)) return;
-    const std::uint64_t one = 1;
-    if (wake >= 0) [[maybe_unused]] const auto n = ::write(wake, &one, sizeof one);
+    poke();
     if (const int f = fd.load(); f >= 0) ::shutdown(f, SHUT_RDWR);
   }
 
-  // Waits until the socket is ready for `events`; false when stopped first.
-  bool wait_for(short events) const {
+  bool writing() const { return written < out.bytes.size(); }
+
+  // Waits until the socket is ready for `events`, the thread is poked, or
+  // timeout_ms (-1: no limit) have passed. The socket's ready events (0 when
+  // poked or timed out); nothing when stopped.
+  std::optional<short> wait(short events, int timeout_ms) const {
     pollfd fds[2] = {{fd.load(), events, 0}, {wake, POLLIN, 0}};
-    for (;;) {
-      if (stopped) return false;
-      const int n = ::poll(fds, 2, -1);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0 || fds[1].revents != 0 || stopped) return false;
-      return true;
+    const int n = ::poll(fds, 2, timeout_ms);
+    if (stopped) return std::nullopt;
+    if (n < 0) return errno == EINTR ? std::optional<short>(0) : std::nullopt;
+    if (fds[1].revents != 0) {
+      std::uint64_t count = 0;
+      [[maybe_unused]] const auto r = ::read(wake, &count, sizeof count);
     }
+    return fds[0].revents;
   }
 };
 
@@ -107,8 +148,8 @@ void server_link::start_attempt_locked() {
   ++attempts_;
   workers_.push_back({std::thread([this, c] {
                         ConnectToServer(c);
-                        c->connected = false;
-                        c->finished = true;
+                        finish(c);
+                        c->finished = true;  // last: a joiner may be waiting for the link's lock held above
                       }),
                       c});
 }
@@ -129,32 +170,62 @@ void server_link::send(std::string_view message) {
     std::lock_guard lock(mutex_);
     c = current_;
   }
-  if (c && c->connected && !c->stopped) {
-    const std::string bytes = std::string(message) + hooks_.suffix();
-    const int err = write_on(*c, bytes);
-    if (err == 0) return;
-    socket_exception(err);
-  } else if (c && !c->stopped && !c->finished) {
+  if (c) {
+    // The suffix takes the hand-over lock: read it before the connection's.
+    connection::outgoing out{std::string(message) + hooks_.suffix(),
+                             steady::now() + std::chrono::milliseconds(settings_.send_timeout_ms)};
+    std::lock_guard lock(c->mutex);
     // Still connecting: this message is lost, but the attempt goes on. Starting
     // over on every send would never let a slow connect finish.
-    return;
+    if (c->ph == connection::phase::connecting) return;
+    if (c->ph == connection::phase::connected) {
+      if (c->queued_bytes + out.bytes.size() > settings_.send_queue_bytes) {
+        c->overflow = true;  // the thread gives the connection up and starts a new one
+        c->poke();
+        return;
+      }
+      // A queue that was not empty has its wake-up already: the thread takes
+      // everything queued each time it writes.
+      if (c->queue.empty()) c->poke();
+      c->queued_bytes += out.bytes.size();
+      c->queue.push_back(std::move(out));
+      return;
+    }
   }
   restart_after(c);
 }
 
-int server_link::write_on(connection& c, std::string_view bytes) {
-  std::lock_guard lock(send_mutex_);
+int server_link::write_pending(connection& c) {
   const int fd = c.fd.load();
-  while (!bytes.empty()) {
-    if (c.stopped) return ECONNABORTED;
-    const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  {
+    std::lock_guard lock(c.mutex);
+    if (c.overflow) return ENOBUFS;
+  }
+  for (;;) {
+    if (!c.writing()) {
+      std::lock_guard lock(c.mutex);
+      if (c.overflow) return ENOBUFS;
+      c.out = {};
+      c.written = 0;
+      if (c.queue.empty()) return 0;
+      c.out = std::move(c.queue.front());
+      c.queue.pop_front();
+      c.queued_bytes -= c.out.bytes.size();
+      // Banned while it waited: nothing goes out any more.
+      if (hooks_.may_send && !hooks_.may_send()) {
+        c.out = {};
+        continue;
+      }
+    }
+    const ssize_t n =
+        ::send(fd, c.out.bytes.data() + c.written, c.out.bytes.size() - c.written, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return errno == EAGAIN || errno == EWOULDBLOCK ? ETIMEDOUT : errno;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;  // the rest when the socket has room
+      return errno;
     }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+    c.written += static_cast<std::size_t>(n);
   }
-  return 0;
 }
 
 void server_link::ConnectToServer(const std::shared_ptr<connection>& c) {
@@ -185,24 +256,32 @@ void server_link::ConnectToServer(const std::shared_ptr<connection>& c) {
 
   if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     if (errno != EINPROGRESS) return socket_exception(errno);
-    if (!c->wait_for(POLLOUT)) return;  // stopped while connecting
+    for (;;) {
+      const auto ready = c->wait(POLLOUT, -1);
+      if (!ready) return;  // stopped while connecting
+      if (*ready != 0) break;
+    }
     int err = 0;
     socklen_t len = sizeof err;
     ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len);
     if (err != 0) return socket_exception(err);
   }
-  // From here the socket blocks; a write waits at most send_timeout_ms.
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  const timeval limit{settings_.send_timeout_ms / 1000, (settings_.send_timeout_ms % 1000) * 1000};
-  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-  if (c->stopped) return;
 
-  // Every connection starts with its own login, carrying the last session.
-  if (!hooks_.may_send || hooks_.may_send()) {
-    const std::string login = "login|" + tap_id + "|" + std::string(protocol::client_version) + hooks_.suffix();
-    if (const int err = write_on(*c, login); err != 0) return socket_exception(err);
+  // Every connection starts with its own login, carrying the last session;
+  // nothing was queued before it, as sends while connecting are dropped.
+  // (The suffix takes the hand-over lock: it is read before the connection's.)
+  const bool may_send = !hooks_.may_send || hooks_.may_send();
+  const std::string login =
+      may_send ? "login|" + tap_id + "|" + std::string(protocol::client_version) + hooks_.suffix() : "";
+  {
+    std::lock_guard lock(c->mutex);
+    if (c->stopped) return;
+    if (may_send) {
+      c->queue.push_front({login, steady::now() + std::chrono::milliseconds(settings_.send_timeout_ms), false});
+      c->queued_bytes += login.size();
+    }
+    c->ph = connection::phase::connected;
   }
-  c->connected = true;
   ReceiveMessage(c);
 }
 
@@ -211,9 +290,24 @@ void server_link::ReceiveMessage(const std::shared_ptr<connection>& c) {
   std::string block(receive_block, '\0');
   const int fd = c->fd.load();
   for (;;) {
-    if (!c->wait_for(POLLIN)) break;
-    const ssize_t n = ::recv(fd, block.data(), block.size(), 0);
-    if (n < 0 && errno == EINTR) continue;
+    if (const int err = write_pending(*c); err != 0) {
+      if (!c->stopped) socket_exception(err);
+      break;
+    }
+    int timeout_ms = -1;
+    if (c->writing()) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(c->out.due - steady::now()).count();
+      if (left <= 0) {
+        socket_exception(ETIMEDOUT);
+        break;
+      }
+      timeout_ms = static_cast<int>(left);
+    }
+    const auto ready = c->wait(static_cast<short>(POLLIN | (c->writing() ? POLLOUT : 0)), timeout_ms);
+    if (!ready) break;  // stopped
+    if ((*ready & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+    const ssize_t n = ::recv(fd, block.data(), block.size(), MSG_DONTWAIT);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
     if (n < 0) {
       if (!c->stopped) socket_exception(errno);
       break;
@@ -222,17 +316,38 @@ void server_link::ReceiveMessage(const std::shared_ptr<connection>& c) {
       platform::log::info("the server closed the link");
       break;
     }
-    const bool kept = splitter.feed(std::string_view(block.data(), static_cast<std::size_t>(n)),
-                                    [&](std::string_view message) {
-                                      if (!c->stopped) hooks_.on_message(message);
-                                    });
+    const bool kept =
+        splitter.feed(std::string_view(block.data(), static_cast<std::size_t>(n)), [&](std::string_view message) {
+          if (!c->stopped) hooks_.on_message(message);
+        });
     if (!kept) {
       platform::log::warning("a server message passed 1 MiB without its end; closing the link");
       break;
     }
   }
-  c->connected = false;
-  ::shutdown(fd, SHUT_RDWR);
+  if (c->writing() && c->out.from_send) {
+    std::lock_guard lock(c->mutex);
+    c->lost_send = true;
+  }
+}
+
+// The end of an attempt or a connection. When a message handed over for it
+// never went out whole, that is a failed write: a new attempt starts at once.
+void server_link::finish(const std::shared_ptr<connection>& c) {
+  if (hooks_.at_end) hooks_.at_end();
+  bool lost = false;
+  {
+    std::lock_guard lock(c->mutex);
+    c->ph = connection::phase::ended;
+    lost = c->lost_send || c->overflow ||
+           std::any_of(c->queue.begin(), c->queue.end(), [](const auto& o) { return o.from_send; });
+    c->queue.clear();
+    c->queued_bytes = 0;
+  }
+  c->out = {};
+  c->written = 0;
+  if (const int f = c->fd.load(); f >= 0) ::shutdown(f, SHUT_RDWR);
+  if (lost && !c->stopped) restart_after(c);
 }
 
 void server_link::stop() {
@@ -251,9 +366,17 @@ void server_link::stop() {
 server_link::state server_link::current() const {
   std::lock_guard lock(mutex_);
   if (!current_) return attempts_ == 0 ? state::no_link : state::down;
-  if (current_->connected) return state::connected;
-  if (current_->finished || current_->stopped) return state::down;
-  return state::connecting;
+  if (current_->stopped) return state::down;
+  std::lock_guard own(current_->mutex);
+  switch (current_->ph) {
+    case connection::phase::connecting:
+      return state::connecting;
+    case connection::phase::connected:
+      return state::connected;
+    case connection::phase::ended:
+      break;
+  }
+  return state::down;
 }
 
 int server_link::attempts() const {

@@ -1,11 +1,12 @@
 // The one connection to the game server: a TCP link over IPv4 with its own
 // thread, which connects, logs in and then reads the stream, handing every
-// complete message to the dispatch. Every client message goes out through
-// SendMessage; a send that finds no link drops the message and starts a new
-// connection attempt, so the periodic messages of the main loop are also the
-// reconnect.
+// complete message to the dispatch, and writes what the senders hand it. Every
+// client message goes out through SendMessage; a send that finds no link drops
+// the message and starts a new connection attempt, so the periodic messages of
+// the main loop are also the reconnect.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,15 +21,18 @@ namespace online {
 
 struct link_settings {
   std::string server_address = "127.0.0.1";  // IPv4, no host name lookup
-  std::optional<int> port_override;           // replaces the port table (tests, own servers)
+  std::optional<int> port_override;          // replaces the port table (tests, own servers)
   // The plausibility test of the save's counters: an account whose lifetime ad
   // count is above per_signin x sign-ins + extra gets no link. Honest play reaches
   // at most 10 ads per sign-in day plus the 10 of the day before the first sign-in.
   std::int64_t ads_per_signin = 10;
   std::int64_t ads_extra = 10;
-  // A write the server does not take within this time counts as a failed write,
-  // so a server that stops reading cannot freeze the game's main loop.
+  // A message the server has not taken this long after it was handed over
+  // counts as a failed write: the connection is given up and a new one starts.
   int send_timeout_ms = 5000;
+  // Likewise when the messages waiting to go out pass this many bytes: a server
+  // that takes nothing must not make the game hold ever more in memory.
+  std::size_t send_queue_bytes = 4u << 20;
 };
 
 // What a connection attempt needs from the save, copied on the main thread.
@@ -44,6 +48,9 @@ class server_link {
     std::function<void(std::string_view)> on_message;  // each server message, on the link's thread
     std::function<std::string()> suffix;               // "|" login_id "[" mima ";", read at each send
     std::function<bool()> may_send;                    // false: nothing is sent and nothing reconnects
+    // Called on the link's thread when a connection's loop has ended, before the
+    // connection counts as down (tests hold the thread there).
+    std::function<void()> at_end;
   };
   enum class state { no_link, connecting, connected, down };
 
@@ -57,7 +64,9 @@ class server_link {
   void note_account(account_facts facts);
   // The first connection attempt.
   void start();
-  // Sends one client message with the session suffix, or drops it.
+  // Hands one client message with the session suffix to the link's thread,
+  // which writes it after the ones handed over before; or drops it. Never
+  // waits on the socket.
   void send(std::string_view message);
   // Stops every attempt and connection and waits for their threads.
   void stop();
@@ -71,12 +80,12 @@ class server_link {
   void start_attempt_locked();
   void ConnectToServer(const std::shared_ptr<connection>& c);
   void ReceiveMessage(const std::shared_ptr<connection>& c);
-  int write_on(connection& c, std::string_view bytes);  // 0, or the error
+  void finish(const std::shared_ptr<connection>& c);
+  int write_pending(connection& c);  // 0, or the error that ends the connection
 
   const link_settings settings_;
   const hooks hooks_;
-  mutable std::mutex mutex_;  // identity, facts, the current connection, the threads
-  std::mutex send_mutex_;     // one message goes out whole; never held with the hand-over lock
+  mutable std::mutex mutex_;  // identity, facts, the current connection, the threads; taken before a connection's own
   std::string tap_id_;
   account_facts facts_;
   std::shared_ptr<connection> current_;

@@ -2,12 +2,27 @@
 #include "state/globe_state.h"
 
 #include "content/arts_fishing_shops.h"
+#include "platform/log.h"
 
 namespace globe {
 
+namespace {
+bool dropping_toasts = false;  // guarded by handover_mutex
+}  // namespace
+
 void queue_toast(std::string text) {
   std::lock_guard lock(handover_mutex);
+  queue_toast_locked(std::move(text));
+}
+
+void queue_toast_locked(std::string text) {
   xinxi_sz.push_back(std::move(text));
+  if (xinxi_sz.size() <= most_toasts) return;
+  xinxi_sz.pop_front();
+  if (dropping_toasts) return;
+  dropping_toasts = true;
+  platform::log::warning("more than " + std::to_string(most_toasts) +
+                         " toasts are waiting; the oldest are dropped until the queue runs empty");
 }
 
 std::optional<std::string> take_toast() {
@@ -15,6 +30,7 @@ std::optional<std::string> take_toast() {
   if (xinxi_sz.empty()) return std::nullopt;
   std::string first = std::move(xinxi_sz.front());
   xinxi_sz.pop_front();
+  if (xinxi_sz.empty()) dropping_toasts = false;
   return first;
 }
 
@@ -44,6 +60,7 @@ void reset_state() {
   {
     std::lock_guard lock(handover_mutex);
     xinxi_sz.clear();
+    dropping_toasts = false;
   }
   list_xinxi_sz.clear();
   xiting_xinxi = nullptr;

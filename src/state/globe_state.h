@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -46,9 +47,15 @@ inline const std::string cunjia_jiami = "1";
 // thread holds it only to copy and clear, never while it saves, sends or draws.
 inline std::mutex handover_mutex;
 
-// Toasts waiting to be shown, oldest first; any thread appends, the main loop removes.
+// Toasts waiting to be shown, oldest first; any thread appends, the main loop
+// removes one a step. A server may send far more than anyone can read at 50 a
+// second, so the queue keeps the newest most_toasts and drops the oldest, with
+// one log line for each burst of drops (a burst ends when the queue runs empty).
+inline constexpr std::size_t most_toasts = 300;
 inline std::deque<std::string> xinxi_sz;
 void queue_toast(std::string text);
+// The same for a caller that already holds handover_mutex.
+void queue_toast_locked(std::string text);
 // The oldest queued toast, removed from the queue.
 std::optional<std::string> take_toast();
 

@@ -222,6 +222,20 @@ void fake_server::stall_reads(bool on) {
   run_on_server([&] { stall_reads_ = on; });
 }
 
+void fake_server::trickle_reads(std::size_t bytes, std::chrono::milliseconds every) {
+  run_on_server([&] {
+    trickle_bytes_ = bytes;
+    trickle_every_ = every;
+    next_trickle_ = std::chrono::steady_clock::now() + every;
+  });
+}
+
+int fake_server::trickle_wait_ms() const {
+  if (trickle_bytes_ == 0 || stall_reads_) return -1;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(next_trickle_ - std::chrono::steady_clock::now());
+  return static_cast<int>(std::max<std::int64_t>(0, left.count()));
+}
+
 void fake_server::run_on_server(std::function<void()> task) {
   std::unique_lock lock(mutex_);
   if (std::this_thread::get_id() == server_id_) {
@@ -278,11 +292,11 @@ void fake_server::run() {
     }
     for (std::size_t i = 0; i < links_.size(); ++i) {
       const link& l = links_[i];
-      if (l.fd == -1 || (stall_reads_ && l.peer_closed)) continue;
-      fds.push_back({l.fd, static_cast<short>(stall_reads_ ? POLLRDHUP : POLLIN), 0});
+      if (l.fd == -1 || (holding_reads() && l.peer_closed)) continue;
+      fds.push_back({l.fd, static_cast<short>(holding_reads() ? POLLRDHUP : POLLIN), 0});
       slots.push_back(static_cast<int>(i));
     }
-    if (::poll(fds.data(), fds.size(), -1) < 0) {
+    if (::poll(fds.data(), fds.size(), trickle_wait_ms()) < 0) {
       if (errno == EINTR) continue;
       break;
     }
@@ -299,7 +313,7 @@ void fake_server::run() {
       } else {
         const auto i = static_cast<std::size_t>(slots[k]);
         if (links_[i].fd != fds[k].fd) continue;  // closed by a reply in this round
-        if (!stall_reads_) {
+        if (!holding_reads()) {
           if (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) read_from(i);
         } else if (fds[k].revents & (POLLRDHUP | POLLHUP | POLLERR)) {
           {
@@ -309,6 +323,11 @@ void fake_server::run() {
           changed_.notify_all();
         }
       }
+    }
+    if (trickle_wait_ms() == 0) {
+      next_trickle_ = std::chrono::steady_clock::now() + trickle_every_;
+      for (std::size_t i = 0; i < links_.size(); ++i)
+        if (links_[i].fd != -1) read_from(i, trickle_bytes_);
     }
     // After the links: a reply may have stopped or stalled the listening socket.
     if (accept_now && listen_fd_ != -1 && !stall_applied_) accept_all();
@@ -351,9 +370,9 @@ void fake_server::accept_all() {
   }
 }
 
-void fake_server::read_from(std::size_t index) {
+void fake_server::read_from(std::size_t index, std::size_t most) {
   char buf[65536];
-  const ssize_t n = ::recv(links_[index].fd, buf, sizeof buf, MSG_DONTWAIT);
+  const ssize_t n = ::recv(links_[index].fd, buf, std::min(most, sizeof buf), MSG_DONTWAIT);
   if (n < 0) {
     if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) close_link(index, true);
     return;

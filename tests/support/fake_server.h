@@ -33,8 +33,8 @@ class fake_server {
   };
   // Bytes to write back on the same connection ("" writes nothing); called on the
   // server thread, one message after the other in arrival order. It may call
-  // send, send_split, close_client, refuse, stall_connects, stall_reads and the
-  // readers, but none of the wait_for functions (it would wait for itself).
+  // send, send_split, close_client, refuse, stall_connects, stall_reads,
+  // trickle_reads and the readers, but none of the wait_for functions (it would wait for itself).
   using reply_fn = std::function<std::string(const message&)>;
 
   // Listens on 127.0.0.1 on an ephemeral port and starts the server thread.
@@ -102,6 +102,10 @@ class fake_server {
   // the socket buffers (a peer's close is still noticed). Off: reads again and
   // handles everything that piled up.
   void stall_reads(bool on);
+  // bytes > 0: reads at most that many bytes from each connection once every
+  // `every`, as a server at the end of a very slow line (stall_reads, while on,
+  // still stops all reads). 0: reads as fast as the clients write again.
+  void trickle_reads(std::size_t bytes, std::chrono::milliseconds every);
 
  private:
   struct link {
@@ -117,7 +121,11 @@ class fake_server {
   void run_on_server(std::function<void()> task);
   void wake();
   void accept_all();
-  void read_from(std::size_t index);
+  void read_from(std::size_t index, std::size_t most = 65536);
+  // Reads are stalled or trickled: links are watched for a close only.
+  bool holding_reads() const { return stall_reads_ || trickle_bytes_ > 0; }
+  // Milliseconds until the next trickle read is due, -1 when none is.
+  int trickle_wait_ms() const;
   void handle_piece(std::size_t index, std::string_view piece);
   void close_link(std::size_t index, bool by_peer);
   // The index of the newest open link, or -1.
@@ -141,6 +149,9 @@ class fake_server {
   bool refusing_ = false;
   bool stalling_ = false;
   bool stall_reads_ = false;
+  std::size_t trickle_bytes_ = 0;
+  std::chrono::milliseconds trickle_every_{0};
+  std::chrono::steady_clock::time_point next_trickle_;
 
   mutable std::mutex mutex_;
   std::condition_variable changed_;
