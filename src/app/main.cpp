@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -19,10 +21,12 @@ int main(int argc, char** argv) {
   CLI::App cli{"xianlu: an idle cultivation game"};
   std::string data_dir = platform::files::default_data_folder().string();
   bool headless = false;
+  bool verbose = false;
   long long steps = -1;
   std::uint64_t seed = 0;
   cli.add_option("--data-dir", data_dir, "folder of the save files")->capture_default_str();
   cli.add_flag("--headless", headless, "run without the page");
+  cli.add_flag("--verbose", verbose, "show the whole log on the terminal, not only what matters");
   cli.add_option("--steps", steps, "with --headless: run N fixed steps on a simulated clock, save and exit")
       ->check(CLI::NonNegativeNumber);
   auto* seed_option = cli.add_option("--seed", seed, "random seed, for reproducible runs");
@@ -84,6 +88,10 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // The terminal shows what a player needs; the whole log goes to a file in
+  // the data folder, which gets the lines logged before it opens as well.
+  platform::log::start(verbose ? platform::log::terminal::whole_log : platform::log::terminal::notices);
+
   app::game_options options;
   options.data_dir = data_dir;
   if (*seed_option) options.seed = seed;
@@ -104,6 +112,10 @@ int main(int argc, char** argv) {
   }
   app::game& game = *held;
   platform::engine::stop_on_signals();
+  const auto log_file = platform::files::in_data("xianlu.log");
+  if (!platform::log::open_file(log_file))
+    platform::log::notice(platform::log::level::warning, "cannot open the log file " + log_file.string() + ": " +
+                                                             std::strerror(errno) + "; the game goes on without it");
   platform::log::info("data folder: " + platform::files::data_folder().string());
 
   if (steps >= 0) {
@@ -113,7 +125,8 @@ int main(int argc, char** argv) {
   // The first step runs the start-up; a scene that lacks a control it needs ends the program.
   game.engine.step();
   if (!game.screen().start_finished) {
-    platform::log::error("start-up failed; see the error above");
+    platform::log::notice(platform::log::level::error,
+                          "start-up failed; the log file " + log_file.string() + " tells why (or run with --verbose)");
     return 1;
   }
 
@@ -125,14 +138,17 @@ int main(int argc, char** argv) {
     app::web_front page(game.engine, game.scene, web);
     std::string error;
     if (!page.start(error)) {
-      std::fprintf(stderr, "xianlu: %s; try --port N\n", error.c_str());
+      platform::log::notice(platform::log::level::error, error + "; try --port N");
       return 1;
     }
+    // The last line of the start, kept in this form: scripts read the address from it.
+    platform::log::info("page: open " + page.address());
     std::printf("xianlu: open %s\n", page.address().c_str());
     std::fflush(stdout);
     game.engine.run_realtime();
     page.stop();
   }
+  platform::log::notice(platform::log::level::info, "saving and quitting");
   game.save_before_exit();
   platform::clock::set(nullptr);
   return 0;

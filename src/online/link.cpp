@@ -73,6 +73,7 @@ struct server_link::connection {
   // The message being written and how much of it is out; the thread's own.
   outgoing out;
   std::size_t written = 0;
+  std::atomic<int> port{0};
 
   connection() = default;
   connection(const connection&) = delete;
@@ -148,6 +149,9 @@ void server_link::start_attempt_locked() {
   ++attempts_;
   workers_.push_back({std::thread([this, c] {
                         ConnectToServer(c);
+                        // An attempt that got as far as a socket and ended is a link that is down
+                        // (told before finish may start the next attempt).
+                        if (c->fd >= 0) report(false, *c);
                         finish(c);
                         c->finished = true;  // last: a joiner may be waiting for the link's lock held above
                       }),
@@ -247,6 +251,7 @@ void server_link::ConnectToServer(const std::shared_ptr<connection>& c) {
   if (c->stopped) return;
 
   const int port = settings_.port_override.value_or(protocol::port_for(facts.shijian));
+  c->port = port;
   platform::log::info("duankou_int:" + std::to_string(port) + "sj:" + facts.shijian);
   sockaddr_in address{};
   address.sin_family = AF_INET;
@@ -282,6 +287,7 @@ void server_link::ConnectToServer(const std::shared_ptr<connection>& c) {
     }
     c->ph = connection::phase::connected;
   }
+  report(true, *c);
   ReceiveMessage(c);
 }
 
@@ -361,6 +367,22 @@ void server_link::stop() {
   }
   for (worker& w : ending)
     if (w.thread.joinable()) w.thread.join();
+}
+
+void server_link::report(bool up, const connection& c) {
+  std::lock_guard lock(mutex_);
+  // The end of the game takes the link down without a word.
+  if (stopping_ || reported_up_ == up) return;
+  const bool was_up = reported_up_.value_or(false);
+  reported_up_ = up;
+  const std::string server = settings_.server_address + ":" + std::to_string(c.port.load());
+  if (up) {
+    platform::log::notice(platform::log::level::info, "linked to the game server at " + server);
+  } else {
+    platform::log::notice(platform::log::level::info,
+                          (was_up ? "lost the link to the game server at " : "no game server answers at ") + server +
+                              "; the game plays offline and tries again now and then");
+  }
 }
 
 server_link::state server_link::current() const {

@@ -82,6 +82,8 @@ class server_link {
   void ReceiveMessage(const std::shared_ptr<connection>& c);
   void finish(const std::shared_ptr<connection>& c);
   int write_pending(connection& c);  // 0, or the error that ends the connection
+  // Tells the terminal when the link comes up or goes down, once per change.
+  void report(bool up, const connection& c);
 
   const link_settings settings_;
   const hooks hooks_;
@@ -96,6 +98,7 @@ class server_link {
   std::vector<worker> workers_;
   bool stopping_ = false;
   int attempts_ = 0;
+  std::optional<bool> reported_up_;
 };
 
 }  // namespace online

@@ -1,0 +1,125 @@
+// The log file: rotation by size, lines logged before it opens, and writes
+// that fail without stopping the game.
+#include "platform/log.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+
+struct log_file : ::testing::Test {
+  log_file() {
+    std::string pattern = (fs::temp_directory_path() / "xianlu-log-XXXXXX").string();
+    folder = ::mkdtemp(pattern.data());
+    path = folder / "xianlu.log";
+    platform::log::start(platform::log::terminal::notices);
+  }
+  ~log_file() override {
+    platform::log::close_file();
+    fs::remove_all(folder);
+  }
+  std::vector<std::string> lines_of(const fs::path& path) const {
+    std::ifstream in(path);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+  }
+  // The text of a log line, without its date, time and level.
+  static std::string text_of(const std::string& line) { return line.substr(line.find("] ") + 2); }
+  fs::path folder;
+  fs::path path;
+};
+
+std::string numbered_line(int i) {
+  std::ostringstream out;
+  out << "line " << i << " " << std::string(40, 'x');
+  return out.str();
+}
+
+}  // namespace
+
+TEST_F(log_file, a_log_past_its_limit_keeps_the_configured_number_of_files_and_the_newest_lines) {
+  struct row {
+    int files;
+    std::size_t max_bytes;
+    bool reopened;  // the game was restarted halfway
+  };
+  for (const row r : {row{3, 1000, false}, row{3, 1000, true}, row{2, 700, false}, row{1, 500, false}}) {
+    SCOPED_TRACE("files " + std::to_string(r.files) + (r.reopened ? ", reopened" : ""));
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+    platform::log::start(platform::log::terminal::notices);
+    ASSERT_TRUE(platform::log::open_file(path, {.max_bytes = r.max_bytes, .files = r.files}));
+    constexpr int written = 300;
+    for (int i = 0; i < written; ++i) {
+      if (r.reopened && i == written / 2) {
+        platform::log::close_file();
+        platform::log::start(platform::log::terminal::notices);
+        ASSERT_TRUE(platform::log::open_file(path, {.max_bytes = r.max_bytes, .files = r.files}));
+      }
+      platform::log::info(numbered_line(i));
+    }
+    platform::log::close_file();
+
+    // Exactly the file and its older copies, none of them past the limit.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      names.push_back(entry.path().filename().string());
+      EXPECT_LE(fs::file_size(entry.path()), r.max_bytes) << names.back();
+    }
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected{"xianlu.log"};
+    for (int i = 1; i < r.files; ++i) expected.push_back("xianlu.log." + std::to_string(i));
+    EXPECT_EQ(names, expected);
+
+    // Oldest copy first, they hold an unbroken run of lines up to the last one written.
+    std::vector<std::string> kept;
+    for (int i = r.files - 1; i >= 0; --i)
+      for (const std::string& line : lines_of(i == 0 ? path : fs::path(path.string() + "." + std::to_string(i))))
+        kept.push_back(text_of(line));
+    ASSERT_FALSE(kept.empty());
+    const int first = written - static_cast<int>(kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) ASSERT_EQ(kept[i], numbered_line(first + static_cast<int>(i)));
+  }
+}
+
+TEST_F(log_file, lines_logged_before_the_file_opens_reach_it_first_with_their_level) {
+  platform::log::warning("File not found: cundang.json");
+  platform::log::notice(platform::log::level::error, "cannot save");
+  ASSERT_TRUE(platform::log::open_file(path));
+  platform::log::info("data folder: here");
+  const auto lines = lines_of(path);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[0].find(" [warning] File not found: cundang.json"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find(" [error] cannot save"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find(" [info] data folder: here"), std::string::npos) << lines[2];
+  // "YYYY-MM-DD HH:MM:SS.mmm [" before the level.
+  EXPECT_EQ(lines[0].find(" ["), 23u);
+}
+
+TEST_F(log_file, a_full_disk_drops_lines_and_the_game_goes_on) {
+  // A file size limit stands in for a full disk: past it every write fails.
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const rlimit limit{4096, 4096};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+    if (!platform::log::open_file(path)) ::_exit(3);
+    for (int i = 0; i < 2000; ++i) platform::log::info(numbered_line(i));
+    ::_exit(fs::file_size(path) <= 4096 ? 0 : 4);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_FALSE(lines_of(path).empty());
+}
