@@ -179,3 +179,27 @@ TEST_F(terminal, a_page_port_that_is_taken_is_one_line) {
   ASSERT_EQ(lines.size(), 1u) << shown;
   EXPECT_TRUE(lines[0].starts_with("xianlu: ") && lines[0].ends_with("; try --port N")) << shown;
 }
+
+TEST_F(terminal, a_second_start_on_the_same_folder_leaves_the_log_alone) {
+  launch({"--headless", "--seed", "2"});
+  const auto give_up = std::chrono::steady_clock::now() + 20s;
+  while (count(log_file(), "data folder: ") == 0 && std::chrono::steady_clock::now() < give_up)
+    read_until(std::chrono::steady_clock::now() + 50ms);
+  const std::string before = log_file();
+  ASSERT_NE(before, "");
+
+  const int second = std::system((std::string(XIANLU_BINARY) + " --headless --data-dir " + data.string() + " >" +
+                                  (data / "second.txt").string() + " 2>&1")
+                                     .c_str());
+  EXPECT_EQ(WEXITSTATUS(second), 1);
+  std::ifstream said(data / "second.txt");
+  std::string line, more;
+  std::getline(said, line);
+  EXPECT_TRUE(line.starts_with("xianlu: ")) << line;
+  EXPECT_FALSE(std::getline(said, more)) << more;
+  // The first game goes on logging, the second one added nothing.
+  EXPECT_TRUE(log_file().starts_with(before));
+  EXPECT_EQ(count(log_file(), "data folder: "), 1);
+  EXPECT_FALSE(fs::exists(data / "xianlu.log.1"));
+  EXPECT_EQ(interrupt(), 0);
+}

@@ -112,6 +112,8 @@ int main(int argc, char** argv) {
   }
   app::game& game = *held;
   platform::engine::stop_on_signals();
+  // Only now, with the data folder locked, does the log file open: a start that
+  // was refused above leaves the running game's log alone.
   const auto log_file = platform::files::in_data("xianlu.log");
   if (!platform::log::open_file(log_file))
     platform::log::notice(platform::log::level::warning, "cannot open the log file " + log_file.string() + ": " +

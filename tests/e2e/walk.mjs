@@ -4,7 +4,7 @@
 // clicks reach the game, every bottom-menu page and the panels it opens fit
 // and close, and quitting says so. Screenshots go to build/screens/.
 import { createDecipheriv } from "node:crypto";
-import { mkdtempSync, mkdirSync, readFileSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { findNode, launchBrowser, repo, sleep, startGame, treeOf } from "./support.mjs";
@@ -14,6 +14,13 @@ const shots = join(repo, "build/screens");
 const sizes = [{ name: "phone", width: 390, height: 844 }, { name: "desktop", width: 1280, height: 800 }];
 // Words of the game's own texts and the licence attribution, not the page's.
 const allowedLatin = /^(Lv|ID|VIP|Game|Icons|game|icons|net|CC|BY|x|X)$/;
+
+// The end of the game's log file, or its terminal when it wrote no log.
+function logTail(dataDir, terminal) {
+  const file = join(dataDir, "xianlu.log");
+  if (!existsSync(file)) return terminal;
+  return `end of xianlu.log:\n${readFileSync(file, "utf8").split("\n").slice(-80).join("\n")}`;
+}
 
 function fail(message) {
   console.error(`e2e: FAIL ${message}`);
@@ -263,7 +270,8 @@ try {
     "and its panels, typing, toast, sign-in, travel, mine battle, no-token and ended notices, save on exit; " +
     "screenshots in build/screens/)");
 } catch (e) {
-  if (!process.exitCode) console.error(`e2e: FAIL ${e.message}\n${run.log()}`);
+  if (!process.exitCode) console.error(`e2e: FAIL ${e.message}`);
+  console.error(logTail(dataDir, run.log()));
   process.exitCode = 1;
 } finally {
   if (browser) await browser.close();
