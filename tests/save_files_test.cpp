@@ -453,7 +453,8 @@ TEST_F(save_files, killed_mid_write_every_save_reads_and_the_next_start_tidies_u
     if (name != "store_login.json" && name != "zurorariv.json") left.push_back(name);
   }
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{".cundang.json.notes", "cundang.json", "cundang.json.tmp", "xianlu.lock"}));
+  EXPECT_EQ(left, (std::vector<std::string>{".cundang.json.notes", "cundang.json", "cundang.json.tmp", "xianlu.lock",
+                                            "xianlu.log"}));
   EXPECT_NO_THROW(read_save());
 }
 

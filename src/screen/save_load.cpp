@@ -24,13 +24,15 @@ bool keep_unusable(std::string_view name, const loaded& r) {
   if (r.what == loaded::status::unreadable) {
     std::string error;
     if (const auto aside = platform::files::set_aside(path, error)) {
-      platform::log::warning("unreadable save " + path.string() + " set aside as " + aside->string());
+      platform::log::notice(platform::log::level::warning,
+                            "unreadable save " + path.string() + " set aside as " + aside->string());
       return false;
     }
     why += "; setting it aside failed: " + error;
   }
   JsonSaveLoadModule::turn_saving_off(name);
-  platform::log::error("save file " + path.string() + " " + why + "; it stays in place and is not written in this run");
+  platform::log::notice(platform::log::level::error, "save file " + path.string() + " " + why +
+                                                         "; it stays in place and is not written in this run");
   return true;
 }
 }  // namespace

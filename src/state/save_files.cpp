@@ -58,10 +58,11 @@ void on_outcome(const save_writer::outcome& o) {
   was_failing = !o.ok;
   const bool backup = o.path.filename() == backup_save_name;
   if (!o.ok) {
-    platform::log::error("cannot save " + o.path.string() + ": " + o.error + "; the file on disk stays as it was");
+    platform::log::notice(platform::log::level::error,
+                          "cannot save " + o.path.string() + ": " + o.error + "; the file on disk stays as it was");
     tell(std::string(backup ? backup_failing_text : failing_text));
   } else {
-    platform::log::info("saving " + o.path.string() + " works again");
+    platform::log::notice(platform::log::level::info, "saving " + o.path.string() + " works again");
     tell(std::string(backup ? backup_resumed_text : resumed_text));
   }
 }
