@@ -85,6 +85,9 @@ try {
   // The screen fits the window: nothing scrolls sideways or down, and every
   // open panel lies inside the canvas (scrolling within itself when longer).
   const checkFits = async (what) => {
+    // Nodes that moved glide to their new place for a tenth of a second; measure where they end.
+    await page.waitForFunction(() => !document.getAnimations().some((a) => a instanceof CSSTransition),
+      null, { timeout: 3000 }).catch(() => {});
     const m = await page.evaluate(() => {
       const canvas = document.getElementById("canvas").getBoundingClientRect();
       const cards = Array.from(document.querySelectorAll("#overlays > .backdrop > .n")).map((card) => {
