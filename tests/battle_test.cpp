@@ -2,6 +2,8 @@
 // settlements, the start protocol and the played-time guard.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "battle/battle_0.h"
 #include "battle/battle_shared.h"
 #include "battle/effects.h"
@@ -26,6 +28,18 @@ class battle : public game_fixture {
     globe::zt = "";
     b().chushi_battle();
     return std::stoll(globe::battler_e.atk) / 18;
+  }
+  // One action of the player (1000 attack, 10000 health) on a stage enemy
+  // (1 attack, 10000 health), both as set changes them.
+  void act(const std::function<void(shuxing_obj& attacker, shuxing_obj& defender)>& set) {
+    globe::bat_sty = "guanka";
+    shuxing_obj& a = globe::battler_p;
+    shuxing_obj& d = globe::battler_e;
+    a = shuxing_obj{}, d = shuxing_obj{};
+    a.atk = "1000", a.hp = a.maxhp = a.con_hp = "10000", a.def = "0", a.sudu = a.dsudu = "5", a.sty = 0;
+    d.atk = "1", d.hp = d.maxhp = d.con_hp = "10000", d.def = "0", d.sudu = d.dsudu = "5", d.sty = 1;
+    set(a, d);
+    b().shanghai_jisuan(a, d);
   }
   std::string level_shown() {
     const std::string line = globe::hp_sz[1]->owner().get_in_children<platform::text>()[1]->value;
@@ -130,14 +144,9 @@ TEST_F(battle, one_action) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    globe::bat_sty = "guanka";
-    shuxing_obj& a = globe::battler_p;
-    shuxing_obj& d = globe::battler_e;
-    a = shuxing_obj{}, d = shuxing_obj{};
-    a.atk = "1000", a.hp = a.maxhp = a.con_hp = "10000", a.def = "0", a.sudu = a.dsudu = "5", a.sty = 0;
-    d.atk = "1", d.hp = d.maxhp = d.con_hp = "10000", d.def = "0", d.sudu = d.dsudu = "5", d.sty = 1;
-    c.set(a, d);
-    b().shanghai_jisuan(a, d);
+    act(c.set);
+    const shuxing_obj& a = globe::battler_p;
+    const shuxing_obj& d = globe::battler_e;
     EXPECT_EQ(d.hp, c.defender_hp);
     EXPECT_EQ(a.hp, c.attacker_hp);
     EXPECT_EQ(d.lh_hp, c.defender_shield);
@@ -174,14 +183,9 @@ TEST_F(battle, an_action_at_the_ends_of_the_range_saturates) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    globe::bat_sty = "guanka";
-    shuxing_obj& a = globe::battler_p;
-    shuxing_obj& d = globe::battler_e;
-    a = shuxing_obj{}, d = shuxing_obj{};
-    a.atk = "1000", a.hp = a.maxhp = a.con_hp = "10000", a.def = "0", a.sudu = a.dsudu = "5", a.sty = 0;
-    d.atk = "1", d.hp = d.maxhp = d.con_hp = "10000", d.def = "0", d.sudu = d.dsudu = "5", d.sty = 1;
-    c.set(a, d);
-    b().shanghai_jisuan(a, d);
+    act(c.set);
+    const shuxing_obj& a = globe::battler_p;
+    const shuxing_obj& d = globe::battler_e;
     EXPECT_EQ(d.hp, c.defender_hp);
     EXPECT_EQ(a.hp, c.attacker_hp);
     EXPECT_EQ(a.maxhp, c.attacker_maxhp);
