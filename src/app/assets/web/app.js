@@ -293,6 +293,8 @@ function drawText(entry, d) {
   setRich(el.lastChild, d.text, entry.textShown);
   entry.textShown = d.text;
   el.style.setProperty("--chars", lineWidth((showLabel ? d.label + " " : "") + d.text));
+  // A text of many lines (the message log) shrinks until all its lines fit, so its newest line shows.
+  el.style.setProperty("--lines", String(plainText(d.text).split("\n").length));
   el.style.color = d.tint || "";
   if (d.gradient) {
     el.lastChild.style.backgroundImage = `linear-gradient(${d.gradient[0]}, ${d.gradient[1]})`;
