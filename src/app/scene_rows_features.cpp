@@ -2,9 +2,13 @@
 // its buttons, and the panels (buttons whose canvas group starts hidden) that
 // those buttons open and close.
 #include "app/scene_rows.h"
+#include "content/equipment_guild_names.h"
 
 namespace app::scene_rows {
 namespace {
+// A worn slot's caption: the game's own slot name (its table holds string literals, so the text ends as C text does).
+constexpr const char* slot_name(std::size_t slot) { return globe::wuqi_buwei_name.at(slot).data(); }
+
 // clang-format off
 const row rows[] = {
   {"", 0, kind::panel, "features", "", "功能"},
@@ -33,6 +37,7 @@ const row rows[] = {
    "图标：Game Icons（game-icons.net），CC BY 3.0"},
   {"arry_but", 12, kind::button, "b12", "equipment_controls", "装备详情", false, ""},
   {"arry_text", 5, kind::text, "equipment_title", "b12", "装备名称"},
+  {"", 0, kind::text, "equipment_selected_caption", "b12", "所选装备", true, "所选装备"},
   {"arry_text", 4, kind::text, "equipment_selected_card", "b12", "所选装备"},
   {"", 0, kind::text, "equipment_selected_card_line1", "equipment_selected_card", "主属性"},
   {"", 0, kind::text, "equipment_selected_card_line2", "equipment_selected_card", "血量"},
@@ -40,6 +45,7 @@ const row rows[] = {
   {"", 0, kind::text, "equipment_selected_card_line4", "equipment_selected_card", "防御"},
   {"", 0, kind::text, "equipment_selected_card_line5", "equipment_selected_card", "速度"},
   {"", 0, kind::text, "equipment_selected_card_line6", "equipment_selected_card", "特效"},
+  {"", 0, kind::text, "equipment_worn_caption", "b12", "已穿装备", true, "已穿装备"},
   {"arry_text", 3, kind::text, "equipment_worn_card", "b12", "已穿装备"},
   {"", 0, kind::text, "equipment_worn_card_line1", "equipment_worn_card", "主属性"},
   {"", 0, kind::text, "equipment_worn_card_line2", "equipment_worn_card", "血量"},
@@ -346,21 +352,25 @@ const row rows[] = {
   {"", 0, kind::image, "worn_weapon_back", "worn_weapon", "底色"},
   {"", 0, kind::image_panel, "worn_weapon_icon", "worn_weapon", "装备图标", false},
   {"", 0, kind::text, "worn_weapon_enhanced", "worn_weapon", "强化次数"},
+  {"", 0, kind::text, "worn_weapon_name", "worn_weapon", slot_name(0), true, slot_name(0)},
   {"arry_but", 15, kind::button, "worn_helm", "page_equipment", "战盔栏"},
   {"", 0, kind::image, "worn_helm_frame", "worn_helm", "品质框"},
   {"", 0, kind::image, "worn_helm_back", "worn_helm", "底色"},
   {"", 0, kind::image_panel, "worn_helm_icon", "worn_helm", "装备图标", false},
   {"", 0, kind::text, "worn_helm_enhanced", "worn_helm", "强化次数"},
+  {"", 0, kind::text, "worn_helm_name", "worn_helm", slot_name(1), true, slot_name(1)},
   {"arry_but", 16, kind::button, "worn_armour", "page_equipment", "战甲栏"},
   {"", 0, kind::image, "worn_armour_frame", "worn_armour", "品质框"},
   {"", 0, kind::image, "worn_armour_back", "worn_armour", "底色"},
   {"", 0, kind::image_panel, "worn_armour_icon", "worn_armour", "装备图标", false},
   {"", 0, kind::text, "worn_armour_enhanced", "worn_armour", "强化次数"},
+  {"", 0, kind::text, "worn_armour_name", "worn_armour", slot_name(2), true, slot_name(2)},
   {"arry_but", 17, kind::button, "worn_boots", "page_equipment", "战靴栏"},
   {"", 0, kind::image, "worn_boots_frame", "worn_boots", "品质框"},
   {"", 0, kind::image, "worn_boots_back", "worn_boots", "底色"},
   {"", 0, kind::image_panel, "worn_boots_icon", "worn_boots", "装备图标", false},
   {"", 0, kind::text, "worn_boots_enhanced", "worn_boots", "强化次数"},
+  {"", 0, kind::text, "worn_boots_name", "worn_boots", slot_name(3), true, slot_name(3)},
   {"funqin_sz", 3, kind::parent, "achievement_rows", "page_achievements", "成就"},
   {"arry_text", 17, kind::text, "guild_name", "page_guild", "公会名称"},
   {"arry_text", 18, kind::text, "guild_level", "page_guild", "公会等级"},
@@ -411,10 +421,15 @@ const place places[] = {
   {"worn_helm", box(124, 8, 104, 104)},
   {"worn_armour", box(236, 8, 104, 104)},
   {"worn_boots", box(348, 8, 104, 104)},
-  {"worn_weapon_icon", box(14, 10, 76, 76)},
-  {"worn_helm_icon", box(14, 10, 76, 76)},
-  {"worn_armour_icon", box(14, 10, 76, 76)},
-  {"worn_boots_icon", box(14, 10, 76, 76)},
+  // Each worn slot says which slot it is over its icon.
+  {"worn_weapon_name", box(4, 2, 96, 26)},
+  {"worn_helm_name", box(4, 2, 96, 26)},
+  {"worn_armour_name", box(4, 2, 96, 26)},
+  {"worn_boots_name", box(4, 2, 96, 26)},
+  {"worn_weapon_icon", box(20, 26, 64, 64)},
+  {"worn_helm_icon", box(20, 26, 64, 64)},
+  {"worn_armour_icon", box(20, 26, 64, 64)},
+  {"worn_boots_icon", box(20, 26, 64, 64)},
   {"worn_weapon_enhanced", box(40, 76, 62, 26)},
   {"worn_helm_enhanced", box(40, 76, 62, 26)},
   {"worn_armour_enhanced", box(40, 76, 62, 26)},
@@ -429,16 +444,19 @@ const place places[] = {
 
   {"b12", middle(680, 760)},
   {"equipment_title", box(20, 16, 640, 60)},
-  {"equipment_selected_card", box(20, 84, 310, 380), row_list(40, 4)},
-  {"equipment_worn_card", box(350, 84, 310, 380), row_list(40, 4)},
+  // The two columns under their captions: the item chosen, and what is worn in its slot.
+  {"equipment_selected_caption", box(20, 80, 310, 36)},
+  {"equipment_worn_caption", box(350, 80, 310, 36)},
+  {"equipment_selected_card", box(20, 120, 310, 380), row_list(40, 4)},
+  {"equipment_worn_card", box(350, 120, 310, 380), row_list(40, 4)},
   {"equipment_selected_card_line6", box(0, 220, 310, 160)},
   {"equipment_worn_card_line6", box(0, 220, 310, 160)},
-  {"b2_64", box(20, 472, 640, 124), row_list(38, 4)},
-  {"b13", box(20, 612, 120, 60)},
-  {"b40", box(150, 612, 120, 60)},
-  {"b52", box(280, 612, 120, 60)},
-  {"b93", box(410, 612, 120, 60)},
-  {"b2_65", box(540, 612, 120, 60)},
+  {"b2_64", box(20, 508, 640, 124), row_list(38, 4)},
+  {"b13", box(20, 648, 120, 60)},
+  {"b40", box(150, 648, 120, 60)},
+  {"b52", box(280, 648, 120, 60)},
+  {"b93", box(410, 648, 120, 60)},
+  {"b2_65", box(540, 648, 120, 60)},
 
   {"b20", middle(560, 380)},
   {"sale_words", box(24, 20, 512, 230)},

@@ -3,8 +3,8 @@
 // minutes as a new player would: the screen fits, pictures show, held mouse
 // clicks reach the game, every bottom-menu page and the panels it opens fit
 // and close, and quitting says so. Screenshots go to build/screens/.
-import { createDecipheriv } from "node:crypto";
-import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync } from "node:fs";
+import { createCipheriv, createDecipheriv } from "node:crypto";
+import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { findNode, launchBrowser, repo, sleep, startGame, treeOf } from "./support.mjs";
@@ -28,12 +28,31 @@ function fail(message) {
   throw new Error(message);
 }
 
+const saveKey = Buffer.from("k7m2p9qx3vbn8wz5rt6yhc4jd1fa0gls");
+const saveIv = Buffer.from("m8n3b5v7c1x9z4q6");
 function readSave(dataDir) {
-  const key = Buffer.from("k7m2p9qx3vbn8wz5rt6yhc4jd1fa0gls");
-  const iv = Buffer.from("m8n3b5v7c1x9z4q6");
-  const d = createDecipheriv("aes-256-cbc", key, iv);
+  const d = createDecipheriv("aes-256-cbc", saveKey, saveIv);
   const text = readFileSync(join(dataDir, "cundang.json"), "utf8");
   return JSON.parse(Buffer.concat([d.update(Buffer.from(text, "base64")), d.final()]).toString("utf8"));
+}
+function writeSave(dataDir, save) {
+  const c = createCipheriv("aes-256-cbc", saveKey, saveIv);
+  const text = Buffer.concat([c.update(JSON.stringify(save), "utf8"), c.final()]).toString("base64");
+  writeFileSync(join(dataDir, "cundang.json"), text);
+}
+
+// A tap on the dim backdrop around the topmost panel, beside its card.
+async function tapBackdrop(page) {
+  const at = await page.evaluate(() => {
+    const wrap = document.querySelector("#overlays > .backdrop:last-child");
+    const r = wrap.getBoundingClientRect();
+    for (const [x, y] of [[r.left + 4, r.top + 4], [r.right - 4, r.top + 4], [r.left + 4, r.bottom - 4],
+      [r.right - 4, r.bottom - 4], [r.left + 4, r.top + r.height / 2]])
+      if (document.elementFromPoint(x, y) === wrap) return [x, y];
+    return null;
+  });
+  if (!at) fail("the topmost panel leaves none of its backdrop free to tap");
+  await page.mouse.click(at[0], at[1]);
 }
 
 const dataDir = mkdtempSync(join(tmpdir(), "xianlu-e2e-"));
@@ -117,6 +136,30 @@ try {
     const foreign = [...new Set(words.filter((w) => !allowedLatin.test(w)))];
     if (foreign.length) fail(`${what}: English words on the page: ${foreign.join(", ")}`);
   };
+
+  // A new player's first-start notice closes on a tap beside it or on Esc, as on a tap on
+  // itself: the player code is made. Each in a game of its own, as the notice comes once.
+  for (const how of ["backdrop", "Esc"]) {
+    const dir = mkdtempSync(join(tmpdir(), "xianlu-e2e-first-"));
+    const other = startGame(binary, dir);
+    try {
+      const p = await browser.newPage({ viewport: sizes[0] });
+      await p.goto(await other.address);
+      const notice = p.getByRole("button", { name: /欢迎来到仙路/ });
+      await notice.waitFor({ timeout: 10000 });
+      if (how === "backdrop") await tapBackdrop(p); else await p.keyboard.press("Escape");
+      await notice.waitFor({ state: "detached", timeout: 5000 })
+        .catch(() => fail(`${how} leaves the first-start notice open`));
+      await p.close();
+      other.game.kill("SIGINT");
+      await other.exited;
+      const code = readSave(dir).juse.teshenma;
+      if (code.length !== 8) fail(`the first-start notice closed by ${how} made the player code "${code}"`);
+    } finally {
+      if (other.game.exitCode === null) other.game.kill("SIGKILL");
+      rmSync(dir, { recursive: true, force: true });
+    }
+  }
 
   // The played time and the first-start panel of a new player.
   await page.getByText(/时间:0天0时0分\d+/).waitFor({ timeout: 10000 });
@@ -212,6 +255,66 @@ try {
   }
   await button("tab_battle").click();
 
+  // Where am I: the page tab of the page on show is marked, and only it; the bottom menu keeps its own marks.
+  const marked = () => page.evaluate(() =>
+    Array.from(document.querySelectorAll('.n[data-name="page_tabs"] > .n.on-show'), (e) => e.dataset.name));
+  for (const [tab, pageName] of [["tab_activities", "page_activities"], ["tab_swords", "page_swords"]]) {
+    await button(tab).click();
+    await shown(pageName).waitFor({ timeout: 5000 });
+    await closeAllPanels();
+    const on = await marked();
+    if (on.join() !== tab) fail(`with ${pageName} on show the page tabs mark ${on.join() || "nothing"}`);
+  }
+  await button("tab_battle").click();
+  await shown("page_swords").waitFor({ state: "detached", timeout: 5000 });
+  if ((await marked()).length) fail(`the battle page leaves the page tab ${await marked()} marked`);
+
+  // The attribute sheet says whose it is, from the button that opened it; after a reload the page cannot know.
+  const sheetTitle = () => page.locator('#overlays > .backdrop[data-name="b49"] .panel-title').textContent();
+  for (const [opener, title] of [["b48", "角色属性"], ["b90", "敌方属性"]]) {
+    await button(opener).click();
+    await shown("b49").waitFor({ timeout: 5000 });
+    if ((await sheetTitle()) !== title) fail(`the sheet opened by ${opener} is titled ${await sheetTitle()}`);
+    if (opener === "b90") {
+      await page.reload();
+      await shown("b49").waitFor({ timeout: 10000 });
+      if ((await sheetTitle()) !== "属性") fail(`after a reload the sheet is titled ${await sheetTitle()}`);
+    }
+    await closeAllPanels();
+  }
+  // The worn slots carry their slot names.
+  await button("tab_equipment").click();
+  for (const name of ["武器", "战盔", "战甲", "战靴"])
+    await page.locator('.n[data-name="page_equipment"]').getByText(name, { exact: true }).waitFor({ timeout: 5000 })
+      .catch(() => fail(`no worn slot says ${name}`));
+
+  // A tap beside the topmost panel, or Esc, is a tap on it: the 物品 help note closes and its page stays;
+  // Esc with the focus in a field is the field's.
+  const letGo = async (how) => (how === "backdrop" ? tapBackdrop(page) : page.keyboard.press("Escape"));
+  for (const how of ["backdrop", "Esc"]) {
+    await closeAllPanels();
+    await button("tab_items").click();
+    await shown("help_items").waitFor({ timeout: 5000 });
+    await letGo(how);
+    await shown("help_items").waitFor({ state: "detached", timeout: 5000 })
+      .catch(() => fail(`${how} leaves the 物品 help note open`));
+    await sleep(300);
+    if (!(await shown("page_items").count())) fail(`${how} on the 物品 help note closes its page too`);
+  }
+  await button("tab_shop").click();
+  await shown("page_shop").waitFor({ timeout: 5000 });
+  await closeAllPanels();
+  await button("b77").click();
+  await shown("b78").waitFor({ timeout: 5000 });
+  await page.getByLabel("血瓶数量").focus();
+  await page.keyboard.press("Escape");
+  await sleep(500);
+  if (!(await shown("b78").count())) fail("Esc in the potion count field closes the potion shop");
+  await page.getByLabel("血瓶数量").blur();
+  await page.keyboard.press("Escape");
+  await shown("b78").waitFor({ state: "detached", timeout: 5000 }).catch(() => fail("Esc leaves the potion shop open"));
+  await button("tab_battle").click();
+
   // Typing reaches the scene's field, on the activity page.
   await button("tab_activities").click();
   await shown("page_activities").waitFor({ timeout: 5000 });
@@ -268,6 +371,28 @@ try {
   const saved = readSave(dataDir);
   if (saved.juse.name !== "李逍遥") fail("the save does not hold the new name");
   if (saved.qiandao_Cs !== "1") fail(`the save holds ${saved.qiandao_Cs} sign-ins, not 1`);
+  if (saved.juse.teshenma.length !== 8) fail(`the first-start notice made the player code "${saved.juse.teshenma}"`);
+
+  // A panel that only its button closes stays through a tap beside it and Esc: the fishing pond of a
+  // player of level 80, in the same save.
+  saved.juse.level = "80";
+  writeSave(dataDir, saved);
+  const later = startGame(binary, dataDir);
+  try {
+    await page.goto(await later.address);
+    await button("b2_12").click({ timeout: 10000 });
+    await shown("b2_13").waitFor({ timeout: 5000 });
+    for (const how of ["backdrop", "Esc"]) {
+      if (how === "backdrop") await tapBackdrop(page); else await page.keyboard.press("Escape");
+      await sleep(500);
+      if (!(await shown("b2_13").count())) fail(`${how} closes the fishing pond, which only its button closes`);
+    }
+    await button("b2_14").click();
+    await shown("b2_13").waitFor({ state: "detached", timeout: 5000 });
+  } finally {
+    later.game.kill("SIGINT");
+    await later.exited;
+  }
   if (errors.length) fail(`the page threw: ${errors.join("; ")}`);
   console.log("e2e: PASS (screen fits at phone and desktop size, pictures, 20 held clicks, every bottom-menu page " +
     "and its panels, typing, toast, sign-in, travel, mine battle, no-token and ended notices, save on exit; " +

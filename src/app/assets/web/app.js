@@ -17,6 +17,9 @@ let scale = 1;
 
 // id -> { data, el, content: {...}, parent }
 const nodes = new Map();
+// name -> the first node of that name (the scene's own nodes have names of their own; clones share theirs)
+const byName = new Map();
+function namedEntry(name) { return byName.get(name) || null; }
 let rootId = null;
 let placedCount = 0;  // nodes with a rectangle: none means the scene has no layout yet
 
@@ -123,6 +126,7 @@ window.addEventListener("resize", fit);
 
 async function tap(id) {
   clickSound();
+  noteTap(id);
   try {
     await api("/api/tap", { id });
   } catch (e) {
@@ -152,7 +156,9 @@ function makeEntry(data) {
   el.className = "n";
   el.dataset.id = data.id;
   el.dataset.name = data.name;
-  return { data: null, el, content: {}, parent: null, placedClass: "" };
+  const entry = { data: null, el, content: {}, parent: null, placedClass: "" };
+  if (!byName.has(data.name)) byName.set(data.name, entry);
+  return entry;
 }
 
 
@@ -163,7 +169,7 @@ function ensureContent(entry, key, make) {
     c.classList.add("c");
     entry.content[key] = c;
     // Own content comes before the child nodes, in a fixed order.
-    const order = ["pic", "bar", "fig", "text", "input", "button"];
+    const order = ["title", "pic", "bar", "fig", "text", "input", "button"];
     let before = null;
     for (const k of order.slice(order.indexOf(key) + 1)) if (entry.content[k]) { before = entry.content[k]; break; }
     if (!before) before = Array.from(entry.el.children).find((ch) => !ch.classList.contains("c")) || null;
@@ -467,6 +473,7 @@ function removeEntry(id) {
   flights.delete(id);
   (entry.wrap || entry.el).remove();
   nodes.delete(id);
+  if (entry.data && byName.get(entry.data.name) === entry) byName.delete(entry.data.name);
 }
 
 // Children in the order the scene holds them; those no longer listed leave
@@ -515,6 +522,7 @@ function arrangeOverlays() {
     }
     if (entry.wrap.parentNode !== overlayLayer) {
       overlayLayer.appendChild(entry.wrap);
+      entry.title = panelTitle(entry);
       changed = true;
     }
   }
@@ -555,12 +563,110 @@ function placeOverlays() {
       s.width = `${cw}px`;
       s.height = `${ch}px`;
       card.classList.add("fixed");
+      placeTitle(entry, wrap, left, top);
     } else {
       s.left = s.top = s.width = s.height = "";
       card.classList.remove("fixed");
+      placeTitle(entry, wrap, null, null);
     }
   }
 }
+
+// ---------------------------------------------------------------- panels that let go
+
+// A tap on the dim backdrop around the topmost panel, or Esc, is a tap on that
+// panel: in the scene it came from the panel filled the screen. So one that
+// closes on a tap on itself closes (by its own handler, in the game), one that
+// only its buttons close stays, and the panels below are out of reach.
+function tapPanelOf(wrap) {
+  const card = wrap && wrap.firstChild;
+  const entry = card && nodes.get(Number(card.dataset.id));
+  if (entry && entry.data.button && entry.data.button.tappable) tap(entry.data.id);
+}
+overlayLayer.addEventListener("click", (e) => {
+  if (e.target.classList.contains("backdrop")) tapPanelOf(e.target);
+});
+document.addEventListener("keydown", (e) => {
+  if (e.key !== "Escape" || e.repeat || e.isComposing || !notice.hidden) return;
+  // Esc in a field belongs to the field.
+  const focus = document.activeElement;
+  if (focus && (focus.matches("input, textarea, select") || focus.isContentEditable)) return;
+  tapPanelOf(overlayLayer.lastElementChild);
+});
+
+// ---------------------------------------------------------------- where am I
+
+// The last tap, so that a sheet can say whose it is from the button that opened it.
+let lastTap = null;
+function noteTap(id) {
+  const entry = nodes.get(id);
+  lastTap = entry && entry.data ? { label: entry.data.label || "", at: performance.now() } : null;
+}
+
+// A panel's title: what a player calls it, without the word 面板. A sheet that
+// its opener names more closely takes the opener's name (角色属性 or 敌方属性
+// for 属性); after a reload nothing says who opened it. No title when the
+// panel's first line already says it.
+function panelTitle(entry) {
+  const d = entry.data;
+  const title = (d.label || "").replace(/面板$/, "");
+  if (!title) return "";
+  const first = (d.text || childText(d) || "").trimStart();
+  if (plainText(first).split("\n")[0].startsWith(title)) return "";
+  const opener = lastTap && performance.now() - lastTap.at < 3000 ? lastTap.label : "";
+  return opener.length > title.length && opener.endsWith(title) ? opener : title;
+}
+function childText(d) {
+  for (const id of d.children) {
+    const child = nodes.get(id);
+    if (child && child.data && child.data.text) return child.data.text;
+  }
+  return "";
+}
+
+// The title sits on the top edge of a placed card, or heads a card that flows.
+function placeTitle(entry, wrap, left, top) {
+  if (!entry.title) {
+    if (entry.titleEl) entry.titleEl.remove();
+    return;
+  }
+  if (!entry.titleEl) {
+    entry.titleEl = document.createElement("div");
+    entry.titleEl.className = "c panel-title";
+  }
+  const t = entry.titleEl;
+  t.textContent = entry.title;
+  if (left === null) {
+    t.classList.remove("on-edge");
+    t.style.left = t.style.top = "";
+    if (t.parentNode !== entry.el) entry.el.insertBefore(t, entry.el.firstChild);
+    return;
+  }
+  t.classList.add("on-edge");
+  t.style.left = `${left + 18}px`;
+  t.style.top = `${Math.max(0, top - 20)}px`;
+  if (t.parentNode !== wrap) wrap.appendChild(t);
+}
+
+// The page tab of the page on show is marked: the tab "tab_k" of the page tabs
+// stands for the page "page_k". The bottom menu keeps the marks the game gives it.
+function markPageTabs() {
+  const strip = pageTabs();
+  if (!strip) return;
+  for (const id of strip.data.children) {
+    const tab = nodes.get(id);
+    if (!tab || !tab.data || !tab.data.name.startsWith("tab_")) continue;
+    const page = namedEntry(`page_${tab.data.name.slice(4)}`);
+    const onShow = !!page && page.el.isConnected;
+    tab.el.classList.toggle("on-show", onShow);
+    const b = tab.content.button;
+    if (b) {
+      if (onShow) b.setAttribute("aria-current", "page");
+      else b.removeAttribute("aria-current");
+    }
+  }
+}
+function pageTabs() { return namedEntry("page_tabs"); }
 
 // ---------------------------------------------------------------- an answer
 
@@ -613,6 +719,7 @@ function apply(answer) {
   if (fresh.length) requestAnimationFrame(() => { for (const e of fresh) e.el.classList.add("glide"); });
   if (flowChanged) fit();
   else if (overlaysMoved) placeOverlays();
+  markPageTabs();
 }
 
 // ---------------------------------------------------------------- motion
