@@ -9,6 +9,7 @@
 #include "content/items_tasks.h"
 #include "content/map.h"
 #include "content/progression.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/items_drops.h"
@@ -34,11 +35,16 @@ class achievements : public game_fixture {
   // Opens the achievement tab standing on the cell, then the detail of row j.
   void open_detail(const char* cell, std::size_t j) {
     save().juse.ditu_in = cell;
-    ASSERT_TRUE(B(28)->tap());
+    ASSERT_TRUE(B(slot::but::tab_achievements)->tap());
     ASSERT_TRUE(z().list_button_chengjiu.at(j)->owner().get_in_children<platform::button>().at(1)->tap());
   }
   std::string tier_line(std::size_t i) {
-    return z().arry_image[6]->owner().get_in_children<platform::text>().at(i + 1)->value;
+    return z()
+        .arry_image[slot::image::achievement_detail_tiers]
+        ->owner()
+        .get_in_children<platform::text>()
+        .at(i + 1)
+        ->value;
   }
   int shown_rows() {
     return static_cast<int>(std::count_if(z().list_button_chengjiu.begin(), z().list_button_chengjiu.end(),
@@ -50,14 +56,14 @@ TEST_F(achievements, the_current_cell_picks_the_page) {
   set_group(0, "1", "7");
   set_group(42, "2", "3");
   save().juse.ditu_in = "211";
-  ASSERT_TRUE(B(28)->tap());
+  ASSERT_TRUE(B(slot::but::tab_achievements)->tap());
   EXPECT_EQ(shown_rows(), 42);
   EXPECT_EQ(row_text(0, 0)->value, "击杀" + monster(1) + "精英" + need(0, 1) + "攻次");
   EXPECT_EQ(row_text(0, 1)->value, "进度7/" + need(0, 1));
   EXPECT_EQ(row_text(41, 0)->value, "击杀" + monster(205) + "精英" + need(41, 0) + "攻次");
 
   save().juse.ditu_in = "212";
-  ASSERT_TRUE(B(28)->tap());
+  ASSERT_TRUE(B(slot::but::tab_achievements)->tap());
   EXPECT_EQ(shown_rows(), 27);
   for (std::size_t j = 0; j < 42; ++j) EXPECT_EQ(shown(z().list_button_chengjiu[j]), j < 27) << j;
   EXPECT_EQ(row_text(0, 0)->value, "击杀" + monster(214) + "精英" + need(42, 2) + "攻次");
@@ -78,7 +84,7 @@ TEST_F(achievements, only_a_finished_last_tier_is_drawn_in_the_completed_colour)
     SCOPED_TRACE(std::string(c.tier) + "/" + std::to_string(c.count));
     set_group(3, c.tier, std::to_string(c.count));
     save().juse.ditu_in = "0";
-    ASSERT_TRUE(B(28)->tap());
+    ASSERT_TRUE(B(slot::but::tab_achievements)->tap());
     for (std::size_t k = 0; k < 2; ++k) EXPECT_EQ(row_text(3, k)->tint, c.done ? completed : white);
   }
 }
@@ -89,17 +95,17 @@ TEST_F(achievements, the_detail_shows_the_target_and_every_tier_with_its_reward)
   const int sounds = z().anniu->plays;
   open_detail("3", 0);
   EXPECT_EQ(z().anniu->plays, sounds + 2);
-  EXPECT_TRUE(shown(B(29)));
-  const auto header = z().arry_image[5]->owner().get_in_children<platform::text>();
+  EXPECT_TRUE(shown(B(slot::but::achievement_detail)));
+  const auto header = z().arry_image[slot::image::achievement_detail_header]->owner().get_in_children<platform::text>();
   EXPECT_EQ(header.at(1)->value, "击杀" + monster(2) + "*精英" + need(0, 2) + "攻次");
   EXPECT_EQ(header.at(3)->value, "击杀5/" + need(0, 2));
   const char* rewards[] = {"获得攻击:+45", "获得血量:+390", "获得防御:+45", "获得速度:+60", "获得回春:+5%"};
   const char* marks[] = {"(完成)", "(完成)", "(未完成)", "(未完成)", "(未完成)"};
   for (std::size_t i = 0; i < 5; ++i)
     EXPECT_EQ(tier_line(i), "<color=#FFB700>击杀" + monster(i) + rewards[i] + marks[i] + "</color>") << i;
-  EXPECT_EQ(z().arry_text[67]->value, "精英模式时间:321");
-  ASSERT_TRUE(B(29)->tap());
-  EXPECT_FALSE(shown(B(29)));
+  EXPECT_EQ(z().arry_text[slot::text::elite_time_left]->value, "精英模式时间:321");
+  ASSERT_TRUE(B(slot::but::achievement_detail)->tap());
+  EXPECT_FALSE(shown(B(slot::but::achievement_detail)));
 }
 
 TEST_F(achievements, rewards_grow_with_the_group_up_to_group_7_and_the_second_page_gives_reincarnation_stats) {
@@ -123,7 +129,7 @@ TEST_F(achievements, rewards_grow_with_the_group_up_to_group_7_and_the_second_pa
     EXPECT_EQ(tier_line(0), "<color=#FFB700>击杀" + monster(first) + c.tier0 + "(未完成)</color>");
     EXPECT_EQ(tier_line(1), "<color=#FFB700>击杀" + monster(first + 1) + c.tier1 + "(未完成)</color>");
     EXPECT_EQ(tier_line(4), "<color=#FFB700>击杀" + monster(first + 4) + c.tier4 + "(未完成)</color>");
-    B(29)->tap();
+    B(slot::but::achievement_detail)->tap();
   }
   open_detail("300", 0);
   EXPECT_NE(tier_line(2).find("获得轮回之血:+180"), std::string::npos);
@@ -149,14 +155,14 @@ TEST_F(task_claim, a_task_one_short_is_refused_and_a_claim_moves_on_at_zero) {
   const int id = task_where([](const renwu_gouzao& t) { return t.g_sty == "wp" && t.g_wid_wz == "0"; });
   const std::string gold = save().wupin.wp_sz.at(0).count;
   save().renwu = {globe::intzstring(id), globe::intzstring(globe::zint(task(id).nsz) - 1)};
-  ASSERT_TRUE(B(25)->tap());
+  ASSERT_TRUE(B(slot::but::task_claim)->tap());
   EXPECT_EQ(last_toast(), "抱歉!任务还没完成呢");
   EXPECT_EQ(save().renwu.id, globe::intzstring(id));
   EXPECT_EQ(save().wupin.wp_sz.at(0).count, gold);
 
   save().renwu.sz = task(id).nsz;
   const std::size_t toasts = shown_toasts().size();
-  ASSERT_TRUE(B(25)->tap());
+  ASSERT_TRUE(B(slot::but::task_claim)->tap());
   EXPECT_EQ(shown_toasts().size(), toasts);  // no toast on success
   const dang stored = read_save();
   EXPECT_EQ(stored.renwu.id, globe::intzstring(id + 1));
@@ -178,7 +184,7 @@ TEST_F(task_claim, an_equipment_reward_is_made_at_the_players_level_with_chance_
     globe::renwu_gouzao_sz[0].g_sz_pz = c.quality;
     save().renwu = {"0", task(0).nsz};
     save().zhuangbei.zb_sz.clear();
-    ASSERT_TRUE(B(25)->tap());
+    ASSERT_TRUE(B(slot::but::task_claim)->tap());
     const dang stored = read_save();
     ASSERT_EQ(stored.zhuangbei.zb_sz.size(), 1u);
     const zhuangbei& item = stored.zhuangbei.zb_sz[0];
@@ -201,7 +207,7 @@ TEST_F(task_claim, the_last_task_is_never_claimable) {
   EXPECT_EQ(task(last).miaoshu, "任务暂时结束,等等吧.");
   save().renwu = {globe::intzstring(last), "0"};
   for (int e = 0; e <= 7; ++e) globe::renwu_act(e, -1);
-  ASSERT_TRUE(B(25)->tap());
+  ASSERT_TRUE(B(slot::but::task_claim)->tap());
   EXPECT_EQ(last_toast(), "抱歉!任务还没完成呢");
   EXPECT_EQ(save().renwu.id, globe::intzstring(last));
 }

@@ -7,6 +7,7 @@
 
 #include "content/items_tasks.h"
 #include "online/globe_online.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
@@ -19,11 +20,11 @@ using namespace globe::wupin_id;
 class rewarded_ads : public game_fixture {
  protected:
   static int count(int kind) { return globe::zint(globe::cundang_data.wupin.wp_sz[kind].count); }
-  std::string status() { return screen().arry_text[27]->value; }
+  std::string status() { return screen().arry_text[slot::text::ad_line]->value; }
   // The ad button sits on the activity page.
   bool tap_ad() {
     screen().caidan_dis(4);
-    return screen().arry_but[45]->tap();
+    return screen().arry_but[slot::but::watch_ad]->tap();
   }
   // Steps until the video has played and its callbacks have come (3 s of game time and a little more).
   void watch() { step(50 * 4); }

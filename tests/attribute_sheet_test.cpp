@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/experience.h"
 #include "state/globe_state.h"
@@ -29,18 +30,22 @@ TEST_F(attribute_sheet, the_player_and_the_enemy_in_two_columns) {
   globe::g_add_jy = 35;
   globe::battler_p = block("");
   globe::battler_e = block("7");
-  ASSERT_TRUE(z().arry_but[48]->tap());
-  EXPECT_EQ(column(28), "血量:1\n防御:3\n暴击:5\n毒素:7\n经验:35\n强攻:11.5\n强速:13.25\n回春:15\n轮回之血:17\n");
-  EXPECT_EQ(column(29), "攻击:2\n速度:4\n暴伤:6\n流血:8\n破甲:10\n强血:12\n强防:14\n抗爆:16\n轮回之力:18\n");
-  EXPECT_TRUE(shown(z().arry_but[49]));
-  ASSERT_TRUE(z().arry_but[49]->tap());
-  EXPECT_FALSE(shown(z().arry_but[49]));
+  ASSERT_TRUE(z().arry_but[slot::but::player_stats]->tap());
+  EXPECT_EQ(column(slot::text::attributes_left),
+            "血量:1\n防御:3\n暴击:5\n毒素:7\n经验:35\n强攻:11.5\n强速:13.25\n回春:15\n轮回之血:17\n");
+  EXPECT_EQ(column(slot::text::attributes_right),
+            "攻击:2\n速度:4\n暴伤:6\n流血:8\n破甲:10\n强血:12\n强防:14\n抗爆:16\n轮回之力:18\n");
+  EXPECT_TRUE(shown(z().arry_but[slot::but::attributes_panel]));
+  ASSERT_TRUE(z().arry_but[slot::but::attributes_panel]->tap());
+  EXPECT_FALSE(shown(z().arry_but[slot::but::attributes_panel]));
 
   // The enemy's sheet replaces the player's, and its experience line is still the player's bonus.
-  ASSERT_TRUE(z().arry_but[90]->tap());
-  EXPECT_EQ(column(28), "血量:71\n防御:73\n暴击:75\n毒素:77\n经验:35\n强攻:11.5\n强速:13.25\n回春:715\n轮回之血:717\n");
-  EXPECT_EQ(column(29), "攻击:72\n速度:74\n暴伤:76\n流血:78\n破甲:710\n强血:12\n强防:14\n抗爆:716\n轮回之力:718\n");
-  EXPECT_TRUE(shown(z().arry_but[49]));
+  ASSERT_TRUE(z().arry_but[slot::but::enemy_stats]->tap());
+  EXPECT_EQ(column(slot::text::attributes_left),
+            "血量:71\n防御:73\n暴击:75\n毒素:77\n经验:35\n强攻:11.5\n强速:13.25\n回春:715\n轮回之血:717\n");
+  EXPECT_EQ(column(slot::text::attributes_right),
+            "攻击:72\n速度:74\n暴伤:76\n流血:78\n破甲:710\n强血:12\n强防:14\n抗爆:716\n轮回之力:718\n");
+  EXPECT_TRUE(shown(z().arry_but[slot::but::attributes_panel]));
 }
 
 TEST_F(attribute_sheet, combat_power) {

@@ -12,6 +12,7 @@
 #include "online/globe_online.h"
 #include "online/link.h"
 #include "screen/globe_screen.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/player_stats.h"
@@ -67,33 +68,33 @@ TEST_F(battlefield, each_request_sends_its_exact_bytes) {
   globe::chushihua_player(fresh);
   const std::string snapshot = to_compact_json(fresh);
 
-  ASSERT_TRUE(B2(18)->tap());
+  ASSERT_TRUE(B2(slot::but2::upload_battle)->tap());
   EXPECT_EQ(log_count(platform::log::level::info, "battlefield snapshot: " + snapshot), 1);
-  ASSERT_TRUE(B2(20)->tap());
-  EXPECT_EQ(z.arry_text[62]->value, "Boss战场 1");
-  EXPECT_TRUE(shown(B2(19)));
-  ASSERT_TRUE(B2(23)->tap());
-  ASSERT_TRUE(B2(23)->tap());
+  ASSERT_TRUE(B2(slot::but2::gushen_open)->tap());
+  EXPECT_EQ(z.arry_text[slot::text::gushen_title]->value, "Boss战场 1");
+  EXPECT_TRUE(shown(B2(slot::but2::gushen_panel)));
+  ASSERT_TRUE(B2(slot::but2::gushen_zone_next)->tap());
+  ASSERT_TRUE(B2(slot::but2::gushen_zone_next)->tap());
   ASSERT_TRUE(z.list_button_pk[5]->tap());
-  ASSERT_TRUE(B2(23)->tap());
-  ASSERT_TRUE(B2(23)->tap());  // zone 3 is the last
-  EXPECT_EQ(z.arry_text[62]->value, "Boss战场 4");
-  ASSERT_TRUE(B2(22)->tap());
-  ASSERT_TRUE(B2(20)->tap());
-  ASSERT_TRUE(B2(22)->tap());  // zone 0 is the first
-  ASSERT_TRUE(B2(25)->tap());  // the fight request moves to zone 1
+  ASSERT_TRUE(B2(slot::but2::gushen_zone_next)->tap());
+  ASSERT_TRUE(B2(slot::but2::gushen_zone_next)->tap());  // zone 3 is the last
+  EXPECT_EQ(z.arry_text[slot::text::gushen_title]->value, "Boss战场 4");
+  ASSERT_TRUE(B2(slot::but2::gushen_zone_prev)->tap());
+  ASSERT_TRUE(B2(slot::but2::gushen_open)->tap());
+  ASSERT_TRUE(B2(slot::but2::gushen_zone_prev)->tap());  // zone 0 is the first
+  ASSERT_TRUE(B2(slot::but2::gushen_fight)->tap());      // the fight request moves to zone 1
   EXPECT_EQ(z.gushen_int, 1);
   ASSERT_TRUE(z.list_button_pk[0]->tap());
-  ASSERT_TRUE(B2(28)->tap());
-  ASSERT_TRUE(B2(29)->tap());
-  ASSERT_TRUE(B2(92)->tap());  // no ranking drawn yet: an empty zone
-  ASSERT_TRUE(B2(3)->tap());
-  EXPECT_TRUE(shown(B2(4)));
+  ASSERT_TRUE(B2(slot::but2::seat_fight)->tap());
+  ASSERT_TRUE(B2(slot::but2::gushen_claim)->tap());
+  ASSERT_TRUE(B2(slot::but2::report)->tap());  // no ranking drawn yet: an empty zone
+  ASSERT_TRUE(B2(slot::but2::rankings_open)->tap());
+  EXPECT_TRUE(shown(B2(slot::but2::rankings_panel)));
   EXPECT_EQ(globe::paihang_style, 0);
-  z.arry_Input[10]->value = "张三";
-  ASSERT_TRUE(B2(91)->tap());
+  z.arry_Input[slot::input::ranking_search]->value = "张三";
+  ASSERT_TRUE(B2(slot::but2::ranking_search)->tap());
   EXPECT_EQ(globe::paihang_style, 1);
-  ASSERT_TRUE(B2(92)->tap());
+  ASSERT_TRUE(B2(slot::but2::report)->tap());
 
   const std::vector<std::string> expected = {
       "pk|" + globe::tapId + "|" + snapshot,
@@ -122,7 +123,9 @@ TEST_F(battlefield, the_zone_steps_and_the_ranking_button_play_no_click) {
   const struct {
     std::size_t button;
     int clicks;
-  } cases[] = {{20, 1}, {22, 0}, {23, 0}, {18, 1}, {25, 1}, {28, 1}, {3, 0}, {91, 1}, {92, 1}};
+  } cases[] = {{slot::but2::gushen_open, 1},   {slot::but2::gushen_zone_prev, 0}, {slot::but2::gushen_zone_next, 0},
+               {slot::but2::upload_battle, 1}, {slot::but2::gushen_fight, 1},     {slot::but2::seat_fight, 1},
+               {slot::but2::rankings_open, 0}, {slot::but2::ranking_search, 1},   {slot::but2::report, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
     const int before = screen().anniu->plays;
@@ -144,23 +147,23 @@ TEST_F(battlefield, the_level_gates_refuse_and_send_nothing) {
     std::string toast;  // "" when let in
   };
   const case_t cases[] = {
-      {"battlefield at 99", "99", "0", false, 20, "100级才能进入古神战场!"},
-      {"battlefield at 100", "100", "0", false, 20, ""},
-      {"battlefield at 1 after a reincarnation", "1", "1", false, 20, ""},
-      {"upload at 79", "79", "0", false, 18, "Boss战场需要80级!"},
-      {"upload at 80", "80", "0", false, 18, ""},
-      {"ranking at 59", "59", "0", true, 3, "60级才能查看排行!"},
-      {"ranking on a new save", "60", "0", true, 3, "重上一下!"},
-      {"ranking at 59 after a reincarnation on a new save", "59", "1", true, 3, "重上一下!"},
-      {"ranking at 59 after a reincarnation", "59", "1", false, 3, ""},
+      {"battlefield at 99", "99", "0", false, slot::but2::gushen_open, "100级才能进入古神战场!"},
+      {"battlefield at 100", "100", "0", false, slot::but2::gushen_open, ""},
+      {"battlefield at 1 after a reincarnation", "1", "1", false, slot::but2::gushen_open, ""},
+      {"upload at 79", "79", "0", false, slot::but2::upload_battle, "Boss战场需要80级!"},
+      {"upload at 80", "80", "0", false, slot::but2::upload_battle, ""},
+      {"ranking at 59", "59", "0", true, slot::but2::rankings_open, "60级才能查看排行!"},
+      {"ranking on a new save", "60", "0", true, slot::but2::rankings_open, "重上一下!"},
+      {"ranking at 59 after a reincarnation on a new save", "59", "1", true, slot::but2::rankings_open, "重上一下!"},
+      {"ranking at 59 after a reincarnation", "59", "1", false, slot::but2::rankings_open, ""},
   };
   for (const case_t& c : cases) {
     SCOPED_TRACE(c.what);
     d.juse.level = c.level;
     d.lunhui_cs = c.lunhui;
     screen().chongshang = c.new_save ? 0 : 1;
-    screen().CanvasGroup_dis(B2(19), 0);
-    screen().CanvasGroup_dis(B2(4), 0);
+    screen().CanvasGroup_dis(B2(slot::but2::gushen_panel), 0);
+    screen().CanvasGroup_dis(B2(slot::but2::rankings_panel), 0);
     const std::size_t before = requests().size();
     const int refusals = c.toast.empty() ? 0 : toasts(c.toast);
     ASSERT_TRUE(B2(c.button)->tap());
@@ -168,7 +171,9 @@ TEST_F(battlefield, the_level_gates_refuse_and_send_nothing) {
     if (!c.toast.empty()) {
       EXPECT_EQ(toasts(c.toast), refusals + 1);
     }
-    if (platform::button* panel = c.button == 20 ? B2(19) : c.button == 3 ? B2(4) : nullptr) {
+    if (platform::button* panel = c.button == slot::but2::gushen_open     ? B2(slot::but2::gushen_panel)
+                                  : c.button == slot::but2::rankings_open ? B2(slot::but2::rankings_panel)
+                                                                          : nullptr) {
       EXPECT_EQ(shown(panel), c.toast.empty());
     }
   }
@@ -179,24 +184,24 @@ TEST_F(battlefield, a_search_text_that_would_cut_the_message_is_refused) {
   const std::string refusal = "搜索内容不能含有 | ; [ 这些符号.";
   for (const std::string bad : {"a|b", "名;", "[x"}) {
     SCOPED_TRACE(bad);
-    z.arry_Input[10]->value = bad;
+    z.arry_Input[slot::input::ranking_search]->value = bad;
     const int refusals = toasts(refusal);
     globe::paihang_style = 0;
-    ASSERT_TRUE(B2(91)->tap());
+    ASSERT_TRUE(B2(slot::but2::ranking_search)->tap());
     EXPECT_EQ(globe::paihang_style, 0);
     globe::paihang_style = 1;
-    ASSERT_TRUE(B2(92)->tap());
+    ASSERT_TRUE(B2(slot::but2::report)->tap());
     EXPECT_EQ(toasts(refusal), refusals + 2);
   }
-  EXPECT_FALSE(shown(B2(4)));
+  EXPECT_FALSE(shown(B2(slot::but2::rankings_panel)));
   EXPECT_TRUE(requests().empty());
 }
 
 TEST_F(battlefield, the_ban_request_names_the_zone_of_the_ranking_on_show) {
   fake.on("paihang", "wupai|12|3456;paihang|5|甲[12[3456;");
-  ASSERT_TRUE(B2(3)->tap());
+  ASSERT_TRUE(B2(slot::but2::rankings_open)->tap());
   ASSERT_TRUE(step_until([&] { return screen().qu_int == "5"; }, 3000));
-  ASSERT_TRUE(B2(92)->tap());
+  ASSERT_TRUE(B2(slot::but2::report)->tap());
   EXPECT_EQ(requests().back(), "fenghao|5|0");
 }
 
@@ -212,8 +217,8 @@ TEST_F(battlefield, a_duel_from_the_list_to_the_points) {
   fake.on("gushen_pk", "gushen_pk|" + opponent() + ";");
   fake.on("gfen", "jieguo_pk;");
 
-  ASSERT_TRUE(B2(20)->tap());
-  ASSERT_TRUE(step_until([&] { return z.arry_text[60]->value == "第1组"; }, 3000));
+  ASSERT_TRUE(B2(slot::but2::gushen_open)->tap());
+  ASSERT_TRUE(step_until([&] { return z.arry_text[slot::text::gushen_footer]->value == "第1组"; }, 3000));
   const auto slot_text = [&](std::size_t slot, std::size_t k) {
     return z.list_button_pk[slot]->owner().get_in_children<platform::text>().at(k)->value;
   };
@@ -222,15 +227,15 @@ TEST_F(battlefield, a_duel_from_the_list_to_the_points) {
 
   ASSERT_TRUE(z.list_button_pk[4]->tap());
   ASSERT_TRUE(step_until([&] { return toasts("这不是你的组!") == 1; }, 3000));
-  EXPECT_FALSE(shown(B2(24)));
+  EXPECT_FALSE(shown(B2(slot::but2::opponent_panel)));
   ASSERT_TRUE(z.list_button_pk[3]->tap());
-  ASSERT_TRUE(step_until([&] { return shown(B2(24)); }, 3000));
-  EXPECT_EQ(z.arry_text[59]->value, "你的战场对手是:【名6】");
+  ASSERT_TRUE(step_until([&] { return shown(B2(slot::but2::opponent_panel)); }, 3000));
+  EXPECT_EQ(z.arry_text[slot::text::opponent_line]->value, "你的战场对手是:【名6】");
 
-  ASSERT_TRUE(B2(25)->tap());  // asks in zone 1, as the fight button does
+  ASSERT_TRUE(B2(slot::but2::gushen_fight)->tap());  // asks in zone 1, as the fight button does
   ASSERT_TRUE(step_until([&] { return globe::bat_sty == "pk"; }, 3000));
-  EXPECT_FALSE(shown(B2(24)));
-  EXPECT_FALSE(shown(B2(19)));
+  EXPECT_FALSE(shown(B2(slot::but2::opponent_panel)));
+  EXPECT_FALSE(shown(B2(slot::but2::gushen_panel)));
   ASSERT_TRUE(step_until([&] { return toasts("胜利,获得3积分!") == 1; }, 3000));
   const auto sent = requests();
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "gfen|3"), 1);
@@ -239,19 +244,19 @@ TEST_F(battlefield, a_duel_from_the_list_to_the_points) {
 TEST_F(battlefield, a_won_seat_duel_claims_the_seat) {
   fake.on("gushen_pk2", "gushen_pk2|" + opponent() + "|3;");
   fake.on("xiwei", "xiwei;");
-  ASSERT_TRUE(B2(20)->tap());
-  ASSERT_TRUE(B2(28)->tap());
+  ASSERT_TRUE(B2(slot::but2::gushen_open)->tap());
+  ASSERT_TRUE(B2(slot::but2::seat_fight)->tap());
   ASSERT_TRUE(step_until([&] { return globe::bat_sty == "pk2"; }, 3000));
   EXPECT_EQ(globe::xiwei, "3");
-  EXPECT_FALSE(shown(B2(19)));
-  ASSERT_TRUE(step_until([&] { return shown(B2(27)); }, 3000));
+  EXPECT_FALSE(shown(B2(slot::but2::gushen_panel)));
+  ASSERT_TRUE(step_until([&] { return shown(B2(slot::but2::seat_panel)); }, 3000));
   std::vector<std::string> claims;
   for (const std::string& t : requests())
     if (t.rfind("xiwei|", 0) == 0) claims.push_back(t);
   ASSERT_EQ(claims.size(), 1u);
   EXPECT_EQ(claims[0].rfind("xiwei|3|{", 0), 0u) << claims[0];
-  ASSERT_TRUE(B2(27)->tap());
-  EXPECT_FALSE(shown(B2(27)));
+  ASSERT_TRUE(B2(slot::but2::seat_panel)->tap());
+  EXPECT_FALSE(shown(B2(slot::but2::seat_panel)));
 }
 
 }  // namespace

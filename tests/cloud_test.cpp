@@ -16,6 +16,7 @@
 #include "online/globe_online.h"
 #include "online/protocol.h"
 #include "platform/json.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/save_files.h"
@@ -60,19 +61,19 @@ class cloud_game : public online_fixture {
   // The cloud buttons are B[95] (save) and B[92] (load), in the panel B[94]
   // that B[91] of the activity page opens.
   void open_cloud_panel() {
-    if (shown(screen().arry_but[94])) return;
+    if (shown(screen().arry_but[slot::but::cloud_panel])) return;
     screen().caidan_dis(4);
-    ASSERT_TRUE(screen().arry_but[91]->tap());
+    ASSERT_TRUE(screen().arry_but[slot::but::cloud_open]->tap());
   }
   void cloud_save(const std::string& code) {
     open_cloud_panel();
-    screen().arry_Input[4]->value = code;
-    ASSERT_TRUE(screen().arry_but[95]->tap());
+    screen().arry_Input[slot::input::cloud_code_input]->value = code;
+    ASSERT_TRUE(screen().arry_but[slot::but::cloud_save]->tap());
   }
   void cloud_load(const std::string& code) {
     open_cloud_panel();
-    screen().arry_Input[4]->value = code;
-    ASSERT_TRUE(screen().arry_but[92]->tap());
+    screen().arry_Input[slot::input::cloud_code_input]->value = code;
+    ASSERT_TRUE(screen().arry_but[slot::but::cloud_load]->tap());
   }
   static int load_progress() {
     std::lock_guard lock(globe::handover_mutex);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/items_drops.h"
@@ -37,9 +38,9 @@ class code_box : public game_fixture {
   }
   // Types the text into the box and confirms; the toast it gave, "" for none.
   std::string redeem(const std::string& text) {
-    screen().arry_Input[2]->value = text;
+    screen().arry_Input[slot::input::gift_code_input]->value = text;
     clear_log();
-    EXPECT_TRUE(screen().arry_but[54]->tap());
+    EXPECT_TRUE(screen().arry_but[slot::but::gift_code]->tap());
     std::string last;
     for (const auto& [level, line] : log_lines())
       if (line.rfind("toast: ", 0) == 0) last = line.substr(7);

@@ -13,6 +13,7 @@
 
 #include "content/equipment_guild_names.h"
 #include "content/items_tasks.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
@@ -60,7 +61,7 @@ class equipment : public game_fixture {
   void hold(std::initializer_list<item_spec> items) {
     bag().clear();
     for (const item_spec& s : items) bag().push_back(make_item(s));
-    ASSERT_TRUE(B(8)->tap());
+    ASSERT_TRUE(B(slot::but::tab_equipment)->tap());
   }
   // Taps bag position i, which opens its detail panel.
   void select(std::size_t i) { ASSERT_TRUE(z().list_button_zhuangbei.at(i)->tap()); }
@@ -119,13 +120,13 @@ TEST_F(equipment, the_bag_sorts_worn_first_then_by_tier_then_quality_and_draws_t
   EXPECT_EQ(entry_text(1, 2), "");
 
   // The worn item's slot box, and an empty one.
-  platform::button* armour = B(16);
+  platform::button* armour = B(slot::but::worn_armour);
   EXPECT_EQ(entry_image(armour, 0)->sprite, "pz1");
   EXPECT_EQ(entry_image(armour, 2)->sprite, "zb/yifu_4");
   EXPECT_TRUE(shown(entry_image(armour, 2)->owner()));
   EXPECT_EQ(text_in(armour, 0), "+4");
-  EXPECT_EQ(entry_image(B(14), 0)->sprite, "pz0");
-  EXPECT_FALSE(shown(entry_image(B(14), 2)->owner()));
+  EXPECT_EQ(entry_image(B(slot::but::worn_weapon), 0)->sprite, "pz0");
+  EXPECT_FALSE(shown(entry_image(B(slot::but::worn_weapon), 2)->owner()));
 
   // Past the last item the buttons are empty, and emptied again when the bag shrinks.
   platform::button* past = z().list_button_zhuangbei[5];
@@ -154,38 +155,40 @@ TEST_F(equipment, the_detail_panel_shows_the_item_beside_the_worn_one) {
   hold({{.level = 57, .pz = 2, .sty = 0}});
   bag()[0].texiao = {{.sz = "1"}, {.sz = "3"}};
   select(0);
-  EXPECT_TRUE(shown(B(12)));
-  EXPECT_EQ(z().arry_text[5]->value, "魔音武器<color=#689D3F>(+0)</color> Lv:55 品质:史诗");
-  EXPECT_EQ(card(4), (std::vector<std::string>{
-                         "攻击:495", "血量:1", "攻击:1", "防御:1", "速度:1",
-                         "增加装备15%血量\n增加装备15%速度\n" + std::string(empty_effect) + empty_effect}));
+  EXPECT_TRUE(shown(B(slot::but::equipment_detail)));
+  EXPECT_EQ(z().arry_text[slot::text::equipment_title]->value, "魔音武器<color=#689D3F>(+0)</color> Lv:55 品质:史诗");
+  EXPECT_EQ(
+      card(slot::text::equipment_selected_card),
+      (std::vector<std::string>{"攻击:495", "血量:1", "攻击:1", "防御:1", "速度:1",
+                                "增加装备15%血量\n增加装备15%速度\n" + std::string(empty_effect) + empty_effect}));
   std::string four_empty;
   for (int k = 0; k < 4; ++k) four_empty += empty_effect;
-  EXPECT_EQ(card(3), (std::vector<std::string>{"攻击:空", "血量:空", "攻击:空", "防御:空", "速度:空", four_empty}));
-  EXPECT_FALSE(shown(B2(64)));
+  EXPECT_EQ(card(slot::text::equipment_worn_card),
+            (std::vector<std::string>{"攻击:空", "血量:空", "攻击:空", "防御:空", "速度:空", four_empty}));
+  EXPECT_FALSE(shown(B2(slot::but2::reincarnation_set)));
   EXPECT_EQ(entry_image(z().list_button_zhuangbei[0], 2)->sprite, "zb/wuqi_6");
 
   // A set piece beside the worn helm of its slot; the set panel shows.
   hold({{.level = 120, .pz = 3, .sty = 1, .worn = true}, {.level = 210, .pz = 4, .sty = 1}});
   bag()[1].lh_level = "7";
   select(1);
-  EXPECT_EQ(z().arry_text[5]->value, "轮回战盔<color=#689D3F>(+0)</color> Lv:215 品质:神品");
-  EXPECT_EQ(card(4)[0], "血量:" + std::to_string(215 * 5 * 13));
-  EXPECT_EQ(card(3)[0], "血量:" + std::to_string(125 * 4 * 13));
-  EXPECT_TRUE(shown(B2(64)));
-  EXPECT_EQ(z().arry_text[76]->value, "轮回套装等级:7(升级需要570碎片)");
-  EXPECT_EQ(z().arry_text[74]->value, "轮回之血:+840");
-  EXPECT_EQ(z().arry_text[75]->value, "轮回之力:+280");
+  EXPECT_EQ(z().arry_text[slot::text::equipment_title]->value, "轮回战盔<color=#689D3F>(+0)</color> Lv:215 品质:神品");
+  EXPECT_EQ(card(slot::text::equipment_selected_card)[0], "血量:" + std::to_string(215 * 5 * 13));
+  EXPECT_EQ(card(slot::text::equipment_worn_card)[0], "血量:" + std::to_string(125 * 4 * 13));
+  EXPECT_TRUE(shown(B2(slot::but2::reincarnation_set)));
+  EXPECT_EQ(z().arry_text[slot::text::set_level]->value, "轮回套装等级:7(升级需要570碎片)");
+  EXPECT_EQ(z().arry_text[slot::text::set_health]->value, "轮回之血:+840");
+  EXPECT_EQ(z().arry_text[slot::text::set_power]->value, "轮回之力:+280");
   // The worn item itself is on both cards; the set panel hides again.
   select(0);
-  EXPECT_EQ(card(3), card(4));
-  EXPECT_FALSE(shown(B2(64)));
+  EXPECT_EQ(card(slot::text::equipment_worn_card), card(slot::text::equipment_selected_card));
+  EXPECT_FALSE(shown(B2(slot::but2::reincarnation_set)));
 
   // A tap past the last item does nothing.
-  ASSERT_TRUE(B(12)->tap());
-  ASSERT_FALSE(shown(B(12)));
+  ASSERT_TRUE(B(slot::but::equipment_detail)->tap());
+  ASSERT_FALSE(shown(B(slot::but::equipment_detail)));
   select(2);
-  EXPECT_FALSE(shown(B(12)));
+  EXPECT_FALSE(shown(B(slot::but::equipment_detail)));
   EXPECT_EQ(z().int_zhuangbei, 0);
 }
 
@@ -194,8 +197,8 @@ TEST_F(equipment, wearing_takes_off_the_old_item_of_the_slot_and_locks_the_new_o
   hold({{.level = 50, .pz = 1, .sty = 2, .worn = true}, {.level = 80, .pz = 0, .sty = 2}});
   const std::size_t toasts = shown_toasts().size();
   select(1);
-  ASSERT_TRUE(B(13)->tap());
-  EXPECT_FALSE(shown(B(12)));
+  ASSERT_TRUE(B(slot::but::wear_or_remove)->tap());
+  EXPECT_FALSE(shown(B(slot::but::equipment_detail)));
   EXPECT_EQ(shown_toasts().size(), toasts);
   // The new item moved to the front.
   dang saved = read_save();
@@ -212,14 +215,14 @@ TEST_F(equipment, wearing_takes_off_the_old_item_of_the_slot_and_locks_the_new_o
   // Taking it off keeps the lock and counts for the task as well.
   globe::cundang_data.renwu.sz = "0";
   select(0);
-  ASSERT_TRUE(B(13)->tap());
+  ASSERT_TRUE(B(slot::but::wear_or_remove)->tap());
   saved = read_save();
   EXPECT_EQ(saved.zhuangbei.zb_sz[0].shiyong, "0");
   EXPECT_EQ(saved.zhuangbei.zb_sz[0].suo, "1");
   EXPECT_EQ(saved.renwu.sz, "1");
   EXPECT_EQ(z().chuanxie_sz[2], -1);
   // The detail panel's buttons are inside it: no taps while it is closed.
-  EXPECT_FALSE(B(13)->tap());
+  EXPECT_FALSE(B(slot::but::wear_or_remove)->tap());
 }
 
 TEST_F(equipment, enhancing_raises_all_four_stats_until_the_cap) {
@@ -227,12 +230,12 @@ TEST_F(equipment, enhancing_raises_all_four_stats_until_the_cap) {
   count_of(globe::wupin_id::qianghuashi) = "10";
   hold({{.level = 35, .pz = 1, .sty = 0, .worn = true}, {.level = 35, .pz = 1, .sty = 1}});
   select(1);
-  ASSERT_TRUE(B(40)->tap());
+  ASSERT_TRUE(B(slot::but::strengthen)->tap());
   EXPECT_EQ(toast(), "穿戴好的装备再来强化!");
   EXPECT_EQ(globe::cundang_data.renwu.sz, "0");  // not an attempt
 
   select(0);
-  ASSERT_TRUE(B(40)->tap());
+  ASSERT_TRUE(B(slot::but::strengthen)->tap());
   EXPECT_EQ(toast(), "强化成功!");
   EXPECT_EQ(globe::cundang_data.renwu.sz, "1");
   const zhuangbei saved = read_save().zhuangbei.zb_sz.at(0);
@@ -243,17 +246,17 @@ TEST_F(equipment, enhancing_raises_all_four_stats_until_the_cap) {
   EXPECT_EQ(saved.def, "105");
   EXPECT_EQ(saved.sudu, "105");
   EXPECT_EQ(read_save().wupin.wp_sz.at(3).count, "9");
-  EXPECT_TRUE(shown(B(12)));
-  EXPECT_EQ(z().arry_text[5]->value, "冥日武器<color=#689D3F>(+1)</color> Lv:35 品质:极品");
-  EXPECT_EQ(card(4)[1], "血量:1365");
+  EXPECT_TRUE(shown(B(slot::but::equipment_detail)));
+  EXPECT_EQ(z().arry_text[slot::text::equipment_title]->value, "冥日武器<color=#689D3F>(+1)</color> Lv:35 品质:极品");
+  EXPECT_EQ(card(slot::text::equipment_selected_card)[1], "血量:1365");
   EXPECT_EQ(entry_text(0, 1), "+1");
 
-  ASSERT_TRUE(B(40)->tap());
-  ASSERT_TRUE(B(40)->tap());
+  ASSERT_TRUE(B(slot::but::strengthen)->tap());
+  ASSERT_TRUE(B(slot::but::strengthen)->tap());
   EXPECT_EQ(toast(), "强化成功!");
   // The cap refuses, and the attempt still counts for the task.
   globe::cundang_data.renwu.sz = "0";
-  ASSERT_TRUE(B(40)->tap());
+  ASSERT_TRUE(B(slot::but::strengthen)->tap());
   EXPECT_EQ(toast(), "当前装备只能强化3次!");
   EXPECT_EQ(globe::cundang_data.renwu.sz, "1");
   EXPECT_EQ(read_save().zhuangbei.zb_sz.at(0).qianghua, "3");
@@ -264,7 +267,7 @@ TEST_F(equipment, enhancing_raises_all_four_stats_until_the_cap) {
   count_of(globe::wupin_id::qianghuashi) = "0";
   globe::cundang_data.renwu.sz = "0";
   select(0);
-  ASSERT_TRUE(B(40)->tap());
+  ASSERT_TRUE(B(slot::but::strengthen)->tap());
   EXPECT_EQ(toast(), "强化石不够啊!");
   EXPECT_EQ(bag()[0].qianghua, "0");
   EXPECT_EQ(bag()[0].hp, "1");
@@ -289,9 +292,9 @@ TEST_F(equipment, the_enhancement_cap_by_tier_and_reincarnation) {
     globe::cundang_data.juse.level = c.player_level;
     hold({{.level = c.level, .pz = 0, .sty = 3, .worn = true, .qianghua = c.cap - 1}});
     select(0);
-    ASSERT_TRUE(B(40)->tap());
+    ASSERT_TRUE(B(slot::but::strengthen)->tap());
     EXPECT_EQ(toast(), "强化成功!");
-    ASSERT_TRUE(B(40)->tap());
+    ASSERT_TRUE(B(slot::but::strengthen)->tap());
     EXPECT_EQ(toast(), "当前装备只能强化" + std::to_string(c.cap) + "次!");
     EXPECT_EQ(bag()[0].qianghua, std::to_string(c.cap));
   }
@@ -300,15 +303,15 @@ TEST_F(equipment, the_enhancement_cap_by_tier_and_reincarnation) {
 TEST_F(equipment, a_reroll_pays_gold_and_locks_an_item_with_three_effects) {
   hold({{.level = 60, .pz = 2, .sty = 0, .worn = true}, {.level = 60, .pz = 2, .sty = 1}});
   select(1);
-  ASSERT_TRUE(B(93)->tap());
+  ASSERT_TRUE(B(slot::but::reroll)->tap());
   EXPECT_EQ(toast(), "穿戴好的装备再来洗练!");
   select(0);
   bag()[0].suo = "1";
-  ASSERT_TRUE(B(93)->tap());
+  ASSERT_TRUE(B(slot::but::reroll)->tap());
   EXPECT_EQ(toast(), "改装备锁定啦,不能洗练!");
   bag()[0].suo = "0";
   count_of(globe::wupin_id::jinbi) = "1999";
-  ASSERT_TRUE(B(93)->tap());
+  ASSERT_TRUE(B(slot::but::reroll)->tap());
   EXPECT_EQ(toast(), "金币不够啊!");
   EXPECT_EQ(count_of(globe::wupin_id::jinbi), "1999");
 
@@ -318,10 +321,10 @@ TEST_F(equipment, a_reroll_pays_gold_and_locks_an_item_with_three_effects) {
   int rerolls = 0;
   while (seen[3] + seen[4] == 0 && rerolls < 1000) {
     if (bag()[0].suo == "1") {
-      ASSERT_TRUE(B(52)->tap());
+      ASSERT_TRUE(B(slot::but::lock_toggle)->tap());
       select(0);
     }
-    ASSERT_TRUE(B(93)->tap());
+    ASSERT_TRUE(B(slot::but::reroll)->tap());
     ++rerolls;
     ASSERT_EQ(toast(), "洗练完毕!");
     const zhuangbei saved = read_save().zhuangbei.zb_sz.at(0);
@@ -336,28 +339,29 @@ TEST_F(equipment, a_reroll_pays_gold_and_locks_an_item_with_three_effects) {
               ? std::string(globe::zhuangbei_texiao.at(static_cast<std::size_t>(globe::zint(saved.texiao[k].sz)))) +
                     "\n"
               : empty_effect;
-    EXPECT_EQ(card(4)[5], lines);
+    EXPECT_EQ(card(slot::text::equipment_selected_card)[5], lines);
   }
   ASSERT_GT(seen[3] + seen[4], 0);
   EXPECT_GT(seen[0], 0);
   EXPECT_GT(seen[1], 0);
   EXPECT_EQ(globe::zint(read_save().wupin.wp_sz.at(0).count), 1000000 - 2000 * rerolls);
-  EXPECT_EQ(z().arry_text[9]->value, globe::int_str(count_of(globe::wupin_id::jinbi)));  // the gold label
+  EXPECT_EQ(z().arry_text[slot::text::gold_count]->value,
+            globe::int_str(count_of(globe::wupin_id::jinbi)));  // the gold label
   // Locked now: the next reroll is refused until it is unlocked.
-  ASSERT_TRUE(B(93)->tap());
+  ASSERT_TRUE(B(slot::but::reroll)->tap());
   EXPECT_EQ(toast(), "改装备锁定啦,不能洗练!");
 }
 
 TEST_F(equipment, the_lock_toggles_and_closes_the_detail) {
   hold({{.level = 20, .pz = 0, .sty = 0}});
   select(0);
-  ASSERT_TRUE(B(52)->tap());
+  ASSERT_TRUE(B(slot::but::lock_toggle)->tap());
   EXPECT_EQ(toast(), "锁定成功!");
-  EXPECT_FALSE(shown(B(12)));
+  EXPECT_FALSE(shown(B(slot::but::equipment_detail)));
   EXPECT_EQ(entry_text(0, 2), "锁");
   EXPECT_EQ(read_save().zhuangbei.zb_sz.at(0).suo, "1");
   select(0);
-  ASSERT_TRUE(B(52)->tap());
+  ASSERT_TRUE(B(slot::but::lock_toggle)->tap());
   EXPECT_EQ(toast(), "解锁成功!");
   EXPECT_EQ(entry_text(0, 2), "");
   EXPECT_EQ(read_save().zhuangbei.zb_sz.at(0).suo, "0");
@@ -367,35 +371,35 @@ TEST_F(equipment, a_set_upgrade_pays_fragments_by_the_set_level) {
   hold({{.level = 200, .pz = 4, .sty = 0}, {.level = 210, .pz = 0, .sty = 1}});
   count_of(globe::wupin_id::lunhui_suipian) = "1069";
   select(1);
-  ASSERT_TRUE(B2(65)->tap());
+  ASSERT_TRUE(B2(slot::but2::set_upgrade)->tap());
   EXPECT_EQ(toast(), "非套装不能升级!");
   select(0);
-  ASSERT_TRUE(B2(65)->tap());
+  ASSERT_TRUE(B2(slot::but2::set_upgrade)->tap());
   EXPECT_EQ(toast(), "升级成功!");
   EXPECT_EQ(count_of(globe::wupin_id::lunhui_suipian), "569");
-  EXPECT_EQ(z().arry_text[76]->value, "轮回套装等级:1(升级需要510碎片)");
+  EXPECT_EQ(z().arry_text[slot::text::set_level]->value, "轮回套装等级:1(升级需要510碎片)");
   EXPECT_EQ(read_save().zhuangbei.zb_sz.at(0).lh_level, "1");
 
   bag()[0].lh_level = "7";
-  ASSERT_TRUE(B2(65)->tap());
+  ASSERT_TRUE(B2(slot::but2::set_upgrade)->tap());
   EXPECT_EQ(toast(), "碎片不够啊!");
   EXPECT_EQ(bag()[0].lh_level, "7");
   count_of(globe::wupin_id::lunhui_suipian) = "570";
-  ASSERT_TRUE(B2(65)->tap());
+  ASSERT_TRUE(B2(slot::but2::set_upgrade)->tap());
   EXPECT_EQ(toast(), "升级成功!");
   EXPECT_EQ(read_save().wupin.wp_sz.at(10).count, "0");
   EXPECT_EQ(read_save().zhuangbei.zb_sz.at(0).lh_level, "8");
-  EXPECT_EQ(z().arry_text[74]->value, "轮回之血:+960");
+  EXPECT_EQ(z().arry_text[slot::text::set_health]->value, "轮回之血:+960");
 }
 
 TEST_F(equipment, the_bulk_sale_keeps_worn_and_locked_items) {
   count_of(globe::wupin_id::jinbi) = "1000";
   count_of(globe::wupin_id::lunhui_suipian) = "5";
   hold({{.level = 100, .pz = 4, .sty = 0, .worn = true}, {.level = 100, .pz = 4, .sty = 1, .locked = true}});
-  ASSERT_TRUE(B(19)->tap());
-  ASSERT_TRUE(B(21)->tap());
+  ASSERT_TRUE(B(slot::but::bulk_sale)->tap());
+  ASSERT_TRUE(B(slot::but::sell_unlocked)->tap());
   EXPECT_EQ(toast(), "没有需要出售的装备.");
-  EXPECT_FALSE(shown(B(20)));
+  EXPECT_FALSE(shown(B(slot::but::bulk_sale_panel)));
   EXPECT_EQ(bag().size(), 2u);
 
   hold({{.level = 210, .pz = 3, .sty = 0},
@@ -403,10 +407,10 @@ TEST_F(equipment, the_bulk_sale_keeps_worn_and_locked_items) {
         {.level = 30, .pz = 1, .sty = 2},
         {.level = 210, .pz = 0, .sty = 3},
         {.level = 100, .pz = 4, .sty = 1, .locked = true}});
-  ASSERT_TRUE(B(19)->tap());
-  ASSERT_TRUE(B(21)->tap());
+  ASSERT_TRUE(B(slot::but::bulk_sale)->tap());
+  ASSERT_TRUE(B(slot::but::sell_unlocked)->tap());
   EXPECT_EQ(toast(), "出售成功,获得金币:300,获得轮回碎片:800");
-  EXPECT_FALSE(shown(B(20)));
+  EXPECT_FALSE(shown(B(slot::but::bulk_sale_panel)));
   const dang saved = read_save();
   EXPECT_EQ(saved.wupin.wp_sz.at(0).count, "1300");
   EXPECT_EQ(saved.wupin.wp_sz.at(10).count, "805");
@@ -417,8 +421,8 @@ TEST_F(equipment, the_bulk_sale_keeps_worn_and_locked_items) {
 
   // Gold alone names no fragments.
   hold({{.level = 30, .pz = 0, .sty = 2}, {.level = 30, .pz = 4, .sty = 2}});
-  ASSERT_TRUE(B(19)->tap());
-  ASSERT_TRUE(B(21)->tap());
+  ASSERT_TRUE(B(slot::but::bulk_sale)->tap());
+  ASSERT_TRUE(B(slot::but::sell_unlocked)->tap());
   EXPECT_EQ(toast(), "出售成功,获得金币:800");
   EXPECT_TRUE(bag().empty());
 }
@@ -433,13 +437,13 @@ TEST_F(equipment, the_detail_closes_when_the_bag_changes_under_it) {
   const change_case cases[] = {
       {"a bulk sale",
        [this] {
-         ASSERT_TRUE(B(19)->tap());
-         ASSERT_TRUE(B(21)->tap());
+         ASSERT_TRUE(B(slot::but::bulk_sale)->tap());
+         ASSERT_TRUE(B(slot::but::sell_unlocked)->tap());
        }},
       {"a dropped item that sorts ahead, then the bag redrawn",
        [this] {
          ASSERT_TRUE(globe::add_zhuangbei(200, "1", "4"));
-         ASSERT_TRUE(B(8)->tap());
+         ASSERT_TRUE(B(slot::but::tab_equipment)->tap());
        }},
       {"the backup restored",
        [this] {
@@ -456,10 +460,10 @@ TEST_F(equipment, the_detail_closes_when_the_bag_changes_under_it) {
           {.level = 30, .pz = 1, .sty = 2},
           {.level = 20, .pz = 0, .sty = 3, .locked = true}});
     select(2);
-    ASSERT_TRUE(shown(B(12)));
+    ASSERT_TRUE(shown(B(slot::but::equipment_detail)));
     c.change();
-    EXPECT_FALSE(shown(B(12)));
-    B(52)->tap();  // the lock of a closed panel does nothing
+    EXPECT_FALSE(shown(B(slot::but::equipment_detail)));
+    B(slot::but::lock_toggle)->tap();  // the lock of a closed panel does nothing
     for (const zhuangbei& item : bag()) {
       if (item.shiyong != "1") {
         EXPECT_EQ(item.suo, item.level == "20" ? "1" : "0") << item.level;

@@ -10,6 +10,7 @@
 
 #include "content/arts_fishing_shops.h"
 #include "screen/globe_screen.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "support/game_fixture.h"
@@ -68,11 +69,11 @@ class fishing : public game_fixture {
   }
   // Opens the pond, casts, lets the line out to step n and reels in with the typed energy.
   void reel_in_at(int n, const std::string& typed) {
-    ASSERT_TRUE(B2(12)->tap());
-    ASSERT_TRUE(B2(6)->tap());
+    ASSERT_TRUE(B2(slot::but2::fish_pond_open)->tap());
+    ASSERT_TRUE(B2(slot::but2::fishing_cast)->tap());
     z().diaoyu_int = n;
-    z().arry_Input[6]->value = typed;
-    ASSERT_TRUE(B2(6)->tap());
+    z().arry_Input[slot::input::fishing_energy_input]->value = typed;
+    ASSERT_TRUE(B2(slot::but2::fishing_cast)->tap());
   }
 };
 
@@ -84,12 +85,12 @@ TEST_F(fishing, the_pond_opens_from_level_80_or_after_any_reincarnation) {
   } cases[] = {{"79", "0", false}, {"80", "0", true}, {"1", "1", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level + std::string(" ") + c.lunhui_cs);
-    z().CanvasGroup_dis(B2(13), 0);
+    z().CanvasGroup_dis(B2(slot::but2::fish_pond_panel), 0);
     save().juse.level = c.level;
     save().lunhui_cs = c.lunhui_cs;
     const std::size_t toasts = shown_toasts().size();
-    ASSERT_TRUE(B2(12)->tap());
-    EXPECT_EQ(shown(B2(13)), c.opens);
+    ASSERT_TRUE(B2(slot::but2::fish_pond_open)->tap());
+    EXPECT_EQ(shown(B2(slot::but2::fish_pond_panel)), c.opens);
     if (c.opens) {
       EXPECT_EQ(shown_toasts().size(), toasts);
     } else {
@@ -102,43 +103,43 @@ TEST_F(fishing, the_pond_shows_the_rod_the_energy_and_a_still_line) {
   save().yugan_jy = "3";
   energy("25");
   z().diaoyu_int = 40;
-  ASSERT_TRUE(B2(12)->tap());
-  EXPECT_EQ(text(53), "0米");
-  EXPECT_EQ(text(56), "鱼竿 Lv:1 3/10");
-  EXPECT_EQ(text(57), "精力:25");
-  EXPECT_EQ(z().arry_Input[6]->value, "10");
-  EXPECT_EQ(caption(B2(6)), "开始钓鱼");
+  ASSERT_TRUE(B2(slot::but2::fish_pond_open)->tap());
+  EXPECT_EQ(text(slot::text::fishing_line_length), "0米");
+  EXPECT_EQ(text(slot::text::fishing_rod), "鱼竿 Lv:1 3/10");
+  EXPECT_EQ(text(slot::text::fishing_energy), "精力:25");
+  EXPECT_EQ(z().arry_Input[slot::input::fishing_energy_input]->value, "10");
+  EXPECT_EQ(caption(B2(slot::but2::fishing_cast)), "开始钓鱼");
   EXPECT_EQ(z().diaoyu_int, 0);
-  EXPECT_FLOAT_EQ(z().arry_image[17]->owner().xform().local_position.y, 268);
-  EXPECT_FLOAT_EQ(z().arry_image[18]->owner().xform().local_scale.y, 1);
-  EXPECT_FLOAT_EQ(z().arry_image[19]->owner().xform().local_scale.y, 0);
+  EXPECT_FLOAT_EQ(z().arry_image[slot::image::fishing_float]->owner().xform().local_position.y, 268);
+  EXPECT_FLOAT_EQ(z().arry_image[slot::image::fishing_catch_bar]->owner().xform().local_scale.y, 1);
+  EXPECT_FLOAT_EQ(z().arry_image[slot::image::fishing_deep_bar]->owner().xform().local_scale.y, 0);
 
   // A typed amount stays; the last rod level shows no experience.
-  z().arry_Input[6]->value = "20";
+  z().arry_Input[slot::input::fishing_energy_input]->value = "20";
   save().yugan_level = "8";
   save().yugan_jy = "7";
-  ASSERT_TRUE(B2(12)->tap());
-  EXPECT_EQ(text(56), "鱼竿 Lv:9 7/500000");
-  EXPECT_EQ(z().arry_Input[6]->value, "20");
+  ASSERT_TRUE(B2(slot::but2::fish_pond_open)->tap());
+  EXPECT_EQ(text(slot::text::fishing_rod), "鱼竿 Lv:9 7/500000");
+  EXPECT_EQ(z().arry_Input[slot::input::fishing_energy_input]->value, "20");
   save().yugan_level = "9";
-  ASSERT_TRUE(B2(12)->tap());
-  EXPECT_EQ(text(56), "鱼竿 Lv:10");
+  ASSERT_TRUE(B2(slot::but2::fish_pond_open)->tap());
+  EXPECT_EQ(text(slot::text::fishing_rod), "鱼竿 Lv:10");
 }
 
 TEST_F(fishing, a_cast_sinks_with_the_main_loop_and_the_reel_in_rolls_once_per_energy) {
   no_fish();
   energy("25");
-  ASSERT_TRUE(B2(12)->tap());
-  ASSERT_TRUE(B2(6)->tap());
-  EXPECT_EQ(caption(B2(6)), "收竿");
+  ASSERT_TRUE(B2(slot::but2::fish_pond_open)->tap());
+  ASSERT_TRUE(B2(slot::but2::fishing_cast)->tap());
+  EXPECT_EQ(caption(B2(slot::but2::fishing_cast)), "收竿");
   EXPECT_EQ(z().diaoyu_int, 1);
   EXPECT_EQ(energy(), "25");  // the cast itself is free
   step(20);
   EXPECT_EQ(z().diaoyu_int, 21);
 
-  ASSERT_TRUE(B2(6)->tap());
+  ASSERT_TRUE(B2(slot::but2::fishing_cast)->tap());
   EXPECT_EQ(energy(), "15");
-  const catch_list got = parse_catches(text(55));
+  const catch_list got = parse_catches(text(slot::text::fishing_catches));
   ASSERT_EQ(got.entries.size(), 10u);
   EXPECT_EQ(got.breaks, std::vector<std::size_t>{5});
   int caught = 0;
@@ -150,10 +151,10 @@ TEST_F(fishing, a_cast_sinks_with_the_main_loop_and_the_reel_in_rolls_once_per_e
   }
   EXPECT_EQ(total_fish(0, 4), caught);
   EXPECT_EQ(total_fish(4, 8), 0);
-  EXPECT_TRUE(shown(B2(11)));
+  EXPECT_TRUE(shown(B2(slot::but2::fishing_catch_panel)));
   EXPECT_EQ(z().diaoyu_int, 0);
-  EXPECT_EQ(caption(B2(6)), "开始钓鱼");
-  EXPECT_EQ(text(57), "精力:15");
+  EXPECT_EQ(caption(B2(slot::but2::fishing_cast)), "开始钓鱼");
+  EXPECT_EQ(text(slot::text::fishing_energy), "精力:15");
   EXPECT_EQ(save().yugan_jy, "5");
 
   const dang stored = read_save();
@@ -162,13 +163,13 @@ TEST_F(fishing, a_cast_sinks_with_the_main_loop_and_the_reel_in_rolls_once_per_e
 }
 
 TEST_F(fishing, a_line_left_out_300_steps_is_lost_and_the_next_tap_casts_again) {
-  ASSERT_TRUE(B2(12)->tap());
-  ASSERT_TRUE(B2(6)->tap());
+  ASSERT_TRUE(B2(slot::but2::fish_pond_open)->tap());
+  ASSERT_TRUE(B2(slot::but2::fishing_cast)->tap());
   step(298);
   EXPECT_EQ(z().diaoyu_int, 299);
   step();
   EXPECT_EQ(z().diaoyu_int, 0);
-  ASSERT_TRUE(B2(6)->tap());
+  ASSERT_TRUE(B2(slot::but2::fishing_cast)->tap());
   EXPECT_EQ(z().diaoyu_int, 1);
   EXPECT_EQ(energy(), "1000");
 }
@@ -197,7 +198,7 @@ TEST_F(fishing, a_refused_reel_in_spends_nothing_and_ends_the_cast) {
     EXPECT_EQ(total_fish(0, 8), 0);
     EXPECT_EQ(save().yugan_jy, "0");
     EXPECT_EQ(z().diaoyu_int, 0);
-    EXPECT_EQ(caption(B2(6)), "开始钓鱼");
+    EXPECT_EQ(caption(B2(slot::but2::fishing_cast)), "开始钓鱼");
   }
 
   // Text that is no number: no message, and the line stays out.
@@ -230,7 +231,7 @@ TEST_F(fishing, the_catch_odds_follow_the_line_and_the_rod) {
     save().yugan_level = c.rod_level;
     energy("1000");
     reel_in_at(c.n, c.typed);
-    const catch_list got = parse_catches(text(55));
+    const catch_list got = parse_catches(text(slot::text::fishing_catches));
     const int rolls = std::stoi(c.typed);
     ASSERT_EQ(static_cast<int>(got.entries.size()), rolls);
     const auto misses = static_cast<int>(std::count(got.entries.begin(), got.entries.end(), "空军"));
@@ -293,13 +294,13 @@ TEST_F(fishing, fish_sell_back_for_energy) {
     SCOPED_TRACE(std::to_string(c.kind) + " x " + c.typed);
     for (auto& f : save().yu_sz) f.sz = "5";
     energy("10");
-    z().CanvasGroup_dis(B2(17), 0);
-    ASSERT_TRUE(B2(10)->tap());
+    z().CanvasGroup_dis(B2(slot::but2::fish_sale_panel), 0);
+    ASSERT_TRUE(B2(slot::but2::fish_tank_open)->tap());
     ASSERT_TRUE(globe::list_button_yugang.at(c.kind)->tap());
-    ASSERT_TRUE(shown(B2(17)));
-    z().arry_Input[7]->value = c.typed;
+    ASSERT_TRUE(shown(B2(slot::but2::fish_sale_panel)));
+    z().arry_Input[slot::input::fish_sale_amount]->value = c.typed;
     const std::size_t toasts = shown_toasts().size();
-    ASSERT_TRUE(B2(16)->tap());
+    ASSERT_TRUE(B2(slot::but2::fish_sell)->tap());
     if (c.toast) {
       EXPECT_EQ(last_toast(), c.toast);
     } else {
@@ -308,12 +309,12 @@ TEST_F(fishing, fish_sell_back_for_energy) {
     EXPECT_EQ(energy(), std::to_string(10 + c.energy_gain));
     EXPECT_EQ(fish(c.kind), c.left);
     const bool sold = c.energy_gain > 0;
-    EXPECT_EQ(shown(B2(17)), !sold);
+    EXPECT_EQ(shown(B2(slot::but2::fish_sale_panel)), !sold);
     if (sold) {
       const auto row = globe::list_button_yugang.at(c.kind)->owner().get_in_children<platform::text>();
       EXPECT_EQ(row.at(1)->value, std::string("X") + c.left);
       EXPECT_EQ(read_save().yu_sz.at(c.kind).sz, c.left);
-      EXPECT_EQ(text(57), "精力:" + energy());
+      EXPECT_EQ(text(slot::text::fishing_energy), "精力:" + energy());
     }
   }
 }
@@ -321,22 +322,22 @@ TEST_F(fishing, fish_sell_back_for_energy) {
 TEST_F(fishing, the_fish_tank_panel_lists_the_fish_and_the_bonus_on_show) {
   for (std::size_t k = 0; k < 8; ++k) fish(k) = std::to_string(k * 2);
   save().yu_level = {"0", "1", "0", "0", "2", "0", "3"};
-  ASSERT_TRUE(B2(10)->tap());
-  EXPECT_TRUE(shown(B2(8)));
+  ASSERT_TRUE(B2(slot::but2::fish_tank_open)->tap());
+  EXPECT_TRUE(shown(B2(slot::but2::fish_tank_panel)));
   for (std::size_t k = 0; k < 8; ++k) {
     const auto row = globe::list_button_yugang.at(k)->owner().get_in_children<platform::text>();
     EXPECT_EQ(row.at(0)->value, std::string(globe::yu_name[k]));
     EXPECT_EQ(row.at(1)->value, "X" + std::to_string(k * 2));
   }
-  EXPECT_EQ(text(54), "强攻:+0%\n\n升级强攻需要:鲫鱼X1,鲤鱼X1,白条鱼X1.");
+  EXPECT_EQ(text(slot::text::fish_bonus_detail), "强攻:+0%\n\n升级强攻需要:鲫鱼X1,鲤鱼X1,白条鱼X1.");
 
-  const auto bonuses = z().arry_image[20]->owner().get_in_children<platform::button>();
+  const auto bonuses = z().arry_image[slot::image::fish_bonuses]->owner().get_in_children<platform::button>();
   ASSERT_EQ(bonuses.size(), 7u);
   ASSERT_TRUE(bonuses[4]->tap());
   EXPECT_EQ(z().yugang_int, 4);
-  EXPECT_EQ(text(54), "抗爆:+10%\n\n升级抗爆需要:鲫鱼X3,鲤鱼X3,草鱼X3.");
+  EXPECT_EQ(text(slot::text::fish_bonus_detail), "抗爆:+10%\n\n升级抗爆需要:鲫鱼X3,鲤鱼X3,草鱼X3.");
   ASSERT_TRUE(bonuses[6]->tap());
-  EXPECT_EQ(text(54), "经验:+3%\n\n升级经验需要:草鱼X4,鲤鱼X4,石斑鱼X4.");
+  EXPECT_EQ(text(slot::text::fish_bonus_detail), "经验:+3%\n\n升级经验需要:草鱼X4,鲤鱼X4,石斑鱼X4.");
   const std::array<std::string, 7> captions = {"强攻 Lv:0", "强血 Lv:1", "强防 Lv:0", "强速 Lv:0",
                                                "抗爆 Lv:2", "暴伤 Lv:0", "经验 Lv:3"};
   for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(caption(bonuses[i]), captions[i]);
@@ -347,18 +348,18 @@ TEST_F(fishing, raising_a_bonus_costs_level_plus_one_of_each_of_its_three_fish) 
   fish(0) = "1";
   fish(1) = "1";
   fish(5) = "1";
-  ASSERT_TRUE(B2(10)->tap());
-  ASSERT_TRUE(B2(15)->tap());
+  ASSERT_TRUE(B2(slot::but2::fish_tank_open)->tap());
+  ASSERT_TRUE(B2(slot::but2::fish_tank_upgrade)->tap());
   EXPECT_EQ(save().yu_level.at(0), "1");
   EXPECT_EQ(total_fish(0, 8), 0);
-  EXPECT_EQ(text(54), "强攻:+1%\n\n升级强攻需要:鲫鱼X2,鲤鱼X2,白条鱼X2.");
+  EXPECT_EQ(text(slot::text::fish_bonus_detail), "强攻:+1%\n\n升级强攻需要:鲫鱼X2,鲤鱼X2,白条鱼X2.");
   EXPECT_EQ(read_save().yu_level.at(0), "1");
 
   // The first of the three kinds that falls short is named; nothing is paid.
   fish(0) = "2";
   fish(1) = "1";
   fish(5) = "0";
-  ASSERT_TRUE(B2(15)->tap());
+  ASSERT_TRUE(B2(slot::but2::fish_tank_upgrade)->tap());
   EXPECT_EQ(last_toast(), "鲤鱼不够啊!");
   EXPECT_EQ(save().yu_level.at(0), "1");
   EXPECT_EQ(fish(0), "2");

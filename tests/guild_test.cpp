@@ -9,6 +9,7 @@
 
 #include "content/equipment_guild_names.h"
 #include "content/items_tasks.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/experience.h"
 #include "state/globe_state.h"
@@ -65,37 +66,37 @@ TEST_F(guild, founding_refusals_pay_nothing_but_still_count_for_the_task) {
     SCOPED_TRACE(c.toast);
     follow_task_of_event("5");
     count(2) = c.stones;
-    ASSERT_TRUE(B(30)->tap());  // no guild yet: the founding panel
-    ASSERT_TRUE(shown(B(31)));
-    z().arry_Input[0]->value = c.name;
-    ASSERT_TRUE(B(32)->tap());
+    ASSERT_TRUE(B(slot::but::tab_guild)->tap());  // no guild yet: the founding panel
+    ASSERT_TRUE(shown(B(slot::but::guild_create_panel)));
+    z().arry_Input[slot::input::guild_name_input]->value = c.name;
+    ASSERT_TRUE(B(slot::but::guild_create)->tap());
     EXPECT_EQ(last_toast(), c.toast);
     EXPECT_EQ(save().gonghui.level, "0");
     EXPECT_EQ(count(2), c.stones);
-    EXPECT_TRUE(shown(B(31)));
+    EXPECT_TRUE(shown(B(slot::but::guild_create_panel)));
     EXPECT_EQ(read_save().renwu.sz, "1");
-    B(31)->tap();
+    B(slot::but::guild_create_panel)->tap();
   }
 }
 
 TEST_F(guild, founding_pays_a_stone_names_the_guild_and_draws_the_page) {
   count(2) = "2";
   save().juse.name = "道友";
-  ASSERT_TRUE(B(30)->tap());
-  z().arry_Input[0]->value = "青云";
-  ASSERT_TRUE(B(32)->tap());
-  EXPECT_FALSE(shown(B(31)));
+  ASSERT_TRUE(B(slot::but::tab_guild)->tap());
+  z().arry_Input[slot::input::guild_name_input]->value = "青云";
+  ASSERT_TRUE(B(slot::but::guild_create)->tap());
+  EXPECT_FALSE(shown(B(slot::but::guild_create_panel)));
   const dang stored = read_save();
   EXPECT_EQ(stored.gonghui.level, "1");
   EXPECT_EQ(stored.gonghui.name, "青云");
   EXPECT_EQ(stored.wupin.wp_sz.at(2).count, "1");
-  EXPECT_EQ(text(17), "青云");
-  EXPECT_EQ(text(18), "公会等级:1");
-  EXPECT_EQ(text(80), " 经验:0/" + std::string(globe::jy_gonghui[1]));
-  EXPECT_EQ(text(19), "会长:    道友");
-  EXPECT_EQ(text(20), "成员:    0/1");
-  EXPECT_EQ(text(21), "品级:    1");
-  EXPECT_EQ(text(22), "升级当前品级需要1枚建造石,升级后可以多雇佣一个成员.");
+  EXPECT_EQ(text(slot::text::guild_name), "青云");
+  EXPECT_EQ(text(slot::text::guild_level), "公会等级:1");
+  EXPECT_EQ(text(slot::text::guild_experience), " 经验:0/" + std::string(globe::jy_gonghui[1]));
+  EXPECT_EQ(text(slot::text::guild_leader), "会长:    道友");
+  EXPECT_EQ(text(slot::text::guild_member_count), "成员:    0/1");
+  EXPECT_EQ(text(slot::text::guild_grade), "品级:    1");
+  EXPECT_EQ(text(slot::text::guild_grade_cost), "升级当前品级需要1枚建造石,升级后可以多雇佣一个成员.");
   EXPECT_EQ(shown_rows(), 0);
 }
 
@@ -109,7 +110,7 @@ TEST_F(guild, a_summon_refused_for_gold_or_room_costs_nothing_and_still_counts_f
     found_guild("1", {{"甲", "0"}});
     follow_task_of_event("6");
     count(0) = c.gold;
-    ASSERT_TRUE(B(34)->tap());
+    ASSERT_TRUE(B(slot::but::guild_summon)->tap());
     EXPECT_EQ(last_toast(), c.toast);
     EXPECT_EQ(count(0), c.gold);
     EXPECT_EQ(save().gonghui.chengyuan_sz.size(), 1u);
@@ -121,18 +122,18 @@ TEST_F(guild, a_summon_pays_1000_gold_adds_a_member_and_recomputes_the_guild_rat
   found_guild("2", {{"甲", "4"}});
   globe::gh_jy();
   count(0) = "1500";
-  ASSERT_TRUE(B(34)->tap());
+  ASSERT_TRUE(B(slot::but::guild_summon)->tap());
   EXPECT_EQ(last_toast(), "召唤成功!");
   const dang stored = read_save();
   ASSERT_EQ(stored.gonghui.chengyuan_sz.size(), 2u);
   EXPECT_EQ(stored.wupin.wp_sz.at(0).count, "500");
-  EXPECT_EQ(text(9), globe::int_str("500"));  // the gold label
+  EXPECT_EQ(text(slot::text::gold_count), globe::int_str("500"));  // the gold label
   const gonghui_chengyuan& m = stored.gonghui.chengyuan_sz[1];
   EXPECT_FALSE(m.name.empty());
   const auto talent = static_cast<std::size_t>(globe::zint(m.pz));
   ASSERT_LT(talent, 5u);
   EXPECT_FLOAT_EQ(globe::add_gh_jy, 1.0f + globe::zfloat(globe::chengyuan_gain[talent]));
-  EXPECT_EQ(text(20), "成员:    2/2");
+  EXPECT_EQ(text(slot::text::guild_member_count), "成员:    2/2");
   EXPECT_EQ(row_texts(1), (std::vector<std::string>{m.name, "天赋:" + std::string(globe::wuqi_pz_name[talent]),
                                                     m.name + "每秒能为公会带来" +
                                                         std::string(globe::chengyuan_gain[talent]) + "点公会经验."}));
@@ -204,20 +205,20 @@ TEST_F(guild, a_larger_guild_gets_more_rows_which_stay_and_play_no_click) {
 TEST_F(guild, raising_the_grade_costs_as_many_stones_as_the_grade) {
   found_guild("3");
   count(2) = "2";
-  ASSERT_TRUE(B(35)->tap());
-  ASSERT_TRUE(B(37)->tap());
+  ASSERT_TRUE(B(slot::but::guild_promote)->tap());
+  ASSERT_TRUE(B(slot::but::guild_promote_confirm)->tap());
   EXPECT_EQ(last_toast(), "建造石不够啊!");
   EXPECT_EQ(save().gonghui.pz, "3");
   EXPECT_EQ(count(2), "2");
-  EXPECT_TRUE(shown(B(36)));
+  EXPECT_TRUE(shown(B(slot::but::guild_promote_panel)));
 
   count(2) = "4";
-  ASSERT_TRUE(B(37)->tap());
+  ASSERT_TRUE(B(slot::but::guild_promote_confirm)->tap());
   EXPECT_EQ(last_toast(), "升级成功!");
-  EXPECT_FALSE(shown(B(36)));
+  EXPECT_FALSE(shown(B(slot::but::guild_promote_panel)));
   const dang stored = read_save();
   EXPECT_EQ(stored.gonghui.pz, "4");
   EXPECT_EQ(stored.wupin.wp_sz.at(2).count, "1");
-  EXPECT_EQ(text(21), "品级:    4");
-  EXPECT_EQ(text(22), "升级当前品级需要4枚建造石,升级后可以多雇佣一个成员.");
+  EXPECT_EQ(text(slot::text::guild_grade), "品级:    4");
+  EXPECT_EQ(text(slot::text::guild_grade_cost), "升级当前品级需要4枚建造石,升级后可以多雇佣一个成员.");
 }

@@ -11,6 +11,7 @@
 #include "content/arts_fishing_shops.h"
 #include "content/equipment_guild_names.h"
 #include "content/map.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
@@ -75,11 +76,12 @@ TEST_F(map_travel, each_direction_moves_to_the_neighbour_and_redraws_the_header)
     ASSERT_TRUE(go(d));
     EXPECT_EQ(screen().anniu->plays, sounds + 1);
     EXPECT_EQ(globe::cundang_data.juse.ditu_in, std::to_string(to));
-    EXPECT_EQ(text(1), cell(to).name + " ID:" + std::to_string(to + 1));
-    EXPECT_EQ(text(2), cell(to).name);
-    EXPECT_EQ(text(15), "当前坐标:[" + std::to_string(cell(to).x) + "," + std::to_string(cell(to).y) + "]");
-    EXPECT_EQ(text(16), "当前怪物:" + cell(to).gw_name);
-    EXPECT_NE(text(10).find("欢迎来到:" + cell(to).name), std::string::npos);
+    EXPECT_EQ(text(slot::text::map_header), cell(to).name + " ID:" + std::to_string(to + 1));
+    EXPECT_EQ(text(slot::text::map_name), cell(to).name);
+    EXPECT_EQ(text(slot::text::map_position),
+              "当前坐标:[" + std::to_string(cell(to).x) + "," + std::to_string(cell(to).y) + "]");
+    EXPECT_EQ(text(slot::text::map_monster), "当前怪物:" + cell(to).gw_name);
+    EXPECT_NE(text(slot::text::message_log).find("欢迎来到:" + cell(to).name), std::string::npos);
   }
   const std::string where = globe::cundang_data.juse.ditu_in;
   step(50);  // the once-a-second save keeps the move
@@ -134,7 +136,7 @@ TEST_F(map_travel, no_travel_while_a_boss_fight_runs) {
     EXPECT_EQ(last_toast(), "正在打boss,暂时不能切换.");
     EXPECT_EQ(globe::cundang_data.juse.ditu_in, std::to_string(*next_to_boss));
   }
-  EXPECT_FALSE(shown(B(41)));
+  EXPECT_FALSE(shown(B(slot::but::boss_panel)));
 }
 
 TEST_F(map_travel, a_boss_cell_opens_its_panel_and_the_character_stays) {
@@ -159,29 +161,29 @@ TEST_F(map_travel, a_boss_cell_opens_its_panel_and_the_character_stays) {
   const int b = -globe::zint(cell(boss_cell).gw_nandu) - 1;
   globe::cundang_data.max_ditu_int = "421";
   stand_on(*from);
-  const std::string header = text(1);
+  const std::string header = text(slot::text::map_header);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::string& stamp = globe::cundang_data.juse.boss_time.at(static_cast<std::size_t>(b)).time;
     stamp = globe::longzstring(now + c.stamp_ahead);
-    screen().CanvasGroup_dis(B(41), 0);
+    screen().CanvasGroup_dis(B(slot::but::boss_panel), 0);
     ASSERT_TRUE(go(d));
-    EXPECT_TRUE(shown(B(41)));
+    EXPECT_TRUE(shown(B(slot::but::boss_panel)));
     const int tier = (b / 6) * 3;
-    EXPECT_EQ(text(24), "Boss名字:" + cell(boss_cell).gw_name + "\n\n" + c.state + "\n\n" +
-                            "Boss掉落:50%概率掉落神器[" + std::string(globe::shenqi_name[b % 6]) + "] (" +
-                            std::to_string(tier) + "-" + std::to_string(tier + 3) + ")");
-    EXPECT_EQ(text(25), cell(boss_cell).name);
+    EXPECT_EQ(text(slot::text::boss_info), "Boss名字:" + cell(boss_cell).gw_name + "\n\n" + c.state + "\n\n" +
+                                               "Boss掉落:50%概率掉落神器[" + std::string(globe::shenqi_name[b % 6]) +
+                                               "] (" + std::to_string(tier) + "-" + std::to_string(tier + 3) + ")");
+    EXPECT_EQ(text(slot::text::boss_place), cell(boss_cell).name);
     EXPECT_EQ(stamp, globe::longzstring(now + c.stamp_after));
     EXPECT_EQ(globe::boss_int, b);
     EXPECT_EQ(globe::boss_dituin, boss_cell);
     EXPECT_EQ(globe::cundang_data.juse.ditu_in, std::to_string(*from));
-    EXPECT_EQ(text(1), header);
+    EXPECT_EQ(text(slot::text::map_header), header);
     EXPECT_EQ(globe::bat_sty, "guanka");
   }
   // A tap on the panel closes it.
-  ASSERT_TRUE(B(41)->tap());
-  EXPECT_FALSE(shown(B(41)));
+  ASSERT_TRUE(B(slot::but::boss_panel)->tap());
+  EXPECT_FALSE(shown(B(slot::but::boss_panel)));
 }
 
 TEST_F(map_travel, the_boss_fight_starts_only_once_the_boss_has_respawned) {
@@ -197,14 +199,14 @@ TEST_F(map_travel, the_boss_fight_starts_only_once_the_boss_has_respawned) {
 
   stamp = globe::longzstring(now + 1);
   ASSERT_TRUE(go(d));
-  ASSERT_TRUE(B(42)->tap());
+  ASSERT_TRUE(B(slot::but::boss_fight)->tap());
   EXPECT_EQ(last_toast(), "Boss还没复活呢,等等....");
-  EXPECT_TRUE(shown(B(41)));
+  EXPECT_TRUE(shown(B(slot::but::boss_panel)));
   EXPECT_EQ(globe::bat_sty, "guanka");
 
   stamp = globe::longzstring(now);
-  ASSERT_TRUE(B(42)->tap());
-  EXPECT_FALSE(shown(B(41)));
+  ASSERT_TRUE(B(slot::but::boss_fight)->tap());
+  EXPECT_FALSE(shown(B(slot::but::boss_panel)));
   EXPECT_EQ(globe::bat_sty, "boss");
   until_built();
   EXPECT_EQ(globe::battler_e.name, cell(boss_cell).gw_name);
@@ -236,48 +238,48 @@ platform::button* floor_fight(zhuye& z, std::size_t floor, std::size_t nd) {
 }
 void tap(platform::button* b) { ASSERT_TRUE(b->tap()); }
 
-const auto ruins_open = [](zhuye& z) { tap(z.arry_but2[52]); };
-const auto mist_open = [](zhuye& z) { tap(z.arry_but2[60]); };
-const auto mine_open = [](zhuye& z) { tap(z.arry_but[74]); };
-const auto temple_open = [](zhuye& z) { tap(z.arry_but2[37]); };
-const auto field_open = [](zhuye& z) { tap(z.arry_but2[67]); };
+const auto ruins_open = [](zhuye& z) { tap(z.arry_but2[slot::but2::ruins_open]); };
+const auto mist_open = [](zhuye& z) { tap(z.arry_but2[slot::but2::mist_open]); };
+const auto mine_open = [](zhuye& z) { tap(z.arry_but[slot::but::mine_open]); };
+const auto temple_open = [](zhuye& z) { tap(z.arry_but2[slot::but2::temple_open]); };
+const auto field_open = [](zhuye& z) { tap(z.arry_but2[slot::but2::battlefield_open]); };
 
 // clang-format off
 const entry_case entry_cases[] = {
     {"ruins at floor 40", [](dang& d) { d.juse.level = "140"; d.gushen_cs = "40"; }, ruins_open,
-     [](zhuye& z) { return but2(z, 54); }, "", "yiji", "遗迹", [](zhuye& z) { return but2(z, 53); }},
+     [](zhuye& z) { return but2(z, slot::but2::ruins_fight); }, "", "yiji", "遗迹", [](zhuye& z) { return but2(z, slot::but2::ruins_panel); }},
     {"ruins at floor 41", [](dang& d) { d.lunhui_cs = "1"; d.gushen_cs = "41"; }, ruins_open,
-     [](zhuye& z) { return but2(z, 54); }, "目前最高40层!", "", "", nullptr},
+     [](zhuye& z) { return but2(z, slot::but2::ruins_fight); }, "目前最高40层!", "", "", nullptr},
     {"ruins below level 140", [](dang& d) { d.juse.level = "139"; }, ruins_open, nullptr,
      "140级才能进入古神遗迹!", "", "", nullptr},
     {"mist at floor 10", [](dang& d) { d.lunhui_cs = "1"; d.miwu_cs = "10"; }, mist_open,
-     [](zhuye& z) { return but2(z, 62); }, "", "miwu", "迷雾10层", [](zhuye& z) { return but2(z, 61); }},
+     [](zhuye& z) { return but2(z, slot::but2::mist_fight); }, "", "miwu", "迷雾10层", [](zhuye& z) { return but2(z, slot::but2::mist_panel); }},
     {"mist at floor 11", [](dang& d) { d.lunhui_cs = "1"; d.miwu_cs = "11"; }, mist_open,
-     [](zhuye& z) { return but2(z, 62); }, "最高11层哦!", "", "", nullptr},
+     [](zhuye& z) { return but2(z, slot::but2::mist_fight); }, "最高11层哦!", "", "", nullptr},
     {"mist without reincarnation", [](dang&) {}, mist_open, nullptr, "未达到进入条件!", "", "", nullptr},
     {"mine at floor 2999", [](dang& d) { d.jingkuang_cs = "2999"; }, mine_open,
-     [](zhuye& z) { return but(z, 75); }, "", "jingkuang", "晶矿第2999层", [](zhuye& z) { return but(z, 73); }},
+     [](zhuye& z) { return but(z, slot::but::mine_fight); }, "", "jingkuang", "晶矿第2999层", [](zhuye& z) { return but(z, slot::but::mine_panel); }},
     {"mine at floor 3000", [](dang& d) { d.jingkuang_cs = "3000"; }, mine_open,
-     [](zhuye& z) { return but(z, 75); }, "最高3000层啦!", "", "", nullptr},
+     [](zhuye& z) { return but(z, slot::but::mine_fight); }, "最高3000层啦!", "", "", nullptr},
     {"temple 1 at floor 5 while temple 0 is done",
      [](dang& d) { d.juse.level = "120"; d.shenmiao.at(0).sz = "41"; d.shenmiao.at(1).sz = "5"; }, temple_open,
      [](zhuye& z) { return temple_fight(z, 1); }, "", "shenmiao", std::string(globe::shenmiao_name[1]),
-     [](zhuye& z) { return but2(z, 36); }},
+     [](zhuye& z) { return but2(z, slot::but2::temple_panel); }},
     {"temple 0 at floor 41", [](dang& d) { d.juse.level = "120"; d.shenmiao.at(0).sz = "41"; }, temple_open,
      [](zhuye& z) { return temple_fight(z, 0); }, "目前最高40层!", "", "", nullptr},
     {"temple 8 at floor 40", [](dang& d) { d.lunhui_cs = "1"; d.shenmiao.at(8).sz = "40"; }, temple_open,
      [](zhuye& z) { return temple_fight(z, 8); }, "", "shenmiao", std::string(globe::shenmiao_name[8]),
-     [](zhuye& z) { return but2(z, 36); }},
+     [](zhuye& z) { return but2(z, slot::but2::temple_panel); }},
     {"temple below level 120", [](dang& d) { d.juse.level = "119"; }, temple_open, nullptr, "120级才能进入神庙!",
      "", "", nullptr},
     {"battlefield floor 4 once floor 3 is full", [](dang& d) { d.lh_zc = {"3", "9"}; }, field_open,
      [](zhuye& z) { return floor_fight(z, 4, 2); }, "", "luhunzhanchang", "战场5层",
-     [](zhuye& z) { return but2(z, 68); }},
+     [](zhuye& z) { return but2(z, slot::but2::battlefield_panel); }},
     {"battlefield floor 3 once it is full", [](dang& d) { d.lh_zc = {"3", "9"}; }, field_open,
      [](zhuye& z) { return floor_fight(z, 3, 0); }, "这层已经打完啦!", "", "", nullptr},
     {"battlefield floor 3 with points to win", [](dang& d) { d.lh_zc = {"3", "8"}; }, field_open,
      [](zhuye& z) { return floor_fight(z, 3, 1); }, "", "luhunzhanchang", "战场4层",
-     [](zhuye& z) { return but2(z, 68); }},
+     [](zhuye& z) { return but2(z, slot::but2::battlefield_panel); }},
     {"battlefield floor 4 before floor 3 is full", [](dang& d) { d.lh_zc = {"3", "8"}; }, field_open,
      [](zhuye& z) { return floor_fight(z, 4, 0); }, "还没到这层呢!", "", "", nullptr},
     {"battlefield after three won fights", [](dang& d) { d.zc_cs = "3"; }, field_open,
@@ -315,10 +317,10 @@ INSTANTIATE_TEST_SUITE_P(map_travel, map_travel_entries, ::testing::Range(0, sta
 TEST_F(map_travel, the_entry_parameters_name_the_temple_and_the_battlefield_floor) {
   globe::cundang_data.juse.level = "120";
   globe::cundang_data.lh_zc = {"7", "2"};
-  ASSERT_TRUE(B2(37)->tap());
+  ASSERT_TRUE(B2(slot::but2::temple_open)->tap());
   ASSERT_TRUE(temple_fight(screen(), 6)->tap());
   EXPECT_EQ(globe::shenmiao_int, 6);
-  ASSERT_TRUE(B2(67)->tap());
+  ASSERT_TRUE(B2(slot::but2::battlefield_open)->tap());
   ASSERT_TRUE(floor_fight(screen(), 7, 1)->tap());
   EXPECT_EQ(globe::zc_cs, 7);
   EXPECT_EQ(globe::zc_nd, 1);
@@ -335,25 +337,25 @@ TEST_F(map_travel, the_panels_show_floors_points_and_fights_left) {
   d.lh_zc = {"3", "8"};
   d.zc_cs = "3";
 
-  ASSERT_TRUE(B2(60)->tap());
-  EXPECT_EQ(text(72), "迷雾森林 4层(已通关2次)");
-  ASSERT_TRUE(B2(61)->tap());
-  EXPECT_FALSE(B2(62)->reachable());
+  ASSERT_TRUE(B2(slot::but2::mist_open)->tap());
+  EXPECT_EQ(text(slot::text::mist_floor), "迷雾森林 4层(已通关2次)");
+  ASSERT_TRUE(B2(slot::but2::mist_panel)->tap());
+  EXPECT_FALSE(B2(slot::but2::mist_fight)->reachable());
 
-  ASSERT_TRUE(B2(52)->tap());
-  EXPECT_EQ(text(68), "古神遗迹12层");
+  ASSERT_TRUE(B2(slot::but2::ruins_open)->tap());
+  EXPECT_EQ(text(slot::text::ruins_floor), "古神遗迹12层");
 
-  ASSERT_TRUE(B2(37)->tap());
+  ASSERT_TRUE(B2(slot::but2::temple_open)->tap());
   ASSERT_EQ(screen().list_button_sm.size(), 9u);
   const auto temple = screen().list_button_sm[1]->owner().get_in_children<platform::text>();
   EXPECT_EQ(temple.at(0)->value, globe::shenmiao_name[1]);
   EXPECT_EQ(temple.at(1)->value, "当前层数:5");
   EXPECT_EQ(temple.at(2)->value, std::string(globe::shenmiao_xiaoguo[1]) + ":+5%");
-  ASSERT_TRUE(B2(38)->tap());
-  EXPECT_FALSE(shown(B2(36)));
+  ASSERT_TRUE(B2(slot::but2::temple_close)->tap());
+  EXPECT_FALSE(shown(B2(slot::but2::temple_panel)));
 
-  ASSERT_TRUE(B2(67)->tap());
-  EXPECT_TRUE(shown(B2(68)));
+  ASSERT_TRUE(B2(slot::but2::battlefield_open)->tap());
+  EXPECT_TRUE(shown(B2(slot::but2::battlefield_panel)));
   ASSERT_EQ(screen().list_image_zc.size(), 50u);
   struct floor_line {
     std::size_t floor;
@@ -366,12 +368,12 @@ TEST_F(map_travel, the_panels_show_floors_points_and_fights_left) {
     EXPECT_EQ(texts.at(0)->value, f.points);
     EXPECT_EQ(texts.at(1)->value, globe::zc_gain[f.floor % 6]);
   }
-  EXPECT_EQ(text(77), "剩余战斗次数:0");
-  ASSERT_TRUE(B2(68)->tap());
-  EXPECT_FALSE(shown(B2(68)));
+  EXPECT_EQ(text(slot::text::battlefield_fights_left), "剩余战斗次数:0");
+  ASSERT_TRUE(B2(slot::but2::battlefield_panel)->tap());
+  EXPECT_FALSE(shown(B2(slot::but2::battlefield_panel)));
 
-  ASSERT_TRUE(B(74)->tap());
-  EXPECT_TRUE(shown(B(73)));
-  ASSERT_TRUE(B(73)->tap());
-  EXPECT_FALSE(shown(B(73)));
+  ASSERT_TRUE(B(slot::but::mine_open)->tap());
+  EXPECT_TRUE(shown(B(slot::but::mine_panel)));
+  ASSERT_TRUE(B(slot::but::mine_panel)->tap());
+  EXPECT_FALSE(shown(B(slot::but::mine_panel)));
 }

@@ -7,13 +7,18 @@
 #include <vector>
 
 #include "content/items_tasks.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "support/game_fixture.h"
 
 namespace {
 // The page images in page order, as the player's pages are numbered.
-constexpr std::size_t page_images[] = {2, 3, 4, 7, 8, 9, 10, 12, 13, 22, 25, 35};
+constexpr std::size_t page_images[] = {
+    slot::image::page_equipment, slot::image::page_items,         slot::image::page_achievements,
+    slot::image::page_guild,     slot::image::page_activities,    slot::image::page_artifacts,
+    slot::image::page_pets,      slot::image::page_mine,          slot::image::page_divine_arts,
+    slot::image::page_swords,    slot::image::page_reincarnation, slot::image::page_shop};
 }  // namespace
 
 class menu : public game_fixture {
@@ -59,13 +64,22 @@ TEST_F(menu, each_menu_button_shows_its_page_alone) {
     int mark;  // bottom-menu button marked, -1 the marks stay
   };
   const page_case cases[] = {
-      {false, 8, 0, -1, 1},   {false, 9, 1, 78, -1},  {false, 28, 2, 80, -1}, {false, 43, 4, 87, -1},
-      {false, 50, 5, 76, -1}, {false, 58, 6, -1, 0},  {false, 72, 7, -1, 3},  {false, 84, 8, 77, -1},
-      {true, 40, 9, 79, -1},  {true, 50, 10, -1, -1}, {true, 72, 11, -1, 4},  {false, 7, -1, -1, 2},
+      {false, slot::but::tab_equipment, 0, -1, 1},
+      {false, slot::but::tab_items, 1, slot::but2::help_items, -1},
+      {false, slot::but::tab_achievements, 2, slot::but2::help_achievements, -1},
+      {false, slot::but::tab_activities, 4, slot::but2::help_activities, -1},
+      {false, slot::but::tab_artifacts, 5, slot::but2::help_artifacts, -1},
+      {false, slot::but::tab_pets, 6, -1, 0},
+      {false, slot::but::tab_mine, 7, -1, 3},
+      {false, slot::but::tab_divine_arts, 8, slot::but2::help_divine_arts, -1},
+      {true, slot::but2::tab_swords, 9, slot::but2::help_swords, -1},
+      {true, slot::but2::tab_reincarnation, 10, -1, -1},
+      {true, slot::but2::tab_shop, 11, -1, 4},
+      {false, slot::but::tab_battle, -1, -1, 2},
   };
   start_menu();
   // The reincarnation tab shows only to players who may reincarnate.
-  z().CanvasGroup_dis(B2(50), 1);
+  z().CanvasGroup_dis(B2(slot::but2::tab_reincarnation), 1);
   std::vector<std::string> marks(5, "");
   for (const page_case& c : cases) {
     SCOPED_TRACE(std::string(c.second_array ? "B2[" : "B[") + std::to_string(c.index) + "]");
@@ -91,13 +105,13 @@ TEST_F(menu, a_page_number_out_of_range_hides_every_page) {
   for (const int sz : {-1, 12, 99}) {
     SCOPED_TRACE(sz);
     hold({{1, "20"}});
-    ASSERT_TRUE(B(9)->tap());
+    ASSERT_TRUE(B(slot::but::tab_items)->tap());
     ASSERT_EQ(shown_page(), 1);
-    B2(78)->tap();
+    B2(slot::but2::help_items)->tap();
     hold({{0, "7"}});  // a redraw would show this
     z().caidan_dis(sz);
     EXPECT_EQ(shown_page(), -1);
-    EXPECT_FALSE(shown(B2(78)));
+    EXPECT_FALSE(shown(B2(slot::but2::help_items)));
     EXPECT_EQ(slot_count(0), "X20");  // the bag was not redrawn
   }
 }
@@ -105,8 +119,8 @@ TEST_F(menu, a_page_number_out_of_range_hides_every_page) {
 TEST_F(menu, the_guild_tab_opens_the_founding_panel_until_there_is_a_guild) {
   start_menu();
   const int sounds = z().anniu->plays;
-  ASSERT_TRUE(B(30)->tap());
-  EXPECT_TRUE(shown(B(31)));
+  ASSERT_TRUE(B(slot::but::tab_guild)->tap());
+  EXPECT_TRUE(shown(B(slot::but::guild_create_panel)));
   EXPECT_EQ(shown_page(), -1);
   EXPECT_EQ(z().anniu->plays, sounds);  // the guild tab has no click sound
 
@@ -118,9 +132,9 @@ TEST_F(menu, the_guild_tab_opens_the_founding_panel_until_there_is_a_guild) {
   globe::cundang_data.renwu.id = std::to_string(guild_task - tasks.begin());
   globe::cundang_data.renwu.sz = "0";
   globe::cundang_data.gonghui.level = "1";
-  ASSERT_TRUE(B(30)->tap());
+  ASSERT_TRUE(B(slot::but::tab_guild)->tap());
   EXPECT_EQ(shown_page(), 3);
-  EXPECT_TRUE(shown(B2(75)));
+  EXPECT_TRUE(shown(B2(slot::but2::help_guild)));
   EXPECT_EQ(read_save().renwu.sz, "1");
   EXPECT_EQ(z().anniu->plays, sounds);
 }
@@ -144,13 +158,13 @@ TEST_F(menu, the_bag_shows_held_kinds_in_order_and_clears_the_other_slots) {
   };
   start_menu();
   ASSERT_EQ(z().list_button_wupin.size(), 16u);  // more slots than the 13 item kinds
-  ASSERT_EQ(z().funqin_sz[1]->children().size(), 16u);
+  ASSERT_EQ(z().funqin_sz[slot::parent::bag_slots]->children().size(), 16u);
   for (const bag_case& c : cases) {
     SCOPED_TRACE(c.what);
     hold({});
     for (const auto& [k, count] : c.counts)
       globe::cundang_data.wupin.wp_sz.at(static_cast<std::size_t>(k)).count = count;
-    ASSERT_TRUE(B(9)->tap());
+    ASSERT_TRUE(B(slot::but::tab_items)->tap());
     for (std::size_t a = 0; a < 16; ++a) {
       SCOPED_TRACE(a);
       if (a < c.filled.size()) {
@@ -162,7 +176,7 @@ TEST_F(menu, the_bag_shows_held_kinds_in_order_and_clears_the_other_slots) {
         EXPECT_FALSE(shown(slot_icon(a)->owner()));
       }
     }
-    B2(78)->tap();
+    B2(slot::but2::help_items)->tap();
   }
 }
 
@@ -180,25 +194,25 @@ TEST_F(menu, a_bag_slot_shows_its_item_and_the_forge_only_for_fragments) {
   };
   start_menu();
   hold({{0, "100"}, {10, "3"}, {12, "1"}});
-  ASSERT_TRUE(B(9)->tap());
-  B2(78)->tap();
+  ASSERT_TRUE(B(slot::but::tab_items)->tap());
+  B2(slot::but2::help_items)->tap();
   for (const detail_case& c : cases) {
     SCOPED_TRACE(c.name);
     const int sounds = z().anniu->plays;
     ASSERT_TRUE(z().list_button_wupin.at(c.slot)->tap());
     EXPECT_EQ(z().anniu->plays, sounds + 1);
-    EXPECT_TRUE(shown(B(26)));
-    EXPECT_EQ(z().arry_text[13]->value, c.name);
-    EXPECT_EQ(z().arry_text[14]->value, c.description);
-    EXPECT_EQ(shown(B2(63)), c.forge);
-    ASSERT_TRUE(B(26)->tap());
-    EXPECT_FALSE(shown(B(26)));
+    EXPECT_TRUE(shown(B(slot::but::item_detail)));
+    EXPECT_EQ(z().arry_text[slot::text::item_name]->value, c.name);
+    EXPECT_EQ(z().arry_text[slot::text::item_description]->value, c.description);
+    EXPECT_EQ(shown(B2(slot::but2::forge_set)), c.forge);
+    ASSERT_TRUE(B(slot::but::item_detail)->tap());
+    EXPECT_FALSE(shown(B(slot::but::item_detail)));
   }
   // An empty slot shows nothing.
-  z().arry_text[13]->value = "";
+  z().arry_text[slot::text::item_name]->value = "";
   ASSERT_TRUE(z().list_button_wupin.at(3)->tap());
-  EXPECT_FALSE(shown(B(26)));
-  EXPECT_EQ(z().arry_text[13]->value, "");
+  EXPECT_FALSE(shown(B(slot::but::item_detail)));
+  EXPECT_EQ(z().arry_text[slot::text::item_name]->value, "");
 }
 
 TEST_F(menu, the_artifact_page_shows_each_artifact_by_its_level) {
@@ -216,9 +230,9 @@ TEST_F(menu, the_artifact_page_shows_each_artifact_by_its_level) {
   start_menu();
   ASSERT_EQ(z().list_button_shenqi.size(), 6u);
   for (std::size_t i = 0; i < 6; ++i) globe::cundang_data.juse.shenqi.at(i).sl = rows[i].level;
-  ASSERT_TRUE(B(50)->tap());
+  ASSERT_TRUE(B(slot::but::tab_artifacts)->tap());
   EXPECT_EQ(shown_page(), 5);
-  EXPECT_TRUE(shown(B2(76)));
+  EXPECT_TRUE(shown(B2(slot::but2::help_artifacts)));
   for (std::size_t i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
     const platform::node& row = z().list_button_shenqi[i]->owner();

@@ -16,6 +16,7 @@
 #include "online/globe_online.h"
 #include "platform/json.h"
 #include "platform/random.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/equipment.h"
 #include "state/experience.h"
@@ -365,7 +366,7 @@ TEST_F(daily_signin, pays_resets_the_day_and_writes_both_saves) {
   const int crystal_before = crystal();
 
   screen().caidan_dis(4);
-  ASSERT_TRUE(screen().arry_but[44]->tap());
+  ASSERT_TRUE(screen().arry_but[slot::but::sign_in]->tap());
 
   EXPECT_EQ(gold(), gold_before + 10000);
   EXPECT_EQ(crystal(), crystal_before + 500);
@@ -388,7 +389,7 @@ TEST_F(daily_signin, pays_resets_the_day_and_writes_both_saves) {
     EXPECT_EQ(stored.wupin.wp_sz.at(0).count, count_of(0));
   }
   EXPECT_EQ(shown_toasts(), std::vector<std::string>{paid_text});
-  EXPECT_EQ(screen().arry_text[26]->value, "签到可以获得1w金币和500水晶.(已签到)");
+  EXPECT_EQ(screen().arry_text[slot::text::sign_in_line]->value, "签到可以获得1w金币和500水晶.(已签到)");
 }
 
 TEST_F(daily_signin, mine_floor_drops_five_and_a_mist_floor_past_ten_counts_a_clear) {

@@ -23,6 +23,7 @@
 #include "online/protocol.h"
 #include "platform/json.h"
 #include "screen/globe_screen.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
@@ -59,7 +60,8 @@ TEST_F(online_game, a_fresh_install_logs_in_and_uploads_its_item_counts) {
   ASSERT_EQ(fields.size(), 2 + globe::wupin_gouzao_sz.size());
   EXPECT_LE(globe::zint(fields[1]), globe::cundang_data.time.time);  // the played seconds when it was sent
   EXPECT_EQ(fields[2], globe::cundang_data.wupin.wp_sz[0].count);
-  EXPECT_EQ(screen().arry_but2[3]->owner().get<platform::canvas_group>()->alpha, 1);  // the ranking button
+  EXPECT_EQ(screen().arry_but2[slot::but2::rankings_open]->owner().get<platform::canvas_group>()->alpha,
+            1);  // the ranking button
 }
 
 TEST_F(online_game, jichu_asks_the_time_and_sends_the_basic_data) {
@@ -132,31 +134,43 @@ TEST_F(online_game, every_server_message_shows_its_effect) {
       {"xinxi|仙路漫漫;", [&] { return toast_shown("仙路漫漫"); }},
       {"wupai|12|3456;paihang|5|甲[12[3456|乙[3[99;",
        [&] {
-         return text(52) == "5区排行" && z.qu_int == "5" &&
+         return text(slot::text::ranking_title) == "5区排行" && z.qu_int == "5" &&
                 row_text(globe::list_button_paihang[0], 0) == "甲  战力:3456  等级:12" &&
                 row_text(globe::list_button_paihang[1], 0) == "乙  战力:99  等级:3" &&
-                row_text(globe::list_button_paihang[2], 0).empty() && text(58) == "我的战力:3456  我的排名:12";
+                row_text(globe::list_button_paihang[2], 0).empty() &&
+                text(slot::text::own_ranking) == "我的战力:3456  我的排名:12";
        }},
       {"paihang2|搜索;",
-       [&] { return text(52) == "搜索区排行" && row_text(globe::list_button_paihang[0], 0).empty(); }},
+       [&] {
+         return text(slot::text::ranking_title) == "搜索区排行" && row_text(globe::list_button_paihang[0], 0).empty();
+       }},
       {"gushen|" + eighteen + ";",
        [&] {
          return row_text(z.list_button_pk[0], 0) == "名0" && row_text(z.list_button_pk[0], 3) == "0" &&
                 row_text(z.list_button_pk[0], 1) == "名1" && row_text(z.list_button_pk[0], 4) == "10" &&
-                row_text(z.list_button_pk[7], 4) == "150" && text(60) == "第3组";
+                row_text(z.list_button_pk[7], 4) == "150" && text(slot::text::gushen_footer) == "第3组";
        }},
       {"pk_click|no;", [&] { return toast_shown("这不是你的组!"); }},
-      {"pk_click|对手;", [&] { return text(59) == "你的战场对手是:【对手】" && shown(z.arry_but2[24]); }},
+      {"pk_click|对手;",
+       [&] {
+         return text(slot::text::opponent_line) == "你的战场对手是:【对手】" &&
+                shown(z.arry_but2[slot::but2::opponent_panel]);
+       }},
       {"gushen_pk|" + stats + ";",
-       [&] { return globe::pk_shuxing == stats && !shown(z.arry_but2[24]) && !shown(z.arry_but2[19]); }},
-      {"xiwei;", [&] { return shown(z.arry_but2[27]); }},
-      {"gushen_pk2|" + stats + "|3;", [&] { return globe::xiwei == "3" && !shown(z.arry_but2[27]); }},
+       [&] {
+         return globe::pk_shuxing == stats && !shown(z.arry_but2[slot::but2::opponent_panel]) &&
+                !shown(z.arry_but2[slot::but2::gushen_panel]);
+       }},
+      {"xiwei;", [&] { return shown(z.arry_but2[slot::but2::seat_panel]); }},
+      {"gushen_pk2|" + stats + "|3;",
+       [&] { return globe::xiwei == "3" && !shown(z.arry_but2[slot::but2::seat_panel]); }},
       {"jieguo_pk;", [&] { return toast_shown("胜利,获得3积分!"); }},
       {"gushen_lq|3;", [&] { return toast_shown("奖励领取成功!"); }},
       {"wupin|5[7;",
        [&] {
-         return shown(z.arry_but2[90]) &&
-                text(84) == globe::wupin_gouzao_sz[0].name + ":5    " + globe::wupin_gouzao_sz[1].name + ":7\n";
+         return shown(z.arry_but2[slot::but2::item_list_panel]) &&
+                text(slot::text::item_list) ==
+                    globe::wupin_gouzao_sz[0].name + ":5    " + globe::wupin_gouzao_sz[1].name + ":7\n";
        }},
       {"yun_cun_ok;", [&] { return toast_shown("存档成功!"); }},
       {"yun_err;", [&] { return toast_shown("没有找到你的存档!"); }},

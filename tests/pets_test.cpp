@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/random.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
@@ -118,9 +119,9 @@ class pets : public game_fixture {
   }
   // The pet tab draws the pet page, then the egg button opens the chest.
   void open_chest() {
-    ASSERT_TRUE(B(58)->tap());
-    ASSERT_TRUE(B(60)->tap());
-    ASSERT_TRUE(shown(B2(0)));
+    ASSERT_TRUE(B(slot::but::tab_pets)->tap());
+    ASSERT_TRUE(B(slot::but::pet_chest_open)->tap());
+    ASSERT_TRUE(shown(B2(slot::but2::pet_chest_panel)));
   }
   bool locked(std::size_t slot) {
     return shown(z().list_button_chongwu.at(slot)->owner().get_in_children<platform::image>().at(3)->owner());
@@ -131,7 +132,7 @@ TEST_F(pets, too_few_crystals_refuse_both_draws_and_change_nothing) {
   const struct {
     std::size_t button;
     const char* crystals;
-  } cases[] = {{1, "99"}, {2, "999"}, {1, "0"}};
+  } cases[] = {{slot::but2::pet_chest_one, "99"}, {slot::but2::pet_chest_ten, "999"}, {slot::but2::pet_chest_one, "0"}};
   open_chest();
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "B2[" << c.button << "] with " << c.crystals);
@@ -146,7 +147,7 @@ TEST_F(pets, too_few_crystals_refuse_both_draws_and_change_nothing) {
     EXPECT_EQ(crystals(), c.crystals);
     EXPECT_EQ(d().chongwu_xz, "0");
     EXPECT_EQ(d().chongwu_jy, "0");
-    EXPECT_FALSE(shown(B(61)));
+    EXPECT_FALSE(shown(B(slot::but::pet_choice)));
     EXPECT_EQ(read_file("cundang.json"), stored);
   }
 }
@@ -154,10 +155,10 @@ TEST_F(pets, too_few_crystals_refuse_both_draws_and_change_nothing) {
 TEST_F(pets, a_single_draw_makes_a_pending_pet_the_player_keeps) {
   set_crystals("250");
   open_chest();
-  ASSERT_TRUE(B2(1)->tap());
+  ASSERT_TRUE(B2(slot::but2::pet_chest_one)->tap());
 
   EXPECT_EQ(crystals(), "150");
-  EXPECT_EQ(z().arry_text[44]->value, "150");  // the crystal counter is redrawn
+  EXPECT_EQ(z().arry_text[slot::text::crystal_count]->value, "150");  // the crystal counter is redrawn
   const chongwu drawn = d().ls_chongwu;
   EXPECT_EQ(d().chongwu_xz, "1");
   EXPECT_EQ(drawn.sty, "0");  // chest level 0 holds kind 0 only
@@ -171,29 +172,29 @@ TEST_F(pets, a_single_draw_makes_a_pending_pet_the_player_keeps) {
   EXPECT_EQ(stored.ls_chongwu.pz, drawn.pz);
 
   // The comparison: the drawn pet alone, there is no owned pet of its kind.
-  ASSERT_TRUE(shown(B(61)));
-  EXPECT_FALSE(shown(B(62)));
-  EXPECT_EQ(picture(B(63)), "cw0");
-  const auto card = texts(B(63));
+  ASSERT_TRUE(shown(B(slot::but::pet_choice)));
+  EXPECT_FALSE(shown(B(slot::but::pet_owned_card)));
+  EXPECT_EQ(picture(B(slot::but::pet_pending_card)), "cw0");
+  const auto card = texts(B(slot::but::pet_pending_card));
   EXPECT_EQ(card[0], "攻击:+666");  // 37 x 18
   EXPECT_EQ(card[3], q == 0 ? "[普通]" : "[稀有]");
-  EXPECT_EQ(z().arry_text[79]->value, " 经验:" + d().chongwu_jy + "/10");
+  EXPECT_EQ(z().arry_text[slot::text::pet_chest_experience]->value, " 经验:" + d().chongwu_jy + "/10");
 
   // While it waits, another single draw only shows it again, free.
-  ASSERT_TRUE(B(61)->tap());
-  ASSERT_FALSE(shown(B(61)));
-  ASSERT_TRUE(B2(1)->tap());
-  EXPECT_TRUE(shown(B(61)));
+  ASSERT_TRUE(B(slot::but::pet_choice)->tap());
+  ASSERT_FALSE(shown(B(slot::but::pet_choice)));
+  ASSERT_TRUE(B2(slot::but2::pet_chest_one)->tap());
+  EXPECT_TRUE(shown(B(slot::but::pet_choice)));
   EXPECT_EQ(crystals(), "150");
   EXPECT_EQ(d().ls_chongwu.pz, drawn.pz);
   EXPECT_EQ(d().ls_chongwu.texiao.size(), drawn.texiao.size());
 
   ASSERT_TRUE(locked(0));
-  ASSERT_TRUE(B(65)->tap());
+  ASSERT_TRUE(B(slot::but::pet_accept)->tap());
   ASSERT_EQ(d().chongwu_sz.size(), 1u);
   EXPECT_EQ(d().chongwu_sz[0].pz, drawn.pz);
   EXPECT_EQ(d().chongwu_xz, "0");
-  EXPECT_FALSE(shown(B(61)));
+  EXPECT_FALSE(shown(B(slot::but::pet_choice)));
   EXPECT_FALSE(locked(0));
   EXPECT_TRUE(locked(1));
   // The totals count the kept pet at once: 666 attack plus its attack effects.
@@ -210,11 +211,11 @@ TEST_F(pets, kinds_are_drawn_evenly_from_those_the_chest_level_holds) {
   open_chest();
   std::vector<int> seen(4, 0);
   for (int i = 0; i < 100; ++i) {
-    ASSERT_TRUE(B2(1)->tap());
+    ASSERT_TRUE(B2(slot::but2::pet_chest_one)->tap());
     const int k = globe::zint(d().ls_chongwu.sty);
     ASSERT_TRUE(k >= 0 && k <= 3) << k;
     ++seen[static_cast<std::size_t>(k)];
-    ASSERT_TRUE(B(64)->tap());  // discard
+    ASSERT_TRUE(B(slot::but::pet_give_up)->tap());  // discard
   }
   EXPECT_EQ(d().dan_level, "3");
   EXPECT_EQ(crystals(), "0");
@@ -227,16 +228,17 @@ TEST_F(pets, the_comparison_shows_the_owned_pet_of_the_drawn_kind_and_keeping_re
   d().ls_chongwu = pet("3", "1", "50", {{"0"}, {"5"}});
   d().chongwu_xz = "1";
   open_chest();
-  ASSERT_TRUE(B2(1)->tap());
+  ASSERT_TRUE(B2(slot::but2::pet_chest_one)->tap());
 
-  ASSERT_TRUE(shown(B(61)));
-  ASSERT_TRUE(shown(B(62)));
-  EXPECT_EQ(picture(B(63)), "cw1");
-  EXPECT_EQ(texts(B(63)), (std::vector<std::string>{"血量:+4000", "灵击:+4%", "暴击:+4%", "[传说]"}));
-  EXPECT_EQ(picture(B(62)), "cw1");
-  EXPECT_EQ(texts(B(62)), (std::vector<std::string>{"血量:+8000", "灵血:+3%", "", "[史诗]"}));
+  ASSERT_TRUE(shown(B(slot::but::pet_choice)));
+  ASSERT_TRUE(shown(B(slot::but::pet_owned_card)));
+  EXPECT_EQ(picture(B(slot::but::pet_pending_card)), "cw1");
+  EXPECT_EQ(texts(B(slot::but::pet_pending_card)),
+            (std::vector<std::string>{"血量:+4000", "灵击:+4%", "暴击:+4%", "[传说]"}));
+  EXPECT_EQ(picture(B(slot::but::pet_owned_card)), "cw1");
+  EXPECT_EQ(texts(B(slot::but::pet_owned_card)), (std::vector<std::string>{"血量:+8000", "灵血:+3%", "", "[史诗]"}));
 
-  ASSERT_TRUE(B(65)->tap());
+  ASSERT_TRUE(B(slot::but::pet_accept)->tap());
   ASSERT_EQ(d().chongwu_sz.size(), 3u);
   EXPECT_EQ(d().chongwu_sz[1].pz, "3");
   EXPECT_EQ(d().chongwu_sz[1].level, "50");
@@ -254,9 +256,9 @@ TEST_F(pets, a_kept_kind_past_the_owned_ones_takes_the_next_place_as_its_kind) {
   d().ls_chongwu = pet("0", "3", "10");
   d().chongwu_xz = "1";
   open_chest();
-  ASSERT_TRUE(B2(1)->tap());
-  EXPECT_FALSE(shown(B(62)));  // no owned pet of kind 3
-  ASSERT_TRUE(B(65)->tap());
+  ASSERT_TRUE(B2(slot::but2::pet_chest_one)->tap());
+  EXPECT_FALSE(shown(B(slot::but::pet_owned_card)));  // no owned pet of kind 3
+  ASSERT_TRUE(B(slot::but::pet_accept)->tap());
   ASSERT_EQ(d().chongwu_sz.size(), 2u);
   EXPECT_EQ(d().chongwu_sz[1].sty, "1");
   EXPECT_EQ(globe::chongwu_sx.hp, "800");  // counted as kind 1, at place 1
@@ -267,7 +269,7 @@ TEST_F(pets, without_a_pending_pet_keep_and_comparison_do_nothing) {
   d().ls_chongwu = pet("5", "0", "99");  // left from an earlier draw, already discarded
   const std::string totals = globe::chongwu_sx.atk;
   z().chongwu_Xz_dis();
-  EXPECT_FALSE(shown(B(61)));
+  EXPECT_FALSE(shown(B(slot::but::pet_choice)));
   z().chongwu_xz();
   ASSERT_EQ(d().chongwu_sz.size(), 1u);
   EXPECT_EQ(d().chongwu_sz[0].pz, "0");
@@ -277,10 +279,10 @@ TEST_F(pets, without_a_pending_pet_keep_and_comparison_do_nothing) {
 TEST_F(pets, discarding_leaves_the_saving_to_the_next_second) {
   set_crystals("100");
   open_chest();
-  ASSERT_TRUE(B2(1)->tap());
-  ASSERT_TRUE(B(64)->tap());
+  ASSERT_TRUE(B2(slot::but2::pet_chest_one)->tap());
+  ASSERT_TRUE(B(slot::but::pet_give_up)->tap());
   EXPECT_EQ(d().chongwu_xz, "0");
-  EXPECT_FALSE(shown(B(61)));
+  EXPECT_FALSE(shown(B(slot::but::pet_choice)));
   EXPECT_TRUE(d().chongwu_sz.empty());
   EXPECT_EQ(read_save().chongwu_xz, "1");
   step(60);
@@ -293,7 +295,7 @@ TEST_F(pets, ten_draws_give_chest_experience_only) {
   d().ls_chongwu = pet("4", "0", "20");
   set_crystals("1500");
   open_chest();
-  ASSERT_TRUE(B2(2)->tap());
+  ASSERT_TRUE(B2(slot::but2::pet_chest_ten)->tap());
 
   EXPECT_EQ(crystals(), "500");
   // Ten draws at level 0 give 1 or 2 each, so level 0's need of 10 is passed once.
@@ -305,9 +307,9 @@ TEST_F(pets, ten_draws_give_chest_experience_only) {
   EXPECT_EQ(d().chongwu_xz, "1");
   EXPECT_EQ(d().ls_chongwu.pz, "4");
   EXPECT_TRUE(d().chongwu_sz.empty());
-  EXPECT_FALSE(shown(B(61)));
+  EXPECT_FALSE(shown(B(slot::but::pet_choice)));
   EXPECT_EQ(read_save().dan_level, "1");
-  EXPECT_EQ(z().arry_text[32]->value, "宝箱等级:2");
+  EXPECT_EQ(z().arry_text[slot::text::pet_chest_level]->value, "宝箱等级:2");
 }
 
 TEST_F(pets, the_chest_panel_and_the_pet_list) {
@@ -316,23 +318,23 @@ TEST_F(pets, the_chest_panel_and_the_pet_list) {
   d().chongwu_sz = {pet("0", "0", "1"), pet("0", "1", "1")};
   set_crystals("123456");
   open_chest();
-  EXPECT_EQ(z().arry_text[32]->value, "宝箱等级:6");
-  EXPECT_EQ(z().arry_text[79]->value, " 经验:700/1500");
-  EXPECT_FLOAT_EQ(z().arry_image[11]->owner().xform().local_scale.x, 700.0f / 1500.0f);
-  EXPECT_EQ(texts(B(60)).at(0), "100/12.34w");
-  EXPECT_EQ(z().arry_text[42]->value, "当前等级:6");
-  EXPECT_EQ(z().arry_text[43]->value, "下一等级:7");
+  EXPECT_EQ(z().arry_text[slot::text::pet_chest_level]->value, "宝箱等级:6");
+  EXPECT_EQ(z().arry_text[slot::text::pet_chest_experience]->value, " 经验:700/1500");
+  EXPECT_FLOAT_EQ(z().arry_image[slot::image::pet_chest_bar]->owner().xform().local_scale.x, 700.0f / 1500.0f);
+  EXPECT_EQ(texts(B(slot::but::pet_chest_open)).at(0), "100/12.34w");
+  EXPECT_EQ(z().arry_text[slot::text::pet_odds_now]->value, "当前等级:6");
+  EXPECT_EQ(z().arry_text[slot::text::pet_odds_next]->value, "下一等级:7");
   EXPECT_FALSE(locked(0));
   EXPECT_FALSE(locked(1));
   for (std::size_t i = 2; i < z().list_button_chongwu.size(); ++i) EXPECT_TRUE(locked(i)) << i;
 
   // The level refresh shows from chest level 19 on.
-  EXPECT_FALSE(shown(B2(66)));
-  EXPECT_FALSE(B2(66)->tap());
+  EXPECT_FALSE(shown(B2(slot::but2::pet_level_refresh)));
+  EXPECT_FALSE(B2(slot::but2::pet_level_refresh)->tap());
   for (const auto& [level, refresh] : {std::pair{"18", false}, {"19", true}, {"41", true}}) {
     d().dan_level = level;
     z().chongwu_dis();
-    EXPECT_EQ(shown(B2(66)), refresh) << level;
+    EXPECT_EQ(shown(B2(slot::but2::pet_level_refresh)), refresh) << level;
   }
 }
 
@@ -344,18 +346,19 @@ TEST_F(pets, a_slot_shows_its_owned_pet_and_an_empty_slot_nothing) {
                     pet("0", "4", "1"),
                     pet("0", "5", "1"),
                     pet("6", "6", "100", {{"2"}, {"6"}})};
-  ASSERT_TRUE(B(58)->tap());
+  ASSERT_TRUE(B(slot::but::tab_pets)->tap());
   const int sounds = z().anniu->plays;
   ASSERT_TRUE(z().list_button_chongwu.at(6)->tap());
   EXPECT_EQ(z().anniu->plays, sounds + 1);
-  ASSERT_TRUE(shown(B(71)));
-  EXPECT_EQ(picture(B(70)), "cw6");
-  EXPECT_EQ(texts(B(70)), (std::vector<std::string>{"防御:+900", "灵防:+7%", "暴伤:+7%", "[完美]"}));
-  ASSERT_TRUE(B(71)->tap());
-  ASSERT_FALSE(shown(B(71)));
+  ASSERT_TRUE(shown(B(slot::but::pet_detail)));
+  EXPECT_EQ(picture(B(slot::but::pet_detail_card)), "cw6");
+  EXPECT_EQ(texts(B(slot::but::pet_detail_card)),
+            (std::vector<std::string>{"防御:+900", "灵防:+7%", "暴伤:+7%", "[完美]"}));
+  ASSERT_TRUE(B(slot::but::pet_detail)->tap());
+  ASSERT_FALSE(shown(B(slot::but::pet_detail)));
   ASSERT_TRUE(z().list_button_chongwu.at(7)->tap());
-  EXPECT_FALSE(shown(B(71)));
-  EXPECT_EQ(picture(B(70)), "cw6");
+  EXPECT_FALSE(shown(B(slot::but::pet_detail)));
+  EXPECT_EQ(picture(B(slot::but::pet_detail_card)), "cw6");
 }
 
 TEST_F(pets, the_level_refresh_sets_every_pet_and_leaves_the_totals) {
@@ -366,7 +369,7 @@ TEST_F(pets, the_level_refresh_sets_every_pet_and_leaves_the_totals) {
   z().chongwu_shuxing_dis();
   const std::string atk = globe::chongwu_sx.atk;
   open_chest();
-  ASSERT_TRUE(B2(66)->tap());
+  ASSERT_TRUE(B2(slot::but2::pet_level_refresh)->tap());
   for (const chongwu& p : d().chongwu_sz) EXPECT_EQ(p.level, "260");
   EXPECT_EQ(shown_toasts().back(), "更新成功!");
   EXPECT_EQ(read_save().chongwu_sz.at(1).level, "260");
@@ -375,7 +378,7 @@ TEST_F(pets, the_level_refresh_sets_every_pet_and_leaves_the_totals) {
 
   // A pet drawn after a reincarnation comes at level 210.
   set_crystals("100");
-  ASSERT_TRUE(B2(1)->tap());
+  ASSERT_TRUE(B2(slot::but2::pet_chest_one)->tap());
   EXPECT_EQ(d().ls_chongwu.level, "210");
 }
 
@@ -392,12 +395,12 @@ TEST_F(pets, the_odds_panel_shows_this_and_the_next_chest_level) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " quality " << c.quality);
     d().dan_level = c.level;
-    ASSERT_TRUE(B(67)->tap());
-    ASSERT_TRUE(shown(B(66)));
-    const auto row = z().arry_text[33 + c.quality]->owner().get_in_children<platform::text>();
+    ASSERT_TRUE(B(slot::but::pet_odds)->tap());
+    ASSERT_TRUE(shown(B(slot::but::pet_odds_panel)));
+    const auto row = z().arry_text[slot::text::pet_odds.at(c.quality)]->owner().get_in_children<platform::text>();
     EXPECT_EQ(row.at(1)->value, c.now);
     EXPECT_EQ(row.at(2)->value, c.next);
-    ASSERT_TRUE(B(66)->tap());
-    EXPECT_FALSE(shown(B(66)));
+    ASSERT_TRUE(B(slot::but::pet_odds_panel)->tap());
+    EXPECT_FALSE(shown(B(slot::but::pet_odds_panel)));
   }
 }

@@ -14,6 +14,7 @@
 #include "battle/battle_shared.h"
 #include "content/map.h"
 #include "platform/scene.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "support/game_fixture.h"
@@ -88,7 +89,7 @@ TEST_F(pictures, a_played_scene_holds_only_listed_names) {
     for (int level : {0, 45, 99, 150, 210}) bag.push_back(item(level, level % 5, sty, level == 210));
   for (int kind : {0, 1, 4, 10}) globe::cundang_data.wupin.wp_sz.at(static_cast<std::size_t>(kind)).count = "3";
   zhuye& z = screen();
-  ASSERT_TRUE(z.arry_but[8]->tap());  // the equipment tab draws the bag
+  ASSERT_TRUE(z.arry_but[slot::but::tab_equipment]->tap());  // the equipment tab draws the bag
   for (int page = 0; page < 5; ++page) z.candai_down(page);
   z.wupin_dis();
   z.shenqi_dis();

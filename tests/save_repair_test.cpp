@@ -9,6 +9,7 @@
 #include "content/items_tasks.h"
 #include "content/map.h"
 #include "platform/json.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/save_files.h"
@@ -44,8 +45,8 @@ TEST_F(save_repair, a_new_save_has_every_list_at_its_table_length) {
   EXPECT_EQ(d.time.time, 10);
   EXPECT_EQ(d.gonghui.pz, "1");
   EXPECT_EQ(d.gonghui.level, "0");
-  EXPECT_EQ(screen().arry_text[15]->value, "当前坐标:[0,0]");
-  EXPECT_EQ(screen().arry_text[16]->value, "当前怪物:" + globe::ditu_gouzao_sz[0].gw_name);
+  EXPECT_EQ(screen().arry_text[slot::text::map_position]->value, "当前坐标:[0,0]");
+  EXPECT_EQ(screen().arry_text[slot::text::map_monster]->value, "当前怪物:" + globe::ditu_gouzao_sz[0].gw_name);
 }
 
 TEST_F(save_repair, short_lists_are_padded_and_long_ones_kept) {

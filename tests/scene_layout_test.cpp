@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/scene_rows.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "support/game_fixture.h"
 
@@ -148,7 +149,7 @@ TEST_F(scene_layout, the_controls_of_one_screen_do_not_lie_on_top_of_each_other)
   const auto all = whole_scene();
   std::map<const platform::node*, area> where;
   for (const laid_out& l : all) where[l.node] = l.where;
-  const platform::node* pages = z().arry_image[2]->owner().parent();
+  const platform::node* pages = z().arry_image[slot::image::page_equipment]->owner().parent();
   // The screen a node belongs to: its nearest panel or page; and whether a control holds it.
   const auto screen_of = [&](const platform::node& n, bool& held) {
     held = false;
@@ -181,28 +182,34 @@ TEST_F(scene_layout, the_controls_of_one_screen_do_not_lie_on_top_of_each_other)
 }
 
 TEST_F(scene_layout, the_cloud_panel_holds_its_two_buttons_and_opens_from_the_activity_page) {
-  platform::node& panel = z().arry_but[94]->owner();
-  for (const std::size_t b : {92u, 95u}) {
+  platform::node& panel = z().arry_but[slot::but::cloud_panel]->owner();
+  for (const std::size_t b : {slot::but::cloud_load, slot::but::cloud_save}) {
     SCOPED_TRACE(b);
     EXPECT_EQ(z().arry_but[b]->owner().parent(), &panel);
     EXPECT_FALSE(z().arry_but[b]->reachable());  // shut with its panel
   }
-  EXPECT_EQ(z().arry_but[93]->owner().parent(), &z().arry_but[12]->owner());  // the reroll stays in the item detail
+  EXPECT_EQ(z().arry_but[slot::but::reroll]->owner().parent(),
+            &z().arry_but[slot::but::equipment_detail]->owner());  // the reroll stays in the item detail
   z().caidan_dis(4);
-  ASSERT_TRUE(z().arry_but[91]->tap());
-  EXPECT_TRUE(z().arry_but[92]->reachable());
-  EXPECT_TRUE(z().arry_but[95]->reachable());
+  ASSERT_TRUE(z().arry_but[slot::but::cloud_open]->tap());
+  EXPECT_TRUE(z().arry_but[slot::but::cloud_load]->reachable());
+  EXPECT_TRUE(z().arry_but[slot::but::cloud_save]->reachable());
 }
 
 // The panels whose content is the scene's own carry their words from the start.
 TEST_F(scene_layout, the_panels_that_take_their_content_from_the_scene_hold_words) {
   const std::pair<const char*, platform::button*> panels[] = {
-      {"enhancement", z().arry_but[24]},       {"potion shop", z().arry_but[78]},
-      {"mystic shop", z().arry_but2[30]},      {"cloud", z().arry_but[94]},
-      {"guild page", z().arry_but2[75]},       {"artifact page", z().arry_but2[76]},
-      {"divine arts page", z().arry_but2[77]}, {"item page", z().arry_but2[78]},
-      {"sword page", z().arry_but2[79]},       {"achievement page", z().arry_but2[80]},
-      {"activity page", z().arry_but2[87]}};
+      {"enhancement", z().arry_but[slot::but::strengthen_help_panel]},
+      {"potion shop", z().arry_but[slot::but::potion_shop_panel]},
+      {"mystic shop", z().arry_but2[slot::but2::mystic_shop_panel]},
+      {"cloud", z().arry_but[slot::but::cloud_panel]},
+      {"guild page", z().arry_but2[slot::but2::help_guild]},
+      {"artifact page", z().arry_but2[slot::but2::help_artifacts]},
+      {"divine arts page", z().arry_but2[slot::but2::help_divine_arts]},
+      {"item page", z().arry_but2[slot::but2::help_items]},
+      {"sword page", z().arry_but2[slot::but2::help_swords]},
+      {"achievement page", z().arry_but2[slot::but2::help_achievements]},
+      {"activity page", z().arry_but2[slot::but2::help_activities]}};
   for (const auto& [what, panel] : panels) {
     SCOPED_TRACE(what);
     std::size_t longest = 0;

@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/json.h"
 #include "screen/globe_screen.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/save_files.h"
@@ -22,15 +23,15 @@ class screen : public game_fixture {
 
 TEST_F(screen, a_new_player_sees_the_first_start_panel_once) {
   start();
-  ASSERT_TRUE(shown(B(56)));
+  ASSERT_TRUE(shown(B(slot::but::first_start)));
   const std::string code = globe::cundang_data.juse.teshenma;
-  EXPECT_TRUE(B(56)->tap());
-  EXPECT_FALSE(shown(B(56)));
+  EXPECT_TRUE(B(slot::but::first_start)->tap());
+  EXPECT_FALSE(shown(B(slot::but::first_start)));
   EXPECT_EQ(globe::cundang_data.juse.teshenma, code);  // start-up made it; the tap keeps it
   EXPECT_EQ(game_fixture::screen().anniu->plays, 0);   // this panel closes without a sound
   stop();
   start();
-  EXPECT_FALSE(shown(B(56)));
+  EXPECT_FALSE(shown(B(slot::but::first_start)));
 }
 
 TEST_F(screen, renaming_takes_one_to_five_characters) {
@@ -53,9 +54,9 @@ TEST_F(screen, renaming_takes_one_to_five_characters) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     globe::cundang_data.juse.name = "编号9527";
-    game_fixture::screen().arry_Input[1]->value = c.name;
+    game_fixture::screen().arry_Input[slot::input::name_input]->value = c.name;
     const int sounds = game_fixture::screen().anniu->plays;
-    ASSERT_TRUE(B(46)->tap());
+    ASSERT_TRUE(B(slot::but::rename)->tap());
     EXPECT_EQ(game_fixture::screen().anniu->plays, sounds + 1);
     EXPECT_EQ(globe::cundang_data.juse.name, c.renamed ? c.name : "编号9527");
     if (c.renamed) {
@@ -68,7 +69,7 @@ TEST_F(screen, renaming_takes_one_to_five_characters) {
 
 TEST_F(screen, the_visible_scene_leaves_out_hidden_panels_and_templates) {
   start();
-  B(56)->tap();
+  B(slot::but::first_start)->tap();
   const std::string view = app::visible_scene_json(game->scene);
   EXPECT_NE(view.find("时间:0天0时0分10"), std::string::npos);
   EXPECT_EQ(view.find("first_start"), std::string::npos);
@@ -145,8 +146,8 @@ TEST_F(screen, the_activity_page) {
   globe::cundang_data.wupin.day = "5";
   globe::cundang_data.wupin.qiandao_day = "5";
   z.caidan_dis(4);
-  EXPECT_EQ(z.arry_text[26]->value, "签到可以获得1w金币和500水晶.(已签到)");
-  EXPECT_EQ(z.arry_text[27]->value, "当前广告可以获得1颗强化石和300水晶.(3/8)");
-  EXPECT_EQ(z.arry_text[31]->value, globe::cundang_data.juse.teshenma + "0");
-  EXPECT_EQ(z.arry_image[15]->owner().get<platform::canvas_group>()->alpha, 0);  // not logged in
+  EXPECT_EQ(z.arry_text[slot::text::sign_in_line]->value, "签到可以获得1w金币和500水晶.(已签到)");
+  EXPECT_EQ(z.arry_text[slot::text::ad_line]->value, "当前广告可以获得1颗强化石和300水晶.(3/8)");
+  EXPECT_EQ(z.arry_text[slot::text::player_code_line]->value, globe::cundang_data.juse.teshenma + "0");
+  EXPECT_EQ(z.arry_image[slot::image::online_mark]->owner().get<platform::canvas_group>()->alpha, 0);  // not logged in
 }

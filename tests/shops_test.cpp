@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/json.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/items_drops.h"
@@ -52,8 +53,9 @@ class shops : public game_fixture {
     return tap(b);
   }
   void open_resource_good(std::size_t i) {
-    ASSERT_TRUE(B2(72)->tap());  // the shop tab
-    ASSERT_TRUE(screen().arry_image[34]->owner().get_in_children<platform::button>().at(i)->tap());
+    ASSERT_TRUE(B2(slot::but2::tab_shop)->tap());  // the shop tab
+    ASSERT_TRUE(
+        screen().arry_image[slot::image::resource_goods]->owner().get_in_children<platform::button>().at(i)->tap());
   }
 };
 
@@ -78,13 +80,13 @@ TEST_F(shops, potions_cost_100_gold_each_up_to_five_digits) {
       {"250", "2", bought, 2},
   };
   // clang-format on
-  ASSERT_TRUE(B(77)->tap());  // the potion shop
+  ASSERT_TRUE(B(slot::but::potion_shop)->tap());  // the potion shop
   for (const case_t& c : cases) {
     SCOPED_TRACE(std::string(c.gold) + " \"" + c.typed + "\"");
     count(gold) = c.gold;
     count(potions) = "20";
     const std::string stored = read_file("cundang.json");
-    EXPECT_EQ(type_and_tap(3, c.typed, B(79)), c.toast);
+    EXPECT_EQ(type_and_tap(slot::input::potion_count_input, c.typed, B(slot::but::potion_buy)), c.toast);
     EXPECT_EQ(held(potions), 20 + c.potions_bought);
     EXPECT_EQ(held(gold), globe::zint(c.gold) - 100 * c.potions_bought);
     if (c.potions_bought == 0) {
@@ -128,7 +130,7 @@ TEST_F(shops, elite_time_is_600_seconds_at_least_and_three_hours_a_day) {
     d.jy_time = c.jy_time;
     d.gm_jy_time = c.gm_jy_time;
     const std::string stored = read_file("cundang.json");
-    EXPECT_EQ(type_and_tap(9, c.typed, B2(51)), c.toast);
+    EXPECT_EQ(type_and_tap(slot::input::elite_seconds_input, c.typed, B2(slot::but2::elite_time_buy)), c.toast);
     if (!c.bought) {
       EXPECT_EQ(count(gold), c.gold);
       EXPECT_EQ(d.jy_time, c.jy_time);
@@ -156,10 +158,10 @@ TEST_F(shops, the_soul_stone_pack_shows_from_level_60_or_after_a_reincarnation) 
     SCOPED_TRACE(std::string(c.level) + "/" + c.lunhui_cs);
     d.juse.level = c.level;
     d.lunhui_cs = c.lunhui_cs;
-    ASSERT_TRUE(B2(72)->tap());
-    const auto goods = screen().arry_image[34]->owner().get_in_children<platform::button>();
+    ASSERT_TRUE(B2(slot::but2::tab_shop)->tap());
+    const auto goods = screen().arry_image[slot::image::resource_goods]->owner().get_in_children<platform::button>();
     ASSERT_EQ(goods.size(), 8u);
-    EXPECT_EQ(screen().arry_image[34]->owner().get<platform::canvas_group>()->alpha, 1);
+    EXPECT_EQ(screen().arry_image[slot::image::resource_goods]->owner().get<platform::canvas_group>()->alpha, 1);
     EXPECT_EQ(goods[7]->reachable(), c.soul_pack);
     EXPECT_TRUE(goods[6]->reachable());
   }
@@ -168,9 +170,9 @@ TEST_F(shops, the_soul_stone_pack_shows_from_level_60_or_after_a_reincarnation) 
 TEST_F(shops, a_good_shows_its_name_and_price_before_it_is_bought) {
   open_resource_good(3);
   EXPECT_EQ(screen().zhifu_int, 3);
-  EXPECT_TRUE(shown(B2(88)));
-  EXPECT_EQ(screen().arry_text[81]->value, "金币礼包");
-  EXPECT_EQ(screen().arry_text[82]->value, "金币礼包可以获得280w金币\n\n需要50粉钻");
+  EXPECT_TRUE(shown(B2(slot::but2::resource_good_panel)));
+  EXPECT_EQ(screen().arry_text[slot::text::resource_good_name]->value, "金币礼包");
+  EXPECT_EQ(screen().arry_text[slot::text::resource_good_description]->value, "金币礼包可以获得280w金币\n\n需要50粉钻");
 }
 
 TEST_F(shops, resource_goods_pay_their_price_and_privileges_are_sold_once) {
@@ -207,7 +209,7 @@ TEST_F(shops, resource_goods_pay_their_price_and_privileges_are_sold_once) {
       const std::int64_t before = c.kind >= 0 ? held(c.kind) : 0;
       open_resource_good(c.good);
       const bool refused = c.flag && round == 2;
-      EXPECT_EQ(tap(B2(71)), refused ? c.owned : bought);
+      EXPECT_EQ(tap(B2(slot::but2::resource_good_buy)), refused ? c.owned : bought);
       EXPECT_EQ(held(tokens), refused ? 1000 : 1000 - c.price);
       if (c.kind >= 0) {
         EXPECT_EQ(held(c.kind), before + (refused ? 0 : c.amount));
@@ -215,7 +217,7 @@ TEST_F(shops, resource_goods_pay_their_price_and_privileges_are_sold_once) {
       if (c.flag) {
         EXPECT_EQ(*c.flag, "1");
       }
-      EXPECT_EQ(shown(B2(88)), refused);
+      EXPECT_EQ(shown(B2(slot::but2::resource_good_panel)), refused);
       if (!refused) {
         EXPECT_EQ(read_save().wupin.wp_sz[tokens].count, count(tokens));
       }
@@ -232,13 +234,13 @@ TEST_F(shops, too_few_tokens_come_before_owning_and_change_nothing) {
   count(tokens) = "5";
   open_resource_good(0);
   const std::string stored = read_file("cundang.json");
-  EXPECT_EQ(tap(B2(71)), "粉钻不够啊!");
+  EXPECT_EQ(tap(B2(slot::but2::resource_good_buy)), "粉钻不够啊!");
   count(tokens) = "99";
   open_resource_good(4);
-  EXPECT_EQ(tap(B2(71)), "粉钻不够啊!");
+  EXPECT_EQ(tap(B2(slot::but2::resource_good_buy)), "粉钻不够啊!");
   EXPECT_EQ(held(tokens), 99);
   EXPECT_EQ(read_file("cundang.json"), stored);
-  EXPECT_TRUE(shown(B2(88)));
+  EXPECT_TRUE(shown(B2(slot::but2::resource_good_panel)));
 }
 
 TEST_F(shops, the_soul_stone_pack_describes_what_it_gives) {
@@ -248,17 +250,18 @@ TEST_F(shops, the_soul_stone_pack_describes_what_it_gives) {
   d.hun_level[7] = "5";
   d.gonghui.pz = "3";
   open_resource_good(7);
-  EXPECT_EQ(screen().arry_text[82]->value, "魂石礼包可以获得10800000(离线地图*灵魂加成*100*1000)个魂石\n\n需要100粉钻");
+  EXPECT_EQ(screen().arry_text[slot::text::resource_good_description]->value,
+            "魂石礼包可以获得10800000(离线地图*灵魂加成*100*1000)个魂石\n\n需要100粉钻");
 }
 
 TEST_F(shops, mystic_stones_buy_at_the_rate_of_the_good_on_show) {
-  ASSERT_TRUE(B2(32)->tap());  // the mystic-stone shop
+  ASSERT_TRUE(B2(slot::but2::mystic_shop)->tap());  // the mystic-stone shop
   ASSERT_TRUE(screen().list_button_sd.at(3)->tap());
   EXPECT_EQ(screen().sd_int, 3);
-  EXPECT_TRUE(shown(B2(34)));
-  EXPECT_EQ(screen().arry_text[61]->value, "1个玄石购买2个精力");
+  EXPECT_TRUE(shown(B2(slot::but2::mystic_good_detail)));
+  EXPECT_EQ(screen().arry_text[slot::text::mystic_good_line]->value, "1个玄石购买2个精力");
   ASSERT_TRUE(screen().list_button_sd.at(0)->tap());
-  EXPECT_EQ(screen().arry_text[61]->value, "1个玄石购买1000个金币");
+  EXPECT_EQ(screen().arry_text[slot::text::mystic_good_line]->value, "1个玄石购买1000个金币");
 
   struct case_t {
     std::size_t good;
@@ -287,7 +290,7 @@ TEST_F(shops, mystic_stones_buy_at_the_rate_of_the_good_on_show) {
     count(c.kind) = "0";
     ASSERT_TRUE(screen().list_button_sd.at(c.good)->tap());
     const std::string stored = read_file("cundang.json");
-    EXPECT_EQ(type_and_tap(8, c.typed, B2(33)), c.toast);
+    EXPECT_EQ(type_and_tap(slot::input::mystic_stones_input, c.typed, B2(slot::but2::mystic_buy)), c.toast);
     EXPECT_EQ(held(c.kind), c.gained);
     if (c.gained == 0) {
       EXPECT_EQ(count(mystic_stones), c.stones);
@@ -307,7 +310,7 @@ TEST_F(shops, the_ad_free_card_is_owned_at_any_privilege_above_0) {
     globe::cundang_data.juse.tequan = privilege;
     count(tokens) = "1000";
     open_resource_good(1);
-    EXPECT_EQ(tap(B2(71)), "已经有免广告卡了!");
+    EXPECT_EQ(tap(B2(slot::but2::resource_good_buy)), "已经有免广告卡了!");
     EXPECT_EQ(held(tokens), 1000);
     EXPECT_EQ(globe::cundang_data.juse.tequan, privilege);
   }
@@ -326,13 +329,13 @@ TEST_F(shops, what_would_pass_the_largest_count_is_refused_before_paying) {
   const auto mystic_gold = [this](const char* held_gold) {
     return [this, held_gold] {
       count(gold) = held_gold, count(mystic_stones) = "1";
-      screen().sd_int = 0, screen().arry_Input[8]->value = "1";
+      screen().sd_int = 0, screen().arry_Input[slot::input::mystic_stones_input]->value = "1";
     };
   };
   const case_t cases[] = {
       {"mystic stones for 1000 gold", mystic_gold("2147483000"), [](zhuye& z) { z.sd_goumai(); }},
       {"99 potions", [] { count(gold) = "100000", count(potions) = "2147483600"; },
-       [](zhuye& z) { z.arry_Input[3]->value = "99", z.xueping_goumai(); }},
+       [](zhuye& z) { z.arry_Input[slot::input::potion_count_input]->value = "99", z.xueping_goumai(); }},
       {"the gold pack", [] { count(tokens) = "1000", count(gold) = "2145000000"; },
        [](zhuye& z) { z.zhifu_int = 3, z.shangdian_click(); }},
       {"the crystal pack", [] { count(tokens) = "1000", count(crystal) = "2147400000"; },
@@ -351,7 +354,7 @@ TEST_F(shops, what_would_pass_the_largest_count_is_refused_before_paying) {
        },
        [](zhuye& z) { z.gongfa_int = 0, z.fenjie_gf(); }},
       {"deep-water fish sold", [&d] { count(energy) = "2147483640", d.yu_sz.at(4).sz = "10"; },
-       [](zhuye& z) { z.yu_int = 4, z.arry_Input[7]->value = "10", z.maiyu(); }},
+       [](zhuye& z) { z.yu_int = 4, z.arry_Input[slot::input::fish_sale_amount]->value = "10", z.maiyu(); }},
       {"a crystal-mine sweep",
        [&d] { count(gold) = "50000", count(crystal) = "2147481000", d.jingkuang_cs = "10", d.max_sj_fuben = "15"; },
        [](zhuye& z) { z.jingkuang_saodang(); }},

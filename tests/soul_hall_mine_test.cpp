@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/progression.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
@@ -22,7 +23,7 @@ class soul_hall_mine : public game_fixture {
   std::string text(std::size_t i) { return z().arry_text[i]->value; }
   std::string& count(std::size_t kind) { return save().wupin.wp_sz.at(kind).count; }
   std::vector<platform::button*> bonus_buttons() {
-    return z().arry_image[16]->owner().get_in_children<platform::button>();
+    return z().arry_image[slot::image::soul_bonuses]->owner().get_in_children<platform::button>();
   }
 };
 
@@ -34,12 +35,12 @@ TEST_F(soul_hall_mine, the_soul_hall_opens_from_level_60_or_after_any_reincarnat
   } cases[] = {{"59", "0", false}, {"60", "0", true}, {"1", "2", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level + std::string(" ") + c.lunhui_cs);
-    z().CanvasGroup_dis(B(98), 0);
+    z().CanvasGroup_dis(B(slot::but::soul_hall_panel), 0);
     save().juse.level = c.level;
     save().lunhui_cs = c.lunhui_cs;
     const std::size_t toasts = shown_toasts().size();
-    ASSERT_TRUE(B(97)->tap());
-    EXPECT_EQ(shown(B(98)), c.opens);
+    ASSERT_TRUE(B(slot::but::soul_hall_open)->tap());
+    EXPECT_EQ(shown(B(slot::but::soul_hall_panel)), c.opens);
     if (c.opens) {
       EXPECT_EQ(shown_toasts().size(), toasts);
     } else {
@@ -53,10 +54,11 @@ TEST_F(soul_hall_mine, the_detail_shows_level_times_step_and_only_the_soul_bonus
   save().hun_level = {"2", "0", "0", "0", "0", "2", "0", "2"};
   save().gonghui.pz = "3";
   count(6) = "1234";
-  ASSERT_TRUE(B(97)->tap());
-  EXPECT_EQ(text(48), "魂:1234");
-  EXPECT_EQ(text(49), "强击:+2%\n强击是角色总攻击的百分比加成,提升武魂殿强击的等级可以提升强击的加成.");
-  EXPECT_EQ(text(50), "升级需要魂魄:" + globe::jy_need[15]);
+  ASSERT_TRUE(B(slot::but::soul_hall_open)->tap());
+  EXPECT_EQ(text(slot::text::soul_stones), "魂:1234");
+  EXPECT_EQ(text(slot::text::soul_bonus_detail),
+            "强击:+2%\n强击是角色总攻击的百分比加成,提升武魂殿强击的等级可以提升强击的加成.");
+  EXPECT_EQ(text(slot::text::soul_bonus_cost), "升级需要魂魄:" + globe::jy_need[15]);
 
   const struct {
     std::size_t bonus;
@@ -72,9 +74,9 @@ TEST_F(soul_hall_mine, the_detail_shows_level_times_step_and_only_the_soul_bonus
     SCOPED_TRACE(c.bonus);
     ASSERT_TRUE(buttons[c.bonus]->tap());
     EXPECT_EQ(z().hundian_int, static_cast<int>(c.bonus));
-    EXPECT_EQ(text(49), c.detail);
+    EXPECT_EQ(text(slot::text::soul_bonus_detail), c.detail);
   }
-  EXPECT_EQ(text(50), "升级需要魂魄:" + globe::jy_need[5]);
+  EXPECT_EQ(text(slot::text::soul_bonus_cost), "升级需要魂魄:" + globe::jy_need[5]);
   const char* const captions[] = {"强击Lv:2", "强血Lv:0", "强防Lv:0", "强速Lv:0",
                                   "经验Lv:0", "金币Lv:2", "功德Lv:0", "灵魂Lv:2"};
   for (std::size_t i = 0; i < 8; ++i)
@@ -85,18 +87,18 @@ TEST_F(soul_hall_mine, an_upgrade_pays_the_table_cost_and_level_39_is_the_last) 
   save().juse.level = "60";
   const std::int64_t cost = globe::zlong(globe::jy_need[5]);
   count(6) = globe::longzstring(cost - 1);
-  ASSERT_TRUE(B(97)->tap());
-  ASSERT_TRUE(B(100)->tap());
+  ASSERT_TRUE(B(slot::but::soul_hall_open)->tap());
+  ASSERT_TRUE(B(slot::but::soul_upgrade)->tap());
   EXPECT_EQ(last_toast(), "魂石不够啊!");
   EXPECT_EQ(save().hun_level.at(0), "0");
   EXPECT_EQ(count(6), globe::longzstring(cost - 1));
 
   count(6) = globe::longzstring(cost);
-  ASSERT_TRUE(B(100)->tap());
+  ASSERT_TRUE(B(slot::but::soul_upgrade)->tap());
   EXPECT_EQ(count(6), "0");
   EXPECT_EQ(save().hun_level.at(0), "1");
-  EXPECT_EQ(text(49).substr(0, std::string("强击:+1%").size()), "强击:+1%");
-  EXPECT_EQ(text(50), "升级需要魂魄:" + globe::jy_need[10]);
+  EXPECT_EQ(text(slot::text::soul_bonus_detail).substr(0, std::string("强击:+1%").size()), "强击:+1%");
+  EXPECT_EQ(text(slot::text::soul_bonus_cost), "升级需要魂魄:" + globe::jy_need[10]);
   const dang stored = read_save();
   EXPECT_EQ(stored.hun_level.at(0), "1");
   EXPECT_EQ(stored.wupin.wp_sz.at(6).count, "0");
@@ -104,20 +106,20 @@ TEST_F(soul_hall_mine, an_upgrade_pays_the_table_cost_and_level_39_is_the_last) 
   // Leaving level 39 costs more than any count can hold.
   save().hun_level.at(0) = "39";
   count(6) = "2147483647";
-  ASSERT_TRUE(B(97)->tap());
-  EXPECT_EQ(text(50), "升级需要魂魄:" + globe::jy_need[200]);
-  ASSERT_TRUE(B(100)->tap());
+  ASSERT_TRUE(B(slot::but::soul_hall_open)->tap());
+  EXPECT_EQ(text(slot::text::soul_bonus_cost), "升级需要魂魄:" + globe::jy_need[200]);
+  ASSERT_TRUE(B(slot::but::soul_upgrade)->tap());
   EXPECT_EQ(last_toast(), "魂石不够啊!");
   EXPECT_EQ(save().hun_level.at(0), "39");
   EXPECT_EQ(count(6), "2147483647");
 }
 
 TEST_F(soul_hall_mine, a_new_save_shows_floor_1_and_has_nothing_to_sweep) {
-  ASSERT_TRUE(B(72)->tap());  // the mine tab of the bottom menu
-  EXPECT_EQ(text(45), "晶矿第1层");
-  EXPECT_EQ(text(46), "晶矿第1层");
-  EXPECT_EQ(text(51), "当前精矿通关最大层数为0层,可以扫荡0层,花费0金币.");
-  ASSERT_TRUE(B(101)->tap());
+  ASSERT_TRUE(B(slot::but::tab_mine)->tap());  // the mine tab of the bottom menu
+  EXPECT_EQ(text(slot::text::mine_floor), "晶矿第1层");
+  EXPECT_EQ(text(slot::text::mine_fight_floor), "晶矿第1层");
+  EXPECT_EQ(text(slot::text::mine_sweep_offer), "当前精矿通关最大层数为0层,可以扫荡0层,花费0金币.");
+  ASSERT_TRUE(B(slot::but::mine_sweep)->tap());
   EXPECT_EQ(last_toast(), "层数差距太小不能扫荡!");
   EXPECT_EQ(save().jingkuang_cs, "1");
 }
@@ -150,10 +152,10 @@ TEST_F(soul_hall_mine, the_sweep_pays_each_floor_it_closes_for_10000_gold_a_floo
     save().max_sj_fuben = c.best;
     count(0) = c.gold;
     count(4) = "100";
-    ASSERT_TRUE(B(72)->tap());
-    EXPECT_EQ(text(45), "晶矿第" + std::string(c.floor) + "层");
-    EXPECT_EQ(text(51), c.offer);
-    ASSERT_TRUE(B(101)->tap());
+    ASSERT_TRUE(B(slot::but::tab_mine)->tap());
+    EXPECT_EQ(text(slot::text::mine_floor), "晶矿第" + std::string(c.floor) + "层");
+    EXPECT_EQ(text(slot::text::mine_sweep_offer), c.offer);
+    ASSERT_TRUE(B(slot::but::mine_sweep)->tap());
     EXPECT_EQ(last_toast(), c.toast);
     EXPECT_EQ(count(0), c.gold_after);
     EXPECT_EQ(count(4), c.crystal_after);
@@ -161,11 +163,11 @@ TEST_F(soul_hall_mine, the_sweep_pays_each_floor_it_closes_for_10000_gold_a_floo
     EXPECT_EQ(save().max_sj_fuben, c.best);
     if (std::string(c.floor_after) != c.floor) {
       // Both counters on the screen follow, and the save keeps the sweep.
-      EXPECT_EQ(text(9), globe::int_str(c.gold_after));
-      EXPECT_EQ(text(44), globe::int_str(c.crystal_after));
+      EXPECT_EQ(text(slot::text::gold_count), globe::int_str(c.gold_after));
+      EXPECT_EQ(text(slot::text::crystal_count), globe::int_str(c.crystal_after));
       EXPECT_EQ(read_save().jingkuang_cs, c.floor_after);
       // The page keeps its texts until it opens again.
-      EXPECT_EQ(text(45), "晶矿第" + std::string(c.floor) + "层");
+      EXPECT_EQ(text(slot::text::mine_floor), "晶矿第" + std::string(c.floor) + "层");
     }
   }
 }

@@ -10,6 +10,7 @@
 #include "online/globe_online.h"
 #include "platform/store_sdk.h"
 #include "platform/system.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
@@ -90,8 +91,9 @@ TEST_F(store_login, without_a_profile_the_game_stays_offline) {
 TEST_F(store_login, identity_check_results) {
   const struct {
     int code;
-    const char* age_line;  // arry_text[54]
-    const char* message;   // arry_text[30], shown on arry_but[53] when not empty
+    const char* age_line;  // arry_text[slot::text::fish_bonus_detail]
+    const char* message;  // arry_text[slot::text::identity_message], shown on arry_but[slot::but::identity_notice] when
+                          // not empty
   } cases[] = {
       {500, "玩家年龄:18", ""},
       {1000, "", "退出账号"},
@@ -106,9 +108,9 @@ TEST_F(store_login, identity_check_results) {
     store.identity_result = c.code;
     start();
     step();
-    EXPECT_EQ(screen().arry_text[54]->value, c.age_line);
-    EXPECT_EQ(screen().arry_text[30]->value, c.message);
-    EXPECT_EQ(shown(screen().arry_but[53]), *c.message != '\0');
+    EXPECT_EQ(screen().arry_text[slot::text::fish_bonus_detail]->value, c.age_line);
+    EXPECT_EQ(screen().arry_text[slot::text::identity_message]->value, c.message);
+    EXPECT_EQ(shown(screen().arry_but[slot::but::identity_notice]), *c.message != '\0');
     stop();
   }
 }
@@ -121,10 +123,10 @@ TEST_F(store_login, no_answer_arrives_during_the_start_up_step) {
   ASSERT_TRUE(screen().start_finished);
   EXPECT_EQ(globe::tapId, "");
   EXPECT_FALSE(logged("已登录"));
-  EXPECT_FALSE(shown(screen().arry_but[53]));
+  EXPECT_FALSE(shown(screen().arry_but[slot::but::identity_notice]));
   step(answer_steps);
   EXPECT_EQ(globe::tapId, "remembered0002");
-  EXPECT_TRUE(shown(screen().arry_but[53]));
+  EXPECT_TRUE(shown(screen().arry_but[slot::but::identity_notice]));
 }
 
 TEST_F(store_login, the_review_page_counts_for_the_task_and_logs_when_it_opens) {
@@ -135,7 +137,7 @@ TEST_F(store_login, the_review_page_counts_for_the_task_and_logs_when_it_opens) 
   task.act_2 = "-1";
   globe::cundang_data.renwu.sz = "0";
   screen().caidan_dis(4);  // the settings of the activity page
-  ASSERT_TRUE(screen().arry_but[80]->tap());
+  ASSERT_TRUE(screen().arry_but[slot::but::review]->tap());
   EXPECT_EQ(globe::cundang_data.renwu.sz, "1");
   EXPECT_EQ(read_save().renwu.sz, "1");
   EXPECT_FALSE(logged("打开游戏评论区成功"));  // the store answers later
@@ -150,9 +152,9 @@ TEST_F(store_login, the_review_page_counts_for_the_task_and_logs_when_it_opens) 
 TEST_F(store_login, the_copy_button_copies_the_player_code_and_the_identity) {
   start();
   screen().caidan_dis(4);  // the settings of the activity page
-  screen().arry_text[31]->value = "AbCd12340";
+  screen().arry_text[slot::text::player_code_line]->value = "AbCd12340";
   globe::tapId = "openid42";
-  ASSERT_TRUE(screen().arry_but[57]->tap());
+  ASSERT_TRUE(screen().arry_but[slot::but::copy_code]->tap());
   EXPECT_EQ(platform::system::clipboard(), "AbCd12340id:openid42");
   step(10);
   EXPECT_EQ(shown_toasts(), std::vector<std::string>{"已复制:AbCd12340id:openid42"});
@@ -161,7 +163,7 @@ TEST_F(store_login, the_copy_button_copies_the_player_code_and_the_identity) {
 TEST_F(store_login, the_chat_group_button_opens_the_invite_page) {
   start();
   screen().caidan_dis(4);  // the settings of the activity page
-  ASSERT_TRUE(screen().arry_but[47]->tap());
+  ASSERT_TRUE(screen().arry_but[slot::but::join_group]->tap());
   step(10);
   const auto toasts = shown_toasts();
   ASSERT_EQ(toasts.size(), 1u);
@@ -193,7 +195,7 @@ TEST_F(store_login, the_chat_group_button_opens_the_invite_page) {
 
 TEST_F(store_login, the_quit_buttons_stop_the_engine) {
   store.identity_result = 1030;  // the check's message panel quits when tapped
-  for (const std::size_t b : {53u, 55u}) {
+  for (const std::size_t b : {slot::but::identity_notice, slot::but::quit}) {
     SCOPED_TRACE(b);
     start();
     step();

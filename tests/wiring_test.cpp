@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "content/map.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "support/game_fixture.h"
@@ -41,9 +42,13 @@ TEST_F(wiring_table, every_row_is_bound_or_names_who_binds_it) {
 
 TEST_F(wiring_table, open_and_close_pairs) {
   // Each opener sits on its page: equipment 0, guild 3, pets 6, shop 11.
-  const std::tuple<platform::button*, platform::button*, int> pairs[] = {{B(19), B(20), 0},  {B(23), B(24), 0},
-                                                                         {B(35), B(36), 3},  {B(68), B(69), 6},
-                                                                         {B(77), B(78), 11}, {B2(32), B2(30), 11}};
+  const std::tuple<platform::button*, platform::button*, int> pairs[] = {
+      {B(slot::but::bulk_sale), B(slot::but::bulk_sale_panel), 0},
+      {B(slot::but::strengthen_help), B(slot::but::strengthen_help_panel), 0},
+      {B(slot::but::guild_promote), B(slot::but::guild_promote_panel), 3},
+      {B(slot::but::pet_totals), B(slot::but::pet_totals_detail), 6},
+      {B(slot::but::potion_shop), B(slot::but::potion_shop_panel), 11},
+      {B2(slot::but2::mystic_shop), B2(slot::but2::mystic_shop_panel), 11}};
   for (const auto& [opener, panel, page] : pairs) {
     SCOPED_TRACE(panel->owner().label());
     screen().caidan_dis(page);
@@ -60,30 +65,30 @@ TEST_F(wiring_table, open_and_close_pairs) {
 
 TEST_F(wiring_table, panels_open_and_close_from_their_buttons) {
   screen().caidan_dis(4);
-  ASSERT_TRUE(B(91)->tap());
-  EXPECT_TRUE(shown(B(94)));
-  ASSERT_TRUE(B(94)->tap());
-  EXPECT_FALSE(shown(B(94)));
+  ASSERT_TRUE(B(slot::but::cloud_open)->tap());
+  EXPECT_TRUE(shown(B(slot::but::cloud_panel)));
+  ASSERT_TRUE(B(slot::but::cloud_panel)->tap());
+  EXPECT_FALSE(shown(B(slot::but::cloud_panel)));
   screen().caidan_dis(6);
-  ASSERT_TRUE(B(60)->tap());
-  EXPECT_TRUE(shown(B2(0)));
-  ASSERT_TRUE(B2(0)->tap());
-  EXPECT_FALSE(shown(B2(0)));
+  ASSERT_TRUE(B(slot::but::pet_chest_open)->tap());
+  EXPECT_TRUE(shown(B2(slot::but2::pet_chest_panel)));
+  ASSERT_TRUE(B2(slot::but2::pet_chest_panel)->tap());
+  EXPECT_FALSE(shown(B2(slot::but2::pet_chest_panel)));
 }
 
 TEST_F(wiring_table, music_switch) {
   screen().caidan_dis(4);  // the switch sits in the settings of the activity page
-  ASSERT_TRUE(B2(39)->tap());
+  ASSERT_TRUE(B2(slot::but2::music_switch)->tap());
   EXPECT_EQ(globe::cundang_data.music, "0");
   EXPECT_EQ(screen().bgm->volume, 0);
-  EXPECT_EQ(B2(39)->owner().get_in_children<platform::image>()[1]->sprite, "closeS");
+  EXPECT_EQ(B2(slot::but2::music_switch)->owner().get_in_children<platform::image>()[1]->sprite, "closeS");
   const int sounds = screen().anniu->plays;
-  ASSERT_TRUE(B2(39)->tap());  // the click is still played, silently, then the sound comes back
+  ASSERT_TRUE(B2(slot::but2::music_switch)->tap());  // the click is still played, silently, then the sound comes back
   EXPECT_EQ(screen().anniu->plays, sounds + 1);
   EXPECT_EQ(globe::cundang_data.music, "1");
   EXPECT_FLOAT_EQ(screen().anniu->volume, 0.6f);
   globe::cundang_data.music = "7";  // anything but "0" turns it off
-  B2(39)->tap();
+  B2(slot::but2::music_switch)->tap();
   EXPECT_EQ(globe::cundang_data.music, "0");
 }
 
@@ -91,26 +96,26 @@ TEST_F(wiring_table, offline_rate_notice_and_picture_switch) {
   globe::cundang_data.juse.jy_dan = "250";
   globe::cundang_data.juse.ditu_act = "3";
   screen().caidan_dis(4);
-  ASSERT_TRUE(B(38)->tap());
-  EXPECT_EQ(screen().arry_text[23]->value,
+  ASSERT_TRUE(B(slot::but::offline_rate)->tap());
+  EXPECT_EQ(screen().arry_text[slot::text::offline_rate]->value,
             "当前离线经验效率:(298*加成)/秒\n\n当前成就地图怪物名:" + globe::ditu_gouzao_sz[3].gw_name);
-  EXPECT_TRUE(shown(B(39)));
-  ASSERT_TRUE(B2(74)->tap());
-  const auto alpha = [&](int i) {
-    return screen().arry_image[static_cast<std::size_t>(i)]->owner().get<platform::canvas_group>()->alpha;
+  EXPECT_TRUE(shown(B(slot::but::offline_rate_notice)));
+  ASSERT_TRUE(B2(slot::but2::show_picture_two)->tap());
+  const auto alpha = [&](std::size_t i) {
+    return screen().arry_image[i]->owner().get<platform::canvas_group>()->alpha;
   };
-  EXPECT_EQ(alpha(29), 1);
-  EXPECT_EQ(alpha(28), 0);
-  EXPECT_EQ(alpha(30), 0);
-  EXPECT_FALSE(shown(B2(69)));
-  EXPECT_TRUE(shown(B2(74)));
+  EXPECT_EQ(alpha(slot::image::picture_two), 1);
+  EXPECT_EQ(alpha(slot::image::picture_one), 0);
+  EXPECT_EQ(alpha(slot::image::picture_three), 0);
+  EXPECT_FALSE(shown(B2(slot::but2::show_picture_three)));
+  EXPECT_TRUE(shown(B2(slot::but2::show_picture_two)));
 }
 
 TEST_F(wiring_table, a_sword_button_shows_that_sword) {
   globe::cundang_data.xianjian[2] = "7";
-  screen().CanvasGroup_image_dis(screen().arry_image[22], 1);  // the sword page
-  ASSERT_TRUE(B2(43)->tap());
+  screen().CanvasGroup_image_dis(screen().arry_image[slot::image::page_swords], 1);  // the sword page
+  ASSERT_TRUE(B2(slot::but2::sword_2)->tap());
   EXPECT_EQ(screen().xianjian_int, 2);
-  EXPECT_EQ(screen().arry_text[64]->value, "当前等级7 强防:+7%\n\n升级仙剑需要碎片:40000");
-  EXPECT_TRUE(shown(B2(46)));
+  EXPECT_EQ(screen().arry_text[slot::text::sword_detail]->value, "当前等级7 强防:+7%\n\n升级仙剑需要碎片:40000");
+  EXPECT_TRUE(shown(B2(slot::but2::sword_panel)));
 }

@@ -9,6 +9,7 @@
 #include "content/map.h"
 #include "content/progression.h"
 #include "platform/random.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/equipment.h"
 #include "state/globe_state.h"
@@ -89,18 +90,18 @@ void zhuye::chengjiu_click(int sz) {
   if (sz < 0 || g >= group_count()) return;
   const progress p = progress_of(g);
   const std::string n = need_of(g, p.tier);
-  const auto header = arry_image[5]->owner().get_in_children<platform::text>();
+  const auto header = arry_image[slot::image::achievement_detail_header]->owner().get_in_children<platform::text>();
   header.at(1)->value = "击杀" + monster_of(g, p.tier) + "*精英" + n + "攻次";
   header.at(3)->value = "击杀" + globe::intzstring(p.count) + "/" + n;
-  CanvasGroup_dis(arry_but[29], 1);
+  CanvasGroup_dis(arry_but[slot::but::achievement_detail], 1);
 
-  const auto lines = arry_image[6]->owner().get_in_children<platform::text>();
+  const auto lines = arry_image[slot::image::achievement_detail_tiers]->owner().get_in_children<platform::text>();
   for (int i = 0; i <= last_tier; ++i) {
     const bool reached = i < p.tier || p.count >= globe::zint(need_of(g, i));
     lines.at(static_cast<std::size_t>(i) + 1)->value =
         "<color=#FFB700>击杀" + monster_of(g, i) + reward_of(g, i) + (reached ? "(完成)" : "(未完成)") + "</color>";
   }
-  arry_text[67]->value = "精英模式时间:" + globe::cundang_data.jy_time;
+  arry_text[slot::text::elite_time_left]->value = "精英模式时间:" + globe::cundang_data.jy_time;
 }
 
 void zhuye::renwu_lingqu() {

@@ -8,6 +8,7 @@
 #include "online/globe_online.h"
 #include "platform/ad_sdk.h"
 #include "platform/log.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/items_drops.h"
@@ -65,7 +66,7 @@ class zhuye::RewardAdInteractionListener : public ads::interaction_listener {
  private:
   std::string prefix() const { return again_ ? "again " : ""; }
   void status(const std::string& text) {
-    if (on_main_thread()) zhuye_.arry_text[27]->value = text;
+    if (on_main_thread()) zhuye_.arry_text[slot::text::ad_line]->value = text;
   }
   void report(const std::string& what, bool error = false) {
     const std::string line = prefix() + what + "  on main thread: " + main_flag();
@@ -102,7 +103,7 @@ class zhuye::AppDownloadListener : public ads::download_listener {
   void report(const std::string& text, const std::string& tail = "", bool error = false) {
     const std::string line = text + "  on main thread: " + main_flag() + tail;
     error ? platform::log::error(line) : platform::log::info(line);
-    if (on_main_thread()) zhuye_.arry_text[27]->value = text;
+    if (on_main_thread()) zhuye_.arry_text[slot::text::ad_line]->value = text;
   }
   zhuye& zhuye_;
 };
@@ -112,11 +113,11 @@ class zhuye::RewardVideoAdListener : public ads::load_listener {
   explicit RewardVideoAdListener(zhuye& z) : zhuye_(z) {}
   void OnError(int, const std::string& message) override {
     platform::log::error("OnRewardError: " + message + "  on main thread: " + main_flag());
-    if (on_main_thread()) zhuye_.arry_text[27]->value = message;
+    if (on_main_thread()) zhuye_.arry_text[slot::text::ad_line]->value = message;
   }
   void OnRewardVideoAdLoad(std::shared_ptr<ads::rewarded_ad> ad) override {
     if (on_main_thread()) {
-      zhuye_.arry_text[27]->value = "正在加载";
+      zhuye_.arry_text[slot::text::ad_line]->value = "正在加载";
       ad->set_interaction_listener(std::make_shared<RewardAdInteractionListener>(zhuye_), callbackOnMainThread);
     }
     ad->set_again_listener(std::make_shared<RewardAgainAdInteractionListener>(zhuye_), callbackOnMainThread);
@@ -124,7 +125,7 @@ class zhuye::RewardVideoAdListener : public ads::load_listener {
     zhuye_.rewardAd = std::move(ad);
   }
   void OnRewardVideoCached() override {
-    if (on_main_thread()) zhuye_.arry_text[27]->value = "广告就绪:可以观看";
+    if (on_main_thread()) zhuye_.arry_text[slot::text::ad_line]->value = "广告就绪:可以观看";
     globe::ad_int = globe::ad_cached;
   }
   void OnExpressRewardVideoAdLoad(std::shared_ptr<ads::rewarded_ad>) override {}
@@ -148,7 +149,7 @@ void zhuye::kan_gg() {
 }
 
 void zhuye::LoadRewardAd(const std::string& rit) {
-  arry_text[27]->value = "初始化开始";
+  arry_text[slot::text::ad_line]->value = "初始化开始";
   if (rewardAd) {
     rewardAd->dispose();
     rewardAd.reset();

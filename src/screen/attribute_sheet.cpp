@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/experience.h"
 #include "state/globe_state.h"
@@ -35,12 +36,12 @@ void zhuye::shuxing_dis(int sz) {
   };
   // Lines alternate left and right; the first of each column replaces what was there.
   for (std::size_t i = 0; i < std::size(lines); ++i) {
-    std::string& column = arry_text[i % 2 == 0 ? 28 : 29]->value;
+    std::string& column = arry_text[i % 2 == 0 ? slot::text::attributes_left : slot::text::attributes_right]->value;
     const std::string line = std::string(lines[i].first) + lines[i].second + "\n";
     if (i < 2)
       column = line;
     else
       column += line;
   }
-  CanvasGroup_dis(arry_but[49], 1);
+  CanvasGroup_dis(arry_but[slot::but::attributes_panel], 1);
 }

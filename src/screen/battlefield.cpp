@@ -8,6 +8,7 @@
 #include "online/link.h"
 #include "platform/log.h"
 #include "screen/globe_screen.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
@@ -32,8 +33,8 @@ constexpr const char* separator_refusal = "搜索内容不能含有 | ; [ 这些
 void zhuye::gushen_dis() {
   if (below_level(100)) return text_dis_f("100级才能进入古神战场!");
   globe::SendMessage("gushen|" + std::to_string(gushen_int));
-  arry_text[62]->value = "Boss战场 " + std::to_string(gushen_int + 1);
-  CanvasGroup_dis(arry_but2[19], 1);
+  arry_text[slot::text::gushen_title]->value = "Boss战场 " + std::to_string(gushen_int + 1);
+  CanvasGroup_dis(arry_but2[slot::but2::gushen_panel], 1);
 }
 
 void zhuye::pk_click(int sz) {
@@ -56,23 +57,23 @@ void zhuye::pk_faosng() {
 void zhuye::paihang_open() {
   if (below_level(60)) return text_dis_f("60级才能查看排行!");
   if (chongshang == 0) return text_dis_f("重上一下!");
-  CanvasGroup_dis(arry_but2[4], 1);
+  CanvasGroup_dis(arry_but2[slot::but2::rankings_panel], 1);
   globe::paihang_style = 0;
   globe::SendMessage("paihang|" + globe::cundang_data.shijian);
 }
 
 void zhuye::paihang_search() {
-  const std::string search = arry_Input[10]->value;
+  const std::string search = arry_Input[slot::input::ranking_search]->value;
   if (carries_separator(search)) return text_dis_f(separator_refusal);
   globe::paihang_style = 1;
-  CanvasGroup_dis(arry_but2[4], 1);
+  CanvasGroup_dis(arry_but2[slot::but2::rankings_panel], 1);
   globe::SendMessage("paihang2|" + search);
 }
 
 void zhuye::paihang_fenghao() {
   const std::string row = "|" + std::to_string(fenghao_int);
   if (globe::paihang_style == 0) return globe::SendMessage("fenghao|" + qu_int + row);
-  const std::string search = arry_Input[10]->value;
+  const std::string search = arry_Input[slot::input::ranking_search]->value;
   if (carries_separator(search)) return text_dis_f(separator_refusal);
   globe::SendMessage("fenghao2|" + search + row);
 }

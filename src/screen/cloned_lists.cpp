@@ -8,8 +8,9 @@
 #include "content/items_tasks.h"
 #include "content/pets_wenyao.h"
 #include "platform/log.h"
-#include "screen/globe_screen.h"
 #include "screen/child_controls.h"
+#include "screen/globe_screen.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
@@ -33,7 +34,10 @@ void zhuye::make_skill_buttons() {
   auto& skills = globe::cundang_data.jineng;
   for (std::size_t i = 0; i < globe::jineng_name.size(); ++i) {
     if (skills.size() <= i) skills.push_back(ssz{.sz = "0"});
-    platform::button* b = arry_but2[55]->owner().clone_under(*funqin_sz[14]).get<platform::button>();
+    platform::button* b = arry_but2[slot::but2::skill_entry]
+                              ->owner()
+                              .clone_under(*funqin_sz[slot::parent::skill_buttons])
+                              .get<platform::button>();
     image_of(b, 1)->sprite = "jn" + std::to_string(i);
     b->add_listener([this, i] {
       anniu->play();
@@ -45,14 +49,15 @@ void zhuye::make_skill_buttons() {
 }
 
 void zhuye::make_cloned_lists() {
-  list_button_zhuangbei = clone_list(arry_but[10], funqin_sz[0], 120);
+  list_button_zhuangbei = clone_list(arry_but[slot::but::equipment_entry], funqin_sz[slot::parent::equipment_bag], 120);
   for (std::size_t i = 0; i < list_button_zhuangbei.size(); ++i)
     list_button_zhuangbei[i]->add_listener([this, i] {
       anniu->play();
       zhuangbei_click(static_cast<int>(i));
     });
 
-  list_button_chengjiu = clone_list(arry_but[27], funqin_sz[3], 42);
+  list_button_chengjiu =
+      clone_list(arry_but[slot::but::achievement_entry], funqin_sz[slot::parent::achievement_rows], 42);
   for (std::size_t i = 0; i < list_button_chengjiu.size(); ++i)
     tap_target(list_button_chengjiu[i], true)->add_listener([this, i] {
       anniu->play();
@@ -60,14 +65,16 @@ void zhuye::make_cloned_lists() {
     });
 
   // The guild page clones more member rows when the guild outgrows these.
-  list_button_chengyuan = clone_list(arry_but[33], funqin_sz[4], 3);
+  list_button_chengyuan =
+      clone_list(arry_but[slot::but::guild_member_entry], funqin_sz[slot::parent::guild_members], 3);
   for (std::size_t i = 0; i < list_button_chengyuan.size(); ++i)
     tap_target(list_button_chengyuan[i], true)->add_listener([this, i] {
       anniu->play();
       jiegu_click(static_cast<int>(i));
     });
 
-  list_button_chongwu = clone_list(arry_but[59], funqin_sz[6], globe::chongwu_name.size());
+  list_button_chongwu =
+      clone_list(arry_but[slot::but::pet_entry], funqin_sz[slot::parent::pet_rows], globe::chongwu_name.size());
   for (std::size_t i = 0; i < list_button_chongwu.size(); ++i) {
     image_of(list_button_chongwu[i], 2)->sprite = "cw" + std::to_string(i);
     list_button_chongwu[i]->add_listener([this, i] {
@@ -76,7 +83,8 @@ void zhuye::make_cloned_lists() {
     });
   }
 
-  list_button_shentong = clone_list(arry_but[85], funqin_sz[8], 40);
+  list_button_shentong =
+      clone_list(arry_but[slot::but::divine_art_entry], funqin_sz[slot::parent::divine_art_rows], 40);
   for (std::size_t i = 0; i < list_button_shentong.size(); ++i)
     list_button_shentong[i]->add_listener([this, i] {
       anniu->play();
@@ -84,7 +92,8 @@ void zhuye::make_cloned_lists() {
     });
 
   // Rankings: the first three rows show medals, the others their number.
-  globe::list_button_paihang = clone_list(arry_but2[5], funqin_sz[9], 15);
+  globe::list_button_paihang =
+      clone_list(arry_but2[slot::but2::ranking_entry], funqin_sz[slot::parent::ranking_rows], 15);
   for (std::size_t i = 0; i < globe::list_button_paihang.size(); ++i) {
     platform::button* row = globe::list_button_paihang[i];
     if (i < 3) {
@@ -97,21 +106,23 @@ void zhuye::make_cloned_lists() {
     }
   }
 
-  globe::list_button_yugang = clone_list(arry_but2[9], funqin_sz[10], globe::cundang_data.yu_sz.size());
+  globe::list_button_yugang = clone_list(arry_but2[slot::but2::fish_tank_entry],
+                                         funqin_sz[slot::parent::fish_tank_rows], globe::cundang_data.yu_sz.size());
   for (std::size_t i = 0; i < globe::list_button_yugang.size(); ++i)
     globe::list_button_yugang[i]->add_listener([this, i] {
       anniu->play();
       yu_click(static_cast<int>(i));
     });
 
-  list_button_pk = clone_list(arry_but2[21], funqin_sz[11], 8);
+  list_button_pk = clone_list(arry_but2[slot::but2::duel_slot_entry], funqin_sz[slot::parent::duel_slots], 8);
   for (std::size_t i = 0; i < list_button_pk.size(); ++i)
     list_button_pk[i]->add_listener([this, i] {
       anniu->play();
       pk_click(static_cast<int>(i));
     });
 
-  list_button_sd = clone_list(arry_but2[31], funqin_sz[12], globe::shangdian_wid.size());
+  list_button_sd = clone_list(arry_but2[slot::but2::mystic_good_entry], funqin_sz[slot::parent::mystic_goods],
+                              globe::shangdian_wid.size());
   for (std::size_t i = 0; i < list_button_sd.size(); ++i) {
     const int kind = globe::shangdian_wid[i];
     image_of(list_button_sd[i], 1)->sprite = "wid" + std::to_string(kind);
@@ -131,7 +142,8 @@ void zhuye::make_cloned_lists() {
                                                     {141 / 255.0f, 181 / 255.0f, 124 / 255.0f, 1},
                                                     {123 / 255.0f, 180 / 255.0f, 175 / 255.0f, 1},
                                                     {178 / 255.0f, 123 / 255.0f, 180 / 255.0f, 1}};
-  list_button_wenyao = clone_list(arry_but2[82], funqin_sz[17], static_cast<std::size_t>(globe::wy_int_max));
+  list_button_wenyao = clone_list(arry_but2[slot::but2::wenyao_card_entry], funqin_sz[slot::parent::wenyao_cards],
+                                  static_cast<std::size_t>(globe::wy_int_max));
   for (std::size_t i = 0; i < list_button_wenyao.size(); ++i) {
     platform::button* card = list_button_wenyao[i];
     image_of(card, 0)->tint = rarity_tint[i / 7];
@@ -148,20 +160,20 @@ void zhuye::make_cloned_lists() {
 // The buttons found under fixed images, and the five sword buttons.
 void zhuye::bind_indexed_buttons() {
   const auto buttons_under = [](platform::image* holder) { return holder->owner().get_in_children<platform::button>(); };
-  const auto goods = buttons_under(arry_image[34]);
+  const auto goods = buttons_under(arry_image[slot::image::resource_goods]);
   for (std::size_t i = 0; i < goods.size() && i < 8; ++i)
     goods[i]->add_listener([this, i] {
       anniu->play();
       ziyuan_dis(static_cast<int>(i));
     });
-  const auto fish = buttons_under(arry_image[20]);
+  const auto fish = buttons_under(arry_image[slot::image::fish_bonuses]);
   for (std::size_t i = 0; i < fish.size() && i < 7; ++i)
     fish[i]->add_listener([this, i] {
       anniu->play();
       yugang_int = static_cast<int>(i);
       yugang_dis();
     });
-  const auto soul = buttons_under(arry_image[16]);
+  const auto soul = buttons_under(arry_image[slot::image::soul_bonuses]);
   for (std::size_t i = 0; i < soul.size() && i < 8; ++i)
     soul[i]->add_listener([this, i] {
       anniu->play();
@@ -170,11 +182,11 @@ void zhuye::bind_indexed_buttons() {
     });
   // The synthesis buttons are offset by one: the first button under the page gets no
   // handler here. They play no click sound.
-  const auto synthesis = buttons_under(arry_image[13]);
+  const auto synthesis = buttons_under(arry_image[slot::image::page_divine_arts]);
   for (std::size_t i = 1; i < synthesis.size() && i <= 6; ++i)
     synthesis[i]->add_listener([this, i] { shentong_hc(static_cast<int>(i) - 1); });
   for (int i = 0; i < 5; ++i)
-    arry_but2[static_cast<std::size_t>(41 + i)]->add_listener([this, i] {
+    arry_but2[slot::but2::swords.at(static_cast<std::size_t>(i))]->add_listener([this, i] {
       anniu->play();
       sword_detail(i);
     });
@@ -183,9 +195,9 @@ void zhuye::bind_indexed_buttons() {
 void zhuye::sword_detail(int i) {
   static constexpr const char* effect[] = {"强击", "强血", "强防", "强速", "抗暴"};
   const std::string& L = globe::cundang_data.xianjian.at(static_cast<std::size_t>(i));
-  arry_text[63]->value = std::string(globe::xianjian_name[static_cast<std::size_t>(i)]);
+  arry_text[slot::text::sword_name]->value = std::string(globe::xianjian_name[static_cast<std::size_t>(i)]);
   xianjian_int = i;
-  arry_text[64]->value = "当前等级" + L + " " + effect[i] + ":+" + L + "%\n\n升级仙剑需要碎片:" +
-                         std::to_string(5000 * static_cast<long long>(globe::zint(L)) + 5000);
-  CanvasGroup_dis(arry_but2[46], 1);
+  arry_text[slot::text::sword_detail]->value = "当前等级" + L + " " + effect[i] + ":+" + L + "%\n\n升级仙剑需要碎片:" +
+                                               std::to_string(5000 * static_cast<long long>(globe::zint(L)) + 5000);
+  CanvasGroup_dis(arry_but2[slot::but2::sword_panel], 1);
 }

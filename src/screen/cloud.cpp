@@ -11,6 +11,7 @@
 #include "online/dispatch.h"
 #include "online/globe_online.h"
 #include "platform/log.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
@@ -43,7 +44,7 @@ constexpr const char* separator_refusal = "云存码不能含有 | ; [ 这些符
 void zhuye::yuncun() {
   dang& d = globe::cundang_data;
   if (globe::zint(d.yundang_cs) <= 0) return text_dis_f("没有存档次次数哦!");
-  const std::string code = arry_Input[4]->value;
+  const std::string code = arry_Input[slot::input::cloud_code_input]->value;
   if (code.empty()) return text_dis_f("云存码不能为空");
   const std::size_t units = globe::utf16_length(code);
   if (units > longest_code) return text_dis_f("云存码太长啦!");
@@ -71,7 +72,7 @@ void zhuye::yundu() {
     progress = globe::cundang_int;
   }
   if (progress != -1) return text_dis_f("正在云读,等等;");
-  const std::string code = arry_Input[4]->value;
+  const std::string code = arry_Input[slot::input::cloud_code_input]->value;
   if (code.empty()) return text_dis_f("云存码不能为空");
   if (globe::utf16_length(code) > longest_code) return text_dis_f("云存码太长啦!");
   if (carries_separator(code)) return text_dis_f(separator_refusal);

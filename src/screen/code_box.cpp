@@ -11,6 +11,7 @@
 #include "content/items_tasks.h"
 #include "online/link.h"
 #include "online/protocol.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/items_drops.h"
@@ -121,7 +122,7 @@ void zhuye::libao() {
   if (d.quanfulibao2 == "212") d.quanfulibao2 = "22";
   const std::int32_t p = globe::zint(d.quanfulibao2);
   const std::int32_t s = globe::zint(d.qiandao_Cs);
-  const std::string t = arry_Input[2]->value;
+  const std::string t = arry_Input[slot::input::gift_code_input]->value;
 
   if (marked(t, libao_words.stamp_marker)) {
     // The stamp picks the server port and travels in server messages: only a

@@ -11,6 +11,7 @@
 #include "content/arts_fishing_shops.h"
 #include "content/items_tasks.h"
 #include "platform/random.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/items_drops.h"
@@ -60,7 +61,7 @@ const std::array<const char*, 30> zhuye::xingxing_color = {
 
 void zhuye::shentong_dis() {
   const dang& d = globe::cundang_data;
-  const auto counts = arry_image[13]->owner().get_in_children<platform::text>();
+  const auto counts = arry_image[slot::image::page_divine_arts]->owner().get_in_children<platform::text>();
   for (std::size_t i = 0; i < tile_kinds; ++i) counts.at(2 * i + 1)->value = "X" + d.baiban_sz.at(i);
   for (platform::button* row : list_button_shentong) {
     const auto texts = row->owner().get_in_children<platform::text>();
@@ -83,7 +84,7 @@ void zhuye::shentong_act() {
     if (art.shiyong == "1")
       for (const c_texiao& tile : art.texiao) act.at(static_cast<std::size_t>(globe::zint(tile.tx))) += 1;
 
-  const auto lines = arry_image[14]->owner().get_in_children<platform::text>();
+  const auto lines = arry_image[slot::image::set_bonus]->owner().get_in_children<platform::text>();
   for (std::size_t i = 0; i < act.size(); ++i) {
     const int count = act[i];
     lines.at(i)->value =
@@ -108,20 +109,20 @@ void zhuye::shentong_click(int sz) {
   shown += "\n\n<color=#FFB700>分解可以获得" + globe::longzstring(globe::art_merit_value(level)) + "功德.\n" +
            "升星需要" + std::string(globe::gongfa_shengxing.at(static_cast<std::size_t>(level))) +
            "个同字白板.</color>";
-  arry_text[47]->value = shown;
-  CanvasGroup_dis(arry_but[86], 1);
+  arry_text[slot::text::divine_art_detail]->value = shown;
+  CanvasGroup_dis(arry_but[slot::but::divine_art_panel], 1);
 }
 
 void zhuye::lianchou() {
   if (merit() < draw_price) return text_dis_f2(too_little_merit_to_draw);
   globe::add_wupin(globe::wupin_id::gongde, -draw_price, 0);
-  const auto results = arry_but[83]->owner().get_in_children<platform::text>();
+  const auto results = arry_but[slot::but::draw_results]->owner().get_in_children<platform::text>();
   for (std::size_t b = 0; b < 5; ++b) {
     const int kind = platform::random::range(0, tile_kinds);
     add_blanks(kind, 1);
     results.at(b)->value = std::string(globe::gongfa_name[static_cast<std::size_t>(kind)]);
   }
-  CanvasGroup_dis(arry_but[83], 1);
+  CanvasGroup_dis(arry_but[slot::but::draw_results], 1);
   shentong_dis();
   JsonSaveLoadModule::SaveData();
 }
@@ -152,7 +153,7 @@ void zhuye::chuanxie_gf() {
       if (other.style == art.style) other.shiyong = "0";
     art.shiyong = "1";
   }
-  CanvasGroup_dis(arry_but[86], 0);
+  CanvasGroup_dis(arry_but[slot::but::divine_art_panel], 0);
   JsonSaveLoadModule::SaveData();
   shentong_dis();
 }
@@ -167,7 +168,7 @@ void zhuye::fenjie_gf() {
   arts.erase(arts.begin() + static_cast<std::ptrdiff_t>(at));
   globe::add_wupin(globe::wupin_id::gongde, value, 0);
   shentong_dis();
-  CanvasGroup_dis(arry_but[86], 0);
+  CanvasGroup_dis(arry_but[slot::but::divine_art_panel], 0);
   JsonSaveLoadModule::SaveData();
 }
 
@@ -183,7 +184,7 @@ void zhuye::shengxing_gf() {
   art.level = globe::intzstring(s + 1);
   art.texiao.push_back(c_texiao{random_tile()});
   shentong_dis();
-  CanvasGroup_dis(arry_but[86], 0);
+  CanvasGroup_dis(arry_but[slot::but::divine_art_panel], 0);
   JsonSaveLoadModule::SaveData();
   text_dis_f("升星成功!");
 }
@@ -193,7 +194,7 @@ void zhuye::xilian_gongde() {
   auto& tiles = globe::cundang_data.shentong_sz.at(static_cast<std::size_t>(gongfa_int)).texiao;
   // Paid before the position is read: a refused position keeps the payment.
   globe::add_wupin(globe::wupin_id::gongde, -reroll_price, 0);
-  const std::string& typed = arry_Input[5]->value;
+  const std::string& typed = arry_Input[slot::input::reroll_position]->value;
   if (typed.empty()) return text_dis_f("输入框不能空!");
   if (globe::utf16_length(typed) > longest_position) return text_dis_f("输入的数字太大了!");
   const auto p = globe::try_parse_int(typed);

@@ -13,6 +13,7 @@
 #include "content/progression.h"
 #include "platform/random.h"
 #include "screen/child_controls.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/experience.h"
 #include "state/globe_state.h"
@@ -145,7 +146,7 @@ void zhuye::zhuangbei_dis() {
     sorted.push_back(std::move(bag()[order[i]]));
     if (static_cast<int>(order[i]) == int_zhuangbei && static_cast<int>(i) != int_zhuangbei) {
       int_zhuangbei = static_cast<int>(i);
-      CanvasGroup_dis(arry_but[12], 0);
+      CanvasGroup_dis(arry_but[slot::but::equipment_detail], 0);
     }
   }
   bag() = std::move(sorted);
@@ -170,7 +171,7 @@ void zhuye::zhuangbei_dis() {
     if (!worn) continue;
     const std::size_t s = slot_of(z);
     chuanxie_sz.at(s) = static_cast<int>(i);
-    platform::button* box = arry_but[14 + s];
+    platform::button* box = arry_but[slot::but::worn.at(s)];
     image_of(box, 0)->sprite = frame_of(z);
     image_of(box, 2)->sprite = picture_of(z);
     CanvasGroup_image_dis(image_of(box, 2), 1);
@@ -178,7 +179,7 @@ void zhuye::zhuangbei_dis() {
   }
   for (std::size_t s = 0; s < chuanxie_sz.size(); ++s) {
     if (chuanxie_sz[s] != -1) continue;
-    platform::button* box = arry_but[14 + s];
+    platform::button* box = arry_but[slot::but::worn.at(s)];
     image_of(box, 0)->sprite = "pz0";
     CanvasGroup_image_dis(image_of(box, 2), 0);
     text_of(box, 0)->value = "";
@@ -188,37 +189,39 @@ void zhuye::zhuangbei_dis() {
 zhuangbei* zhuye::detail_item() {
   if (int_zhuangbei >= 0 && static_cast<std::size_t>(int_zhuangbei) < bag().size())
     return &bag()[static_cast<std::size_t>(int_zhuangbei)];
-  CanvasGroup_dis(arry_but[12], 0);
+  CanvasGroup_dis(arry_but[slot::but::equipment_detail], 0);
   return nullptr;
 }
 
 void zhuye::zhuangbei_click(int sz) {
   if (sz < 0 || sz >= static_cast<int>(bag().size())) return;
   int_zhuangbei = sz;
-  CanvasGroup_dis(arry_but[12], 1);
+  CanvasGroup_dis(arry_but[slot::but::equipment_detail], 1);
 
   const zhuangbei& z = bag()[static_cast<std::size_t>(sz)];
   const std::int32_t level = globe::zint(z.level);
   const std::size_t s = slot_of(z);
-  arry_text[5]->value = std::string(globe::wuqi_name_sz.at(static_cast<std::size_t>(level / 10))) +
-                        std::string(globe::wuqi_buwei_name.at(s)) + "<color=#689D3F>(+" + z.qianghua +
-                        ")</color> Lv:" + std::to_string(tier(z) + 5) +
-                        " 品质:" + std::string(globe::wuqi_pz_name.at(static_cast<std::size_t>(globe::zint(z.pz))));
-  draw_card(arry_text[4], z);
+  arry_text[slot::text::equipment_title]->value =
+      std::string(globe::wuqi_name_sz.at(static_cast<std::size_t>(level / 10))) +
+      std::string(globe::wuqi_buwei_name.at(s)) + "<color=#689D3F>(+" + z.qianghua +
+      ")</color> Lv:" + std::to_string(tier(z) + 5) +
+      " 品质:" + std::string(globe::wuqi_pz_name.at(static_cast<std::size_t>(globe::zint(z.pz))));
+  draw_card(arry_text[slot::text::equipment_selected_card], z);
   // The worn item of the same slot may be the selected item itself.
   if (const int worn = chuanxie_sz.at(s); worn != -1)
-    draw_card(arry_text[3], bag().at(static_cast<std::size_t>(worn)));
+    draw_card(arry_text[slot::text::equipment_worn_card], bag().at(static_cast<std::size_t>(worn)));
   else
-    draw_empty_card(arry_text[3], s);
+    draw_empty_card(arry_text[slot::text::equipment_worn_card], s);
 
   if (level == set_piece_level) {
     const std::int64_t lh = globe::zint(z.lh_level);
-    arry_text[76]->value = "轮回套装等级:" + z.lh_level + "(升级需要" + globe::longzstring(lh * 10 + 500) + "碎片)";
-    arry_text[74]->value = "轮回之血:+" + globe::longzstring(lh * 120);
-    arry_text[75]->value = "轮回之力:+" + globe::longzstring(lh * 40);
-    CanvasGroup_dis(arry_but2[64], 1);
+    arry_text[slot::text::set_level]->value =
+        "轮回套装等级:" + z.lh_level + "(升级需要" + globe::longzstring(lh * 10 + 500) + "碎片)";
+    arry_text[slot::text::set_health]->value = "轮回之血:+" + globe::longzstring(lh * 120);
+    arry_text[slot::text::set_power]->value = "轮回之力:+" + globe::longzstring(lh * 40);
+    CanvasGroup_dis(arry_but2[slot::but2::reincarnation_set], 1);
   } else {
-    CanvasGroup_dis(arry_but2[64], 0);
+    CanvasGroup_dis(arry_but2[slot::but2::reincarnation_set], 0);
   }
 }
 
@@ -234,7 +237,7 @@ void zhuye::zhuangbei_chuan_xie() {
     if (const int old = chuanxie_sz.at(slot_of(z)); old != -1) bag().at(static_cast<std::size_t>(old)).shiyong = "0";
   }
   zhuangbei_dis();
-  CanvasGroup_dis(arry_but[12], 0);
+  CanvasGroup_dis(arry_but[slot::but::equipment_detail], 0);
   globe::jy_dis();
   JsonSaveLoadModule::SaveData();
   globe::renwu_act(globe::renwu_event::equipment_worn_or_removed, -1);
@@ -303,7 +306,7 @@ void zhuye::suoding() {
     text_dis_f("解锁成功!");
   }
   zhuangbei_dis();
-  CanvasGroup_dis(arry_but[12], 0);
+  CanvasGroup_dis(arry_but[slot::but::equipment_detail], 0);
   JsonSaveLoadModule::SaveData();
 }
 
@@ -335,7 +338,7 @@ void zhuye::zhuangbei_cs() {
       gold += std::int64_t{globe::zint(z.pz)} * 100 + 200;
   }
   if (past_count_cap({{globe::wupin_id::jinbi, gold}, {globe::wupin_id::lunhui_suipian, fragments}})) {
-    CanvasGroup_dis(arry_but[20], 0);
+    CanvasGroup_dis(arry_but[slot::but::bulk_sale_panel], 0);
     return;
   }
   std::erase_if(bag(), for_sale);
@@ -346,9 +349,9 @@ void zhuye::zhuangbei_cs() {
     globe::add_wupin(globe::wupin_id::lunhui_suipian, fragments, 0);
     JsonSaveLoadModule::SaveData();
     zhuangbei_dis();
-    CanvasGroup_dis(arry_but[12], 0);  // the bag shrank and moved under the detail
+    CanvasGroup_dis(arry_but[slot::but::equipment_detail], 0);  // the bag shrank and moved under the detail
     text_dis_f("出售成功,获得金币:" + globe::longzstring(gold) +
                (fragments > 0 ? ",获得轮回碎片:" + globe::longzstring(fragments) : ""));
   }
-  CanvasGroup_dis(arry_but[20], 0);
+  CanvasGroup_dis(arry_but[slot::but::bulk_sale_panel], 0);
 }

@@ -11,6 +11,7 @@
 #include "content/items_tasks.h"
 #include "platform/random.h"
 #include "screen/globe_screen.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/items_drops.h"
@@ -51,35 +52,36 @@ void zhuye::yuchang_dis() {
     text_dis_f("80级才能进入渔场!");
     return;
   }
-  arry_text[53]->value = "0米";
-  arry_image[17]->owner().xform().local_position = {63, 268, 0};
-  arry_image[18]->owner().xform().local_scale = {1, 1, 1};
-  arry_image[19]->owner().xform().local_scale = {1, 0, 1};
+  arry_text[slot::text::fishing_line_length]->value = "0米";
+  arry_image[slot::image::fishing_float]->owner().xform().local_position = {63, 268, 0};
+  arry_image[slot::image::fishing_catch_bar]->owner().xform().local_scale = {1, 1, 1};
+  arry_image[slot::image::fishing_deep_bar]->owner().xform().local_scale = {1, 0, 1};
   diaoyu_int = 0;
 
   const int L = globe::zint(d.yugan_level);
   std::string rod = "鱼竿 Lv:" + globe::intzstring(L + 1);
   if (L <= last_rod_level_with_experience)
     rod += " " + d.yugan_jy + "/" + std::string(globe::yugan_jy.at(static_cast<std::size_t>(L)));
-  arry_text[56]->value = rod;
-  arry_text[57]->value = "精力:" + d.wupin.wp_sz.at(static_cast<std::size_t>(energy)).count;
+  arry_text[slot::text::fishing_rod]->value = rod;
+  arry_text[slot::text::fishing_energy]->value = "精力:" + d.wupin.wp_sz.at(static_cast<std::size_t>(energy)).count;
 
-  caption(arry_but2[6])->value = "开始钓鱼";
-  if (arry_Input[6]->value.empty()) arry_Input[6]->value = "10";
-  CanvasGroup_dis(arry_but2[13], 1);
+  caption(arry_but2[slot::but2::fishing_cast])->value = "开始钓鱼";
+  if (arry_Input[slot::input::fishing_energy_input]->value.empty())
+    arry_Input[slot::input::fishing_energy_input]->value = "10";
+  CanvasGroup_dis(arry_but2[slot::but2::fish_pond_panel], 1);
 }
 
 void zhuye::diaoyu() {
   const int n = diaoyu_int;
   if (n == 0) {
-    caption(arry_but2[6])->value = "收竿";
+    caption(arry_but2[slot::but2::fishing_cast])->value = "收竿";
     diaoyu_int = 1;
     JsonSaveLoadModule::SaveData();
     return;
   }
   dang& d = globe::cundang_data;
   int L = globe::zint(d.yugan_level);
-  const std::string& typed = arry_Input[6]->value;
+  const std::string& typed = arry_Input[slot::input::fishing_energy_input]->value;
   const auto refuse = [this](const char* why) {
     text_dis_f(why);
     yuchang_dis();
@@ -96,7 +98,7 @@ void zhuye::diaoyu() {
   if (energy_count() < c) return refuse("精力不够啊!");
 
   globe::add_wupin(energy, -c, 0);
-  caption(arry_but2[6])->value = "开始钓鱼";
+  caption(arry_but2[slot::but2::fishing_cast])->value = "开始钓鱼";
   std::string catches;
   // Every roll sees the same line: the longer it was out, the more fish got
   // away, and the deeper it sank, the more deep-water fish bit.
@@ -117,7 +119,7 @@ void zhuye::diaoyu() {
     }
     if (i == 4) catches += "\n";
   }
-  arry_text[55]->value = catches;
+  arry_text[slot::text::fishing_catches]->value = catches;
 
   if (L <= last_rod_level_with_experience) {
     int e = globe::zint(d.yugan_jy) + c / 2;
@@ -129,19 +131,19 @@ void zhuye::diaoyu() {
     d.yugan_level = globe::intzstring(L);
     d.yugan_jy = globe::intzstring(e);
   }
-  CanvasGroup_dis(arry_but2[11], 1);
+  CanvasGroup_dis(arry_but2[slot::but2::fishing_catch_panel], 1);
   yuchang_dis();
   JsonSaveLoadModule::SaveData();
 }
 
 void zhuye::yu_click(int sz) {
   yu_int = sz;
-  CanvasGroup_dis(arry_but2[17], 1);
+  CanvasGroup_dis(arry_but2[slot::but2::fish_sale_panel], 1);
 }
 
 void zhuye::maiyu() {
   const auto k = static_cast<std::size_t>(yu_int);
-  const std::string& typed = arry_Input[7]->value;
+  const std::string& typed = arry_Input[slot::input::fish_sale_amount]->value;
   if (typed.empty()) return text_dis_f("出售数量不为空!");
   if (globe::utf16_length(typed) >= 6) return text_dis_f("出售数量太长!");
   const auto parsed = globe::try_parse_int(typed);
@@ -165,7 +167,7 @@ void zhuye::maiyu() {
   JsonSaveLoadModule::SaveData();
   yuchang_dis();
   yugang_dis();
-  CanvasGroup_dis(arry_but2[17], 0);
+  CanvasGroup_dis(arry_but2[slot::but2::fish_sale_panel], 0);
 }
 
 void zhuye::yugang_dis() {
@@ -182,9 +184,9 @@ void zhuye::yugang_dis() {
   detail += "升级" + std::string(yugang_name[k]) + "需要:";
   for (std::size_t j = 0; j < 3; ++j)
     detail += fish_name(needed_kind(k, j)) + "X" + globe::intzstring(L + 1) + (j < 2 ? "," : ".");
-  arry_text[54]->value = detail;
+  arry_text[slot::text::fish_bonus_detail]->value = detail;
 
-  const auto bonus_buttons = arry_image[20]->owner().get_in_children<platform::button>();
+  const auto bonus_buttons = arry_image[slot::image::fish_bonuses]->owner().get_in_children<platform::button>();
   for (std::size_t i = 0; i < bonus_buttons.size() && i < yugang_name.size(); ++i)
     caption(bonus_buttons[i])->value = std::string(yugang_name[i]) + " Lv:" + d.yu_level.at(i);
 }

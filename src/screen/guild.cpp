@@ -8,6 +8,7 @@
 #include "content/equipment_guild_names.h"
 #include "content/items_tasks.h"
 #include "platform/random.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/experience.h"
 #include "state/globe_state.h"
@@ -49,14 +50,14 @@ void zhuye::chuangjian_gh() {
   // Trying counts for the task, whatever comes of it.
   globe::renwu_act(globe::renwu_event::guild_opened, -1);
   if (count_of(jianzaoshi) < 1) return text_dis_f("建造石不够啊!");
-  const std::string& name = arry_Input[0]->value;
+  const std::string& name = arry_Input[slot::input::guild_name_input]->value;
   if (name.empty()) return text_dis_f("公会名称不为空!");
 
   gonghui_data& g = globe::cundang_data.gonghui;
   globe::add_wupin(jianzaoshi, -1, 0);
   g.level = "1";
   g.name = name;
-  CanvasGroup_dis(arry_but[31], 0);
+  CanvasGroup_dis(arry_but[slot::but::guild_create_panel], 0);
   JsonSaveLoadModule::SaveData();
   gonghui_dis();
 }
@@ -100,7 +101,7 @@ void zhuye::gonghui_pj_sj() {
   JsonSaveLoadModule::SaveData();
   gonghui_dis();
   text_dis_f("升级成功!");
-  CanvasGroup_dis(arry_but[36], 0);
+  CanvasGroup_dis(arry_but[slot::but::guild_promote_panel], 0);
 }
 
 void zhuye::gonghui_dis() {
@@ -109,12 +110,12 @@ void zhuye::gonghui_dis() {
   // Levels past the table need what its last level needs.
   const auto level =
       static_cast<std::size_t>(std::clamp(globe::zint(g.level), 0, static_cast<int>(globe::jy_gonghui.size()) - 1));
-  arry_text[17]->value = g.name;
-  arry_text[18]->value = "公会等级:" + g.level;
-  arry_text[80]->value = " 经验:" + g.jy + "/" + std::string(globe::jy_gonghui[level]);
-  arry_text[19]->value = "会长:    " + d.juse.name;
-  arry_text[20]->value = "成员:    " + std::to_string(g.chengyuan_sz.size()) + "/" + g.pz;
-  arry_text[21]->value = "品级:    " + g.pz;
+  arry_text[slot::text::guild_name]->value = g.name;
+  arry_text[slot::text::guild_level]->value = "公会等级:" + g.level;
+  arry_text[slot::text::guild_experience]->value = " 经验:" + g.jy + "/" + std::string(globe::jy_gonghui[level]);
+  arry_text[slot::text::guild_leader]->value = "会长:    " + d.juse.name;
+  arry_text[slot::text::guild_member_count]->value = "成员:    " + std::to_string(g.chengyuan_sz.size()) + "/" + g.pz;
+  arry_text[slot::text::guild_grade]->value = "品级:    " + g.pz;
 
   for (platform::button* row : list_button_chengyuan) CanvasGroup_dis(row, 0);
   for (std::size_t i = 0; i < g.chengyuan_sz.size(); ++i) {
@@ -122,7 +123,10 @@ void zhuye::gonghui_dis() {
       CanvasGroup_dis(list_button_chengyuan[i], 1);
     } else {
       // Rows made for a larger guild stay for later draws; they play no click sound.
-      platform::button* row = arry_but[33]->owner().clone_under(*funqin_sz[4]).get<platform::button>();
+      platform::button* row = arry_but[slot::but::guild_member_entry]
+                                  ->owner()
+                                  .clone_under(*funqin_sz[slot::parent::guild_members])
+                                  .get<platform::button>();
       list_button_chengyuan.push_back(row);
       row->owner().get_in_children<platform::button>().at(1)->add_listener(
           [this, i] { jiegu_click(static_cast<int>(i)); });
@@ -134,5 +138,5 @@ void zhuye::gonghui_dis() {
     texts.at(1)->value = "天赋:" + std::string(globe::wuqi_pz_name[talent]);
     texts.at(2)->value = m.name + "每秒能为公会带来" + std::string(globe::chengyuan_gain[talent]) + "点公会经验.";
   }
-  arry_text[22]->value = "升级当前品级需要" + g.pz + "枚建造石,升级后可以多雇佣一个成员.";
+  arry_text[slot::text::guild_grade_cost]->value = "升级当前品级需要" + g.pz + "枚建造石,升级后可以多雇佣一个成员.";
 }

@@ -7,6 +7,7 @@
 #include "online/globe_online.h"
 #include "online/link.h"
 #include "platform/log.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
@@ -17,11 +18,14 @@ void zhuye::fixed_step() {
     const int n = diaoyu_int + 1;
     diaoyu_int = n;
     diaoyu_float = 6.0f * static_cast<float>(n) / 100;
-    arry_text[53]->value = globe::fzstring(diaoyu_float) + "米";
+    arry_text[slot::text::fishing_line_length]->value = globe::fzstring(diaoyu_float) + "米";
     const int a = globe::zint(globe::cundang_data.yugan_level);
-    arry_image[17]->owner().xform().local_position = {63, 268.0f - 3.0f * static_cast<float>(n), 0};
-    arry_image[18]->owner().xform().local_scale = {1, 1 - static_cast<float>(std::max(0, n - 30 * a)) / 300, 1};
-    arry_image[19]->owner().xform().local_scale = {1, static_cast<float>(std::max(0, n - 150)) / 150, 1};
+    arry_image[slot::image::fishing_float]->owner().xform().local_position = {63, 268.0f - 3.0f * static_cast<float>(n),
+                                                                              0};
+    arry_image[slot::image::fishing_catch_bar]->owner().xform().local_scale = {
+        1, 1 - static_cast<float>(std::max(0, n - 30 * a)) / 300, 1};
+    arry_image[slot::image::fishing_deep_bar]->owner().xform().local_scale = {
+        1, static_cast<float>(std::max(0, n - 150)) / 150, 1};
     if (n >= 300) diaoyu_int = 0;
   }
 
@@ -81,7 +85,8 @@ void zhuye::text_dis_f(const std::string& str) {
     group->blocks_raycasts = false;
     return;
   }
-  platform::node& clone = arry_text[7]->owner().clone_under(*funqin_sz[2]);
+  platform::node& clone =
+      arry_text[slot::text::toast_template]->owner().clone_under(*funqin_sz[slot::parent::toast_layer]);
   clone.get_in_children<platform::text>().at(1)->value = str;
   texts_list.push_back(clone.get<platform::text>());
 }
@@ -99,5 +104,5 @@ void zhuye::time_dis() {
   const std::int32_t s = t % 60;
   const std::string shown = "时间:" + std::to_string(d) + "天" + std::to_string(h) + "时" + std::to_string(m) + "分" +
                             std::to_string(s);
-  arry_text[0]->value = shown;
+  arry_text[slot::text::played_time]->value = shown;
 }

@@ -9,6 +9,7 @@
 #include "content/arts_fishing_shops.h"
 #include "content/equipment_guild_names.h"
 #include "content/map.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
@@ -36,19 +37,19 @@ struct entry_row {
 // The fixed controls of the map's panels; every one plays the click sound first.
 // clang-format off
 constexpr entry_row entry_handlers[] = {
-  {array_of::but, 41, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but[41], 0); }},
-  {array_of::but, 42, [](zhuye& z) { z.Boss_battle(); }},
-  {array_of::but, 75, [](zhuye& z) { z.jingkuang_bat(); }},
-  {array_of::but2, 37, [](zhuye& z) { z.shenmiao_dis(); }},
-  {array_of::but2, 38, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[36], 0); }},
-  {array_of::but2, 52, [](zhuye& z) { z.gushen_yiji(); }},
-  {array_of::but2, 53, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[53], 0); }},
-  {array_of::but2, 54, [](zhuye& z) { z.yiji_pk(); }},
-  {array_of::but2, 60, [](zhuye& z) { z.miwu_dis(); }},
-  {array_of::but2, 61, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[61], 0); }},
-  {array_of::but2, 62, [](zhuye& z) { z.miwu_bat(); }},
-  {array_of::but2, 67, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[68], 1); z.zhangchang_dis(); }},
-  {array_of::but2, 68, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[68], 0); }},
+  {array_of::but, slot::but::boss_panel, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but[slot::but::boss_panel], 0); }},
+  {array_of::but, slot::but::boss_fight, [](zhuye& z) { z.Boss_battle(); }},
+  {array_of::but, slot::but::mine_fight, [](zhuye& z) { z.jingkuang_bat(); }},
+  {array_of::but2, slot::but2::temple_open, [](zhuye& z) { z.shenmiao_dis(); }},
+  {array_of::but2, slot::but2::temple_close, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[slot::but2::temple_panel], 0); }},
+  {array_of::but2, slot::but2::ruins_open, [](zhuye& z) { z.gushen_yiji(); }},
+  {array_of::but2, slot::but2::ruins_panel, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[slot::but2::ruins_panel], 0); }},
+  {array_of::but2, slot::but2::ruins_fight, [](zhuye& z) { z.yiji_pk(); }},
+  {array_of::but2, slot::but2::mist_open, [](zhuye& z) { z.miwu_dis(); }},
+  {array_of::but2, slot::but2::mist_panel, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[slot::but2::mist_panel], 0); }},
+  {array_of::but2, slot::but2::mist_fight, [](zhuye& z) { z.miwu_bat(); }},
+  {array_of::but2, slot::but2::battlefield_open, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[slot::but2::battlefield_panel], 1); z.zhangchang_dis(); }},
+  {array_of::but2, slot::but2::battlefield_panel, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[slot::but2::battlefield_panel], 0); }},
 };
 // clang-format on
 
@@ -58,7 +59,7 @@ void zhuye::bind_map_travel() {
   // Binding twice would run every handler twice per tap.
   if (!list_button_sm.empty()) return;
   for (int i = 0; i < 4; ++i)
-    arry_but[static_cast<std::size_t>(2 + i)]->add_listener([this, i] {
+    arry_but[slot::but::go.at(static_cast<std::size_t>(i))]->add_listener([this, i] {
       anniu->play();
       qiehuan_ditu(i);
     });
@@ -70,12 +71,13 @@ void zhuye::bind_map_travel() {
       run(*this);
     });
   }
-  button_dis_undis(arry_but[74], arry_but[73]);
+  button_dis_undis(arry_but[slot::but::mine_open], arry_but[slot::but::mine_panel]);
 
   // The temple rows: the name is fixed; the floors are drawn once the save is
   // loaded, and again whenever the panel opens.
   for (std::size_t i = 0; i < globe::shenmiao_name.size(); ++i) {
-    platform::node& row = arry_but2[35]->owner().clone_under(*funqin_sz[13]);
+    platform::node& row =
+        arry_but2[slot::but2::temple_row_template]->owner().clone_under(*funqin_sz[slot::parent::temple_rows]);
     texts_of(row).at(0)->value = std::string(globe::shenmiao_name[i]);
     list_button_sm.push_back(row.get<platform::button>());
     row.get_in_children<platform::button>().at(1)->add_listener([this, i] {
@@ -85,7 +87,8 @@ void zhuye::bind_map_travel() {
   }
   // The battlefield floors, each with one button per difficulty.
   for (int b = 0; b < 50; ++b) {
-    platform::node& row = arry_image[26]->owner().clone_under(*funqin_sz[16]);
+    platform::node& row = arry_image[slot::image::battlefield_floor_template]->owner().clone_under(
+        *funqin_sz[slot::parent::battlefield_floors]);
     list_image_zc.push_back(row.get<platform::image>());
     const auto buttons = row.get_in_children<platform::button>();
     for (int nd = 0; nd < 3; ++nd)
@@ -99,10 +102,10 @@ void zhuye::bind_map_travel() {
 void zhuye::ditu_dis() {
   const int in = globe::zint(globe::cundang_data.juse.ditu_in);
   const ditu_gouzao& c = cell(in);
-  arry_text[1]->value = c.name + " ID:" + std::to_string(in + 1);
-  arry_text[2]->value = c.name;
+  arry_text[slot::text::map_header]->value = c.name + " ID:" + std::to_string(in + 1);
+  arry_text[slot::text::map_name]->value = c.name;
   for (std::size_t i = 0; i < 4; ++i) {
-    platform::button* b = arry_but[2 + i];
+    platform::button* b = arry_but[slot::but::go.at(i)];
     if (c.id_sz[i] == -1) {
       CanvasGroup_dis(b, 0);
       continue;
@@ -150,9 +153,9 @@ void zhuye::qiehuan_ditu(int sz) {
     info += "Boss掉落:50%概率掉落神器[" +
             std::string(globe::shenqi_name[static_cast<std::size_t>(globe::boss_int % 6)]) + "] (" +
             std::to_string(tier) + "-" + std::to_string(tier + 3) + ")";
-    arry_text[24]->value = info;
-    arry_text[25]->value = to.name;
-    CanvasGroup_dis(arry_but[41], 1);
+    arry_text[slot::text::boss_info]->value = info;
+    arry_text[slot::text::boss_place]->value = to.name;
+    CanvasGroup_dis(arry_but[slot::but::boss_panel], 1);
     return;
   }
 
@@ -162,8 +165,8 @@ void zhuye::qiehuan_ditu(int sz) {
     return;
   }
   d.juse.ditu_in = globe::intzstring(t);
-  arry_text[15]->value = "当前坐标:[" + std::to_string(to.x) + "," + std::to_string(to.y) + "]";
-  arry_text[16]->value = "当前怪物:" + to.gw_name;
+  arry_text[slot::text::map_position]->value = "当前坐标:[" + std::to_string(to.x) + "," + std::to_string(to.y) + "]";
+  arry_text[slot::text::map_monster]->value = "当前怪物:" + to.gw_name;
   ditu_dis();
   globe::add_xinxi_dis("欢迎来到:" + to.name);
 }
@@ -175,7 +178,7 @@ void zhuye::Boss_battle() {
     return;
   }
   globe::bat_sty = "boss";
-  CanvasGroup_dis(arry_but[41], 0);
+  CanvasGroup_dis(arry_but[slot::but::boss_panel], 0);
   globe::zt = "";
 }
 
@@ -185,8 +188,8 @@ void zhuye::gushen_yiji() {
     text_dis_f("140级才能进入古神遗迹!");
     return;
   }
-  arry_text[68]->value = "古神遗迹" + d.gushen_cs + "层";
-  CanvasGroup_dis(arry_but2[53], 1);
+  arry_text[slot::text::ruins_floor]->value = "古神遗迹" + d.gushen_cs + "层";
+  CanvasGroup_dis(arry_but2[slot::but2::ruins_panel], 1);
 }
 
 void zhuye::yiji_pk() {
@@ -195,7 +198,7 @@ void zhuye::yiji_pk() {
     return;
   }
   start_battle("yiji");
-  CanvasGroup_dis(arry_but2[53], 0);
+  CanvasGroup_dis(arry_but2[slot::but2::ruins_panel], 0);
 }
 
 void zhuye::miwu_dis() {
@@ -204,8 +207,8 @@ void zhuye::miwu_dis() {
     text_dis_f("未达到进入条件!");
     return;
   }
-  arry_text[72]->value = "迷雾森林 " + d.miwu_cs + "层(已通关" + d.miwu_tg_cs + "次)";
-  CanvasGroup_dis(arry_but2[61], 1);
+  arry_text[slot::text::mist_floor]->value = "迷雾森林 " + d.miwu_cs + "层(已通关" + d.miwu_tg_cs + "次)";
+  CanvasGroup_dis(arry_but2[slot::but2::mist_panel], 1);
 }
 
 void zhuye::miwu_bat() {
@@ -219,7 +222,7 @@ void zhuye::miwu_bat() {
     return;
   }
   start_battle("miwu");
-  CanvasGroup_dis(arry_but2[61], 0);
+  CanvasGroup_dis(arry_but2[slot::but2::mist_panel], 0);
 }
 
 void zhuye::zhangchang_dis() {
@@ -232,7 +235,7 @@ void zhuye::zhangchang_dis() {
     texts.at(0)->value = "战场第" + std::to_string(floor + 1) + "层(+" + p + ")";
     texts.at(1)->value = std::string(globe::zc_gain[b % globe::zc_gain.size()]);
   }
-  arry_text[77]->value = "剩余战斗次数:" + std::to_string(3 - globe::zint(d.zc_cs));
+  arry_text[slot::text::battlefield_fights_left]->value = "剩余战斗次数:" + std::to_string(3 - globe::zint(d.zc_cs));
 }
 
 void zhuye::lh_zc(int nd, int sz) {
@@ -254,7 +257,7 @@ void zhuye::lh_zc(int nd, int sz) {
   globe::zc_nd = nd;
   globe::zc_cs = sz;
   start_battle("luhunzhanchang");
-  CanvasGroup_dis(arry_but2[68], 0);
+  CanvasGroup_dis(arry_but2[slot::but2::battlefield_panel], 0);
 }
 
 void zhuye::jingkuang_bat() {
@@ -263,7 +266,7 @@ void zhuye::jingkuang_bat() {
     return;
   }
   start_battle("jingkuang");
-  CanvasGroup_dis(arry_but[73], 0);
+  CanvasGroup_dis(arry_but[slot::but::mine_panel], 0);
 }
 
 void zhuye::shenmiao_dis() {
@@ -273,7 +276,7 @@ void zhuye::shenmiao_dis() {
     return;
   }
   draw_temple_rows();
-  CanvasGroup_dis(arry_but2[36], 1);
+  CanvasGroup_dis(arry_but2[slot::but2::temple_panel], 1);
 }
 
 void zhuye::draw_temple_rows() {
@@ -293,5 +296,5 @@ void zhuye::shenmiao_bat(int sz) {
   }
   globe::shenmiao_int = sz;
   start_battle("shenmiao");
-  CanvasGroup_dis(arry_but2[36], 0);
+  CanvasGroup_dis(arry_but2[slot::but2::temple_panel], 0);
 }

@@ -9,6 +9,7 @@
 #include "content/equipment_guild_names.h"
 #include "content/items_tasks.h"
 #include "content/progression.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
@@ -17,10 +18,19 @@
 namespace {
 
 // The page images in page order: page k is arry_image[page_images[k]].
-constexpr std::array<std::size_t, 12> page_images = {2, 3, 4, 7, 8, 9, 10, 12, 13, 22, 25, 35};
+constexpr std::array<std::size_t, 12> page_images = {
+    slot::image::page_equipment, slot::image::page_items,         slot::image::page_achievements,
+    slot::image::page_guild,     slot::image::page_activities,    slot::image::page_artifacts,
+    slot::image::page_pets,      slot::image::page_mine,          slot::image::page_divine_arts,
+    slot::image::page_swords,    slot::image::page_reincarnation, slot::image::page_shop};
 
 // The help panel (arry_but2 index) each page opens over itself, -1 for none.
-constexpr std::array<int, 12> page_help = {-1, 78, 80, 75, 87, 76, -1, -1, 77, 79, -1, -1};
+// clang-format off
+constexpr std::array<int, 12> page_help = {
+    -1,                           slot::but2::help_items,      slot::but2::help_achievements, slot::but2::help_guild,
+    slot::but2::help_activities,  slot::but2::help_artifacts,  -1,                            -1,
+    slot::but2::help_divine_arts, slot::but2::help_swords,     -1,                            -1};
+// clang-format on
 
 // A bag has at least this many slots, more when there are more item kinds.
 constexpr std::size_t min_bag_slots = 16;
@@ -37,18 +47,18 @@ struct page_button {
 
 // clang-format off
 constexpr page_button page_buttons[] = {
-  {array_of::but, 58, 6, 0},    // pets
-  {array_of::but, 8, 0, 1},     // equipment
-  {array_of::but, 7, -1, 2},    // battle view: every page hidden
-  {array_of::but, 72, 7, 3},    // crystal mine
-  {array_of::but2, 72, 11, 4},  // shop
-  {array_of::but, 9, 1, -1},    // item bag
-  {array_of::but, 28, 2, -1},   // achievements
-  {array_of::but, 43, 4, -1},   // activities
-  {array_of::but, 50, 5, -1},   // artifacts
-  {array_of::but, 84, 8, -1},   // divine arts
-  {array_of::but2, 40, 9, -1},  // immortal swords
-  {array_of::but2, 50, 10, -1}, // reincarnation
+  {array_of::but, slot::but::tab_pets, 6, 0},    // pets
+  {array_of::but, slot::but::tab_equipment, 0, 1},     // equipment
+  {array_of::but, slot::but::tab_battle, -1, 2},    // battle view: every page hidden
+  {array_of::but, slot::but::tab_mine, 7, 3},    // crystal mine
+  {array_of::but2, slot::but2::tab_shop, 11, 4},  // shop
+  {array_of::but, slot::but::tab_items, 1, -1},    // item bag
+  {array_of::but, slot::but::tab_achievements, 2, -1},   // achievements
+  {array_of::but, slot::but::tab_activities, 4, -1},   // activities
+  {array_of::but, slot::but::tab_artifacts, 5, -1},   // artifacts
+  {array_of::but, slot::but::tab_divine_arts, 8, -1},   // divine arts
+  {array_of::but2, slot::but2::tab_swords, 9, -1},  // immortal swords
+  {array_of::but2, slot::but2::tab_reincarnation, 10, -1}, // reincarnation
 };
 // clang-format on
 
@@ -56,7 +66,8 @@ constexpr page_button page_buttons[] = {
 
 // Needs the item kinds built: the bag has a slot for every kind.
 void zhuye::bind_menu() {
-  caidan_down = {arry_but[58], arry_but[8], arry_but[7], arry_but[72], arry_but2[72]};
+  caidan_down = {arry_but[slot::but::tab_pets], arry_but[slot::but::tab_equipment], arry_but[slot::but::tab_battle],
+                 arry_but[slot::but::tab_mine], arry_but2[slot::but2::tab_shop]};
   image_caidan.clear();
   for (const std::size_t k : page_images) image_caidan.push_back(arry_image[k]);
 
@@ -70,15 +81,17 @@ void zhuye::bind_menu() {
   }
   // The guild tab opens the guild page only once there is a guild; before that,
   // the panel that founds one. It has no click sound of its own.
-  arry_but[30]->add_listener([this] {
+  arry_but[slot::but::tab_guild]->add_listener([this] {
     if (globe::cundang_data.gonghui.level != "0")
       caidan_dis(3);
     else
-      CanvasGroup_dis(arry_but[31], 1);
+      CanvasGroup_dis(arry_but[slot::but::guild_create_panel], 1);
   });
   // The item detail and the page help panels close on a tap on themselves.
-  for (platform::button* panel : {arry_but[26], arry_but2[75], arry_but2[76], arry_but2[77], arry_but2[78],
-                                  arry_but2[79], arry_but2[80], arry_but2[87]})
+  for (platform::button* panel :
+       {arry_but[slot::but::item_detail], arry_but2[slot::but2::help_guild], arry_but2[slot::but2::help_artifacts],
+        arry_but2[slot::but2::help_divine_arts], arry_but2[slot::but2::help_items], arry_but2[slot::but2::help_swords],
+        arry_but2[slot::but2::help_achievements], arry_but2[slot::but2::help_activities]})
     panel->add_listener([this, panel] {
       anniu->play();
       CanvasGroup_dis(panel, 0);
@@ -86,7 +99,7 @@ void zhuye::bind_menu() {
 
   const std::size_t slots = std::max(min_bag_slots, globe::wupin_gouzao_sz.size());
   for (std::size_t i = 0; i < slots; ++i) {
-    platform::node& clone = arry_but[18]->owner().clone_under(*funqin_sz[1]);
+    platform::node& clone = arry_but[slot::but::bag_slot]->owner().clone_under(*funqin_sz[slot::parent::bag_slots]);
     auto* slot = clone.get<platform::button>();
     slot->add_listener([this, i] {
       anniu->play();
@@ -95,7 +108,10 @@ void zhuye::bind_menu() {
     list_button_wupin.push_back(slot);
   }
   for (std::size_t i = 0; i < globe::shenqi_name.size(); ++i)
-    list_button_shenqi.push_back(arry_but[51]->owner().clone_under(*funqin_sz[5]).get<platform::button>());
+    list_button_shenqi.push_back(arry_but[slot::but::artifact_row]
+                                     ->owner()
+                                     .clone_under(*funqin_sz[slot::parent::artifact_rows])
+                                     .get<platform::button>());
 }
 
 void zhuye::caidan_dis(int sz) {
@@ -180,11 +196,11 @@ void zhuye::wupin_click(int sz) {
   if (sz < 0 || sz >= static_cast<int>(list_int_wupin.size())) return;
   const int k = list_int_wupin[static_cast<std::size_t>(sz)];
   const wupin_gouzao& item = globe::wupin_gouzao_sz.at(static_cast<std::size_t>(k));
-  arry_text[13]->value = item.name;
-  arry_text[14]->value = item.miaoshu;
-  CanvasGroup_dis(arry_but[26], 1);
+  arry_text[slot::text::item_name]->value = item.name;
+  arry_text[slot::text::item_description]->value = item.miaoshu;
+  CanvasGroup_dis(arry_but[slot::but::item_detail], 1);
   // Only reincarnation fragments are forged into set pieces.
-  CanvasGroup_dis(arry_but2[63], k == globe::wupin_id::lunhui_suipian ? 1 : 0);
+  CanvasGroup_dis(arry_but2[slot::but2::forge_set], k == globe::wupin_id::lunhui_suipian ? 1 : 0);
 }
 
 void zhuye::shenqi_dis() {

@@ -11,6 +11,7 @@
 #include "content/progression.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/items_drops.h"
@@ -59,15 +60,17 @@ void zhuye::chongwu_dis() {
 
   const int c = globe::zint(d.dan_level);
   const std::string_view need = globe::chongwu_jy_need.at(static_cast<std::size_t>(c));
-  arry_text[32]->value = "宝箱等级:" + globe::intzstring(c + 1);
-  arry_text[79]->value = " 经验:" + d.chongwu_jy + "/" + std::string(need);
-  arry_image[11]->owner().xform().local_scale.x = globe::zfloat(d.chongwu_jy) / globe::zfloat(need);
+  arry_text[slot::text::pet_chest_level]->value = "宝箱等级:" + globe::intzstring(c + 1);
+  arry_text[slot::text::pet_chest_experience]->value = " 经验:" + d.chongwu_jy + "/" + std::string(need);
+  arry_image[slot::image::pet_chest_bar]->owner().xform().local_scale.x =
+      globe::zfloat(d.chongwu_jy) / globe::zfloat(need);
 
-  arry_but[60]->owner().get_in_children<platform::text>().at(0)->value = "100/" + globe::int_str(crystal_count());
-  arry_text[42]->value = "当前等级:" + globe::intzstring(c + 1);
-  arry_text[43]->value = "下一等级:" + globe::intzstring(c + 2);
+  arry_but[slot::but::pet_chest_open]->owner().get_in_children<platform::text>().at(0)->value =
+      "100/" + globe::int_str(crystal_count());
+  arry_text[slot::text::pet_odds_now]->value = "当前等级:" + globe::intzstring(c + 1);
+  arry_text[slot::text::pet_odds_next]->value = "下一等级:" + globe::intzstring(c + 2);
   // Refreshing the pets' levels opens from chest level 20 on.
-  CanvasGroup_dis(arry_but2[66], c > 18 ? 1 : 0);
+  CanvasGroup_dis(arry_but2[slot::but2::pet_level_refresh], c > 18 ? 1 : 0);
 }
 
 void zhuye::chongwu_dan() {
@@ -120,14 +123,14 @@ void zhuye::chongwu_Xz_dis() {
   const dang& d = globe::cundang_data;
   if (d.chongwu_xz != "1") return;
   const auto k = static_cast<std::size_t>(globe::zint(d.ls_chongwu.sty));
-  draw_card(arry_but[63], d.ls_chongwu, k);
+  draw_card(arry_but[slot::but::pet_pending_card], d.ls_chongwu, k);
   if (k < owned_pets()) {
-    draw_card(arry_but[62], d.chongwu_sz[k], k);
-    CanvasGroup_dis(arry_but[62], 1);
+    draw_card(arry_but[slot::but::pet_owned_card], d.chongwu_sz[k], k);
+    CanvasGroup_dis(arry_but[slot::but::pet_owned_card], 1);
   } else {
-    CanvasGroup_dis(arry_but[62], 0);
+    CanvasGroup_dis(arry_but[slot::but::pet_owned_card], 0);
   }
-  CanvasGroup_dis(arry_but[61], 1);
+  CanvasGroup_dis(arry_but[slot::but::pet_choice], 1);
 }
 
 void zhuye::chongwu_xz() {
@@ -151,7 +154,7 @@ void zhuye::chongwu_xz() {
 
 void zhuye::chongwu_fq() {
   globe::cundang_data.chongwu_xz = "0";
-  CanvasGroup_dis(arry_but[61], 0);
+  CanvasGroup_dis(arry_but[slot::but::pet_choice], 0);
 }
 
 void zhuye::chongwu_sx_shuaxing() {
@@ -168,8 +171,8 @@ void zhuye::chongwu_sx_shuaxing() {
 void zhuye::chongwu_click(int sz) {
   if (sz < 0 || static_cast<std::size_t>(sz) >= owned_pets()) return;
   const auto i = static_cast<std::size_t>(sz);
-  draw_card(arry_but[70], globe::cundang_data.chongwu_sz[i], i);
-  CanvasGroup_dis(arry_but[71], 1);
+  draw_card(arry_but[slot::but::pet_detail_card], globe::cundang_data.chongwu_sz[i], i);
+  CanvasGroup_dis(arry_but[slot::but::pet_detail], 1);
 }
 
 void zhuye::xiandan_xq() {
@@ -177,7 +180,7 @@ void zhuye::xiandan_xq() {
   const auto& now = globe::chongwu_pz_gl.at(c);
   const auto& next = globe::chongwu_pz_gl.at(c + 1);
   for (std::size_t q = 0; q < now.size(); ++q) {
-    const auto texts = arry_text[33 + q]->owner().get_in_children<platform::text>();
+    const auto texts = arry_text[slot::text::pet_odds.at(q)]->owner().get_in_children<platform::text>();
     texts.at(1)->value = globe::intzstring(globe::zint(now[q]) / 10) + "%";
     texts.at(2)->value = globe::intzstring(globe::zint(next[q]) / 10) + "%";
   }

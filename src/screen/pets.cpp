@@ -1,6 +1,7 @@
 // The pet screen: the totals of all owned pets.
 #include <string>
 
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
@@ -18,7 +19,7 @@ void zhuye::chongwu_shuxing_dis() {
   const chongwu_shuxing& t = globe::chongwu_sx;
 
   const std::string flat[] = {"攻击:+" + t.atk, "血量:+" + t.hp, "防御:+" + t.def, "速度:+" + t.sudu};
-  const auto short_panel = arry_but[68]->owner().get_in_children<platform::text>();
+  const auto short_panel = arry_but[slot::but::pet_totals]->owner().get_in_children<platform::text>();
   const std::string capped[] = {"灵击:+" + t.catk + "%", "灵血:+" + t.chp + "%", "灵防:+" + t.cdef + "%",
                                 "灵速:+" + t.csudu + "%"};
   for (std::size_t k = 0; k < 4; ++k) {
@@ -26,7 +27,7 @@ void zhuye::chongwu_shuxing_dis() {
     short_panel.at(4 + k)->value = capped[k];
   }
 
-  const auto long_panel = arry_but[69]->owner().get_in_children<platform::text>();
+  const auto long_panel = arry_but[slot::but::pet_totals_detail]->owner().get_in_children<platform::text>();
   const std::pair<const char*, const std::string*> effects[] = {
       {"灵击:+", &t.catk}, {"灵血:+", &t.chp}, {"灵防:+", &t.cdef}, {"灵速:+", &t.csudu},
       {"异升:+", &t.yisheng}, {"暴击:+", &t.cri}, {"暴伤:+", &t.crish}};

@@ -7,6 +7,7 @@
 #include "content/equipment_guild_names.h"
 #include "content/items_tasks.h"
 #include "platform/random.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/equipment.h"
 #include "state/globe_state.h"
@@ -43,8 +44,8 @@ constexpr int top_sword_level = 50;
 
 void zhuye::lunhui_dis() {
   const dang& d = globe::cundang_data;
-  arry_text[66]->value = "轮回次数:" + d.lunhui_cs;
-  arry_text[71]->value = "当前轮回技能点:" + globe::longzstring(skill_points());
+  arry_text[slot::text::reincarnation_count]->value = "轮回次数:" + d.lunhui_cs;
+  arry_text[slot::text::skill_points]->value = "当前轮回技能点:" + globe::longzstring(skill_points());
   for (std::size_t i = 0; i < list_button_jn.size(); ++i)
     list_button_jn[i]->owner().get_in_children<platform::text>().at(0)->value =
         std::string(globe::jineng_name[i]) + "Lv:" + d.jineng.at(i).sz;
@@ -63,10 +64,11 @@ void zhuye::jineng_xq(int sz) {
   const auto k = static_cast<std::size_t>(sz);
   const std::string& level = globe::cundang_data.jineng.at(k).sz;
   jineng_int = sz;
-  arry_text[69]->value = std::string(globe::jineng_name[k]) + " Lv:" + level;
-  arry_text[70]->value = std::string(globe::jineng_miaoshu[k]) +
-                         globe::fzstring(globe::zfloat(level) * globe::zfloat(globe::jineng_float[k])) + "%";
-  CanvasGroup_dis(arry_but2[56], 1);
+  arry_text[slot::text::skill_name]->value = std::string(globe::jineng_name[k]) + " Lv:" + level;
+  arry_text[slot::text::skill_effect]->value =
+      std::string(globe::jineng_miaoshu[k]) +
+      globe::fzstring(globe::zfloat(level) * globe::zfloat(globe::jineng_float[k])) + "%";
+  CanvasGroup_dis(arry_but2[slot::but2::skill_panel], 1);
 }
 
 void zhuye::jineng_xuexi() {
@@ -96,14 +98,14 @@ void zhuye::duanzao() {
   const int slot = platform::random::range(0, 4);
   globe::add_zhuangbei(forged_level, globe::intzstring(slot), "2");
   text_dis_f("锻造成功!");
-  CanvasGroup_dis(arry_but[26], 0);
+  CanvasGroup_dis(arry_but[slot::but::item_detail], 0);
   JsonSaveLoadModule::SaveData();
 }
 
 void zhuye::xianjian_dis() {
   const dang& d = globe::cundang_data;
   for (std::size_t i = 0; i < 5; ++i) {
-    platform::node& b = arry_but2[41 + i]->owner();
+    platform::node& b = arry_but2[slot::but2::swords.at(i)]->owner();
     b.get_in_children<platform::image>().at(1)->sprite = "jian" + std::to_string(i + 1);
     const auto texts = b.get_in_children<platform::text>();
     texts.at(0)->value = std::string(globe::xianjian_name[i]);
@@ -122,5 +124,5 @@ void zhuye::xianjian_sj() {
   level = globe::intzstring(L + 1);
   JsonSaveLoadModule::SaveData();
   xianjian_dis();
-  CanvasGroup_dis(arry_but2[46], 0);
+  CanvasGroup_dis(arry_but2[slot::but2::sword_panel], 0);
 }

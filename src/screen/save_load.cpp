@@ -5,6 +5,7 @@
 #include "content/map.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
@@ -80,8 +81,9 @@ void zhuye::repair() {
   globe::repair_save(globe::cundang_data);
   const ditu_gouzao& cell =
       globe::ditu_gouzao_sz[static_cast<std::size_t>(globe::zint(globe::cundang_data.juse.ditu_in))];
-  arry_text[15]->value = "当前坐标:[" + std::to_string(cell.x) + "," + std::to_string(cell.y) + "]";
-  arry_text[16]->value = "当前怪物:" + cell.gw_name;
+  arry_text[slot::text::map_position]->value =
+      "当前坐标:[" + std::to_string(cell.x) + "," + std::to_string(cell.y) + "]";
+  arry_text[slot::text::map_monster]->value = "当前怪物:" + cell.gw_name;
 }
 
 bool zhuye::reload_cundang2() {
@@ -95,7 +97,7 @@ bool zhuye::reload_cundang2() {
     return false;
   }
   globe::cundang_data = std::move(*r.record);
-  CanvasGroup_dis(arry_but[12], 0);  // an open item detail pointed into the old bag
+  CanvasGroup_dis(arry_but[slot::but::equipment_detail], 0);  // an open item detail pointed into the old bag
   globe::time_js = 10;
   time_dis();
   repair();

@@ -15,8 +15,9 @@
 #include "online/protocol.h"
 #include "platform/clock.h"
 #include "platform/log.h"
-#include "screen/globe_screen.h"
 #include "screen/child_controls.h"
+#include "screen/globe_screen.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/items_drops.h"
@@ -44,14 +45,14 @@ void zhuye::draw_ranking() {
     own = globe::wopai;
   }
   for (platform::button* row : globe::list_button_paihang) text_of(row, 0)->value.clear();
-  arry_text[52]->value = rows[0] + "区排行";
+  arry_text[slot::text::ranking_title]->value = rows[0] + "区排行";
   qu_int = rows[0];
   for (std::size_t k = 1; k < rows.size() && k <= globe::list_button_paihang.size(); ++k) {
     const auto parts = split(rows[k], list_separator);  // name, level, power: checked on arrival
     text_of(globe::list_button_paihang[k - 1], 0)->value =
         std::string(parts[0]) + "  战力:" + std::string(parts[2]) + "  等级:" + std::string(parts[1]);
   }
-  arry_text[58]->value = own;
+  arry_text[slot::text::own_ranking]->value = own;
 }
 
 void zhuye::draw_duel_list() {
@@ -71,7 +72,7 @@ void zhuye::draw_duel_list() {
     text_of(slot, 1)->value = second[0];
     text_of(slot, 4)->value = second[1];
   }
-  arry_text[60]->value = entries[17];
+  arry_text[slot::text::gushen_footer]->value = entries[17];
 }
 
 bool zhuye::act_on_reply() {
@@ -85,30 +86,30 @@ bool zhuye::act_on_reply() {
   dang& d = globe::cundang_data;
   switch (reply.pk_start) {
     case globe::pk_reply_pk_click:
-      arry_text[59]->value = "你的战场对手是:【" + reply.pk_name + "】";
-      CanvasGroup_dis(arry_but2[24], 1);
+      arry_text[slot::text::opponent_line]->value = "你的战场对手是:【" + reply.pk_name + "】";
+      CanvasGroup_dis(arry_but2[slot::but2::opponent_panel], 1);
       break;
     case globe::pk_reply_gushen_pk:
       globe::pk_shuxing = reply.pk_shuxing;
       globe::bat_sty = "pk";
       globe::zt = "";
-      CanvasGroup_dis(arry_but2[24], 0);
-      CanvasGroup_dis(arry_but2[19], 0);
+      CanvasGroup_dis(arry_but2[slot::but2::opponent_panel], 0);
+      CanvasGroup_dis(arry_but2[slot::but2::gushen_panel], 0);
       break;
     case globe::pk_reply_jieguo_pk:
-      CanvasGroup_dis(arry_but2[24], 0);
-      CanvasGroup_dis(arry_but2[19], 0);
+      CanvasGroup_dis(arry_but2[slot::but2::opponent_panel], 0);
+      CanvasGroup_dis(arry_but2[slot::but2::gushen_panel], 0);
       break;
     case globe::pk_reply_gushen_pk2:
       globe::pk_shuxing = reply.pk_shuxing;
       globe::xiwei = reply.xiwei;
       globe::bat_sty = "pk2";
       globe::zt = "";
-      CanvasGroup_dis(arry_but2[27], 0);
-      CanvasGroup_dis(arry_but2[19], 0);
+      CanvasGroup_dis(arry_but2[slot::but2::seat_panel], 0);
+      CanvasGroup_dis(arry_but2[slot::but2::gushen_panel], 0);
       break;
     case globe::pk_reply_xiwei:
-      CanvasGroup_dis(arry_but2[27], 1);
+      CanvasGroup_dis(arry_but2[slot::but2::seat_panel], 1);
       break;
     case globe::pk_reply_gushen_lq: {
       const std::int64_t now = d.time.time_sh;
@@ -144,11 +145,11 @@ bool zhuye::act_on_reply() {
       break;
     }
     case globe::pk_reply_wupin: {
-      CanvasGroup_dis(arry_but2[90], 1);
+      CanvasGroup_dis(arry_but2[slot::but2::item_list_panel], 1);
       std::string shown;
       for (std::size_t k = 0; k < reply.wupinff.size() && k < globe::wupin_gouzao_sz.size(); ++k)
         shown += globe::wupin_gouzao_sz[k].name + ":" + reply.wupinff[k] + (k % 2 == 1 ? "\n" : "    ");
-      arry_text[84]->value = shown;
+      arry_text[slot::text::item_list]->value = shown;
       break;
     }
     default:
@@ -167,6 +168,6 @@ void zhuye::take_cloud_record() {
   // A save stored by an older build may be shorter than today's tables.
   globe::repair_save(*record);
   globe::cundang_data = std::move(*record);
-  CanvasGroup_dis(arry_but[12], 0);  // an open item detail pointed into the old bag
+  CanvasGroup_dis(arry_but[slot::but::equipment_detail], 0);  // an open item detail pointed into the old bag
   platform::log::info("the cloud save is in place");
 }

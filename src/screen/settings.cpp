@@ -1,13 +1,14 @@
 // Small settings of the player: renaming.
 #include "content/map.h"
 #include "online/globe_online.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"
 #include "state/save_files.h"
 
 void zhuye::chang_name() {
-  const std::string t = arry_Input[1]->value;
+  const std::string t = arry_Input[slot::input::name_input]->value;
   const std::size_t units = globe::utf16_length(t);
   if (t.empty() || units >= 6) return text_dis_f("名字不为空,最长五个字.");
   // The name travels to the server inside messages parted by these characters.
@@ -24,7 +25,8 @@ void zhuye::music_dis() {
   bgm->volume = on ? 0.1f : 0;
   anniu->volume = on ? 0.6f : 0;
   sword->volume = on ? 0.3f : 0;
-  arry_but2[39]->owner().get_in_children<platform::image>().at(1)->sprite = on ? "openS" : "closeS";
+  arry_but2[slot::but2::music_switch]->owner().get_in_children<platform::image>().at(1)->sprite =
+      on ? "openS" : "closeS";
 }
 
 void zhuye::music_switch() {
@@ -41,15 +43,16 @@ void zhuye::offline_rate_notice() {
   const int cell = globe::zint(d.juse.ditu_act);
   const std::string monster =
       cell >= 0 && static_cast<std::size_t>(cell) < globe::ditu_gouzao_sz.size() ? globe::ditu_gouzao_sz[static_cast<std::size_t>(cell)].gw_name : "";
-  arry_text[23]->value = "当前离线经验效率:(" + std::to_string(r) + "*加成)/秒\n\n当前成就地图怪物名:" + monster;
-  CanvasGroup_dis(arry_but[39], 1);
+  arry_text[slot::text::offline_rate]->value =
+      "当前离线经验效率:(" + std::to_string(r) + "*加成)/秒\n\n当前成就地图怪物名:" + monster;
+  CanvasGroup_dis(arry_but[slot::but::offline_rate_notice], 1);
 }
 
-// Shows one of the pictures 29 and 30 and hides the others (and the picture panel).
-void zhuye::picture_switch(int shown_image) {
-  for (const int i : {28, 29, 30}) CanvasGroup_image_dis(arry_image[static_cast<std::size_t>(i)], i == shown_image ? 1 : 0);
-  CanvasGroup_dis(arry_but2[70], 0);
-  CanvasGroup_dis(arry_but2[69], 0);
+// Shows one of the pictures two and three and hides the others (and the picture panel).
+void zhuye::picture_switch(std::size_t shown_image) {
+  for (const std::size_t i : slot::image::pictures) CanvasGroup_image_dis(arry_image[i], i == shown_image ? 1 : 0);
+  CanvasGroup_dis(arry_but2[slot::but2::pictures_panel], 0);
+  CanvasGroup_dis(arry_but2[slot::but2::show_picture_three], 0);
 }
 
 // The activity page: today's sign-in, the ads watched today (the limit shown
@@ -57,11 +60,13 @@ void zhuye::picture_switch(int shown_image) {
 // code and whether the game is logged in.
 void zhuye::huodong_dis() {
   const dang& d = globe::cundang_data;
-  arry_text[26]->value = std::string("签到可以获得1w金币和500水晶.") + (d.wupin.day == d.wupin.qiandao_day ? "(已签到)" : "(未签到)");
+  arry_text[slot::text::sign_in_line]->value =
+      std::string("签到可以获得1w金币和500水晶.") + (d.wupin.day == d.wupin.qiandao_day ? "(已签到)" : "(未签到)");
   const int ads = globe::zint(d.wupin.gg);
-  arry_text[27]->value = std::string(ads < 3 ? "当前广告可以获得1颗强化石和一枚建造石.(" : "当前广告可以获得1颗强化石和300水晶.(") +
-                         d.wupin.gg + "/" + "8" + ")";
-  arry_text[31]->value = d.juse.teshenma + d.juse.libao;
-  arry_Input[4]->value = d.yundang_ma;
-  CanvasGroup_image_dis(arry_image[15], globe::login_id != -1 ? 1 : 0);
+  arry_text[slot::text::ad_line]->value =
+      std::string(ads < 3 ? "当前广告可以获得1颗强化石和一枚建造石.(" : "当前广告可以获得1颗强化石和300水晶.(") +
+      d.wupin.gg + "/" + "8" + ")";
+  arry_text[slot::text::player_code_line]->value = d.juse.teshenma + d.juse.libao;
+  arry_Input[slot::input::cloud_code_input]->value = d.yundang_ma;
+  CanvasGroup_image_dis(arry_image[slot::image::online_mark], globe::login_id != -1 ? 1 : 0);
 }

@@ -10,6 +10,7 @@
 
 #include "content/arts_fishing_shops.h"
 #include "content/items_tasks.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/items_drops.h"
@@ -112,7 +113,7 @@ bool zhuye::past_count_cap(std::initializer_list<std::pair<int, std::int64_t>> g
 }
 
 void zhuye::xueping_goumai() {
-  const std::string& typed = arry_Input[3]->value;
+  const std::string& typed = arry_Input[slot::input::potion_count_input]->value;
   if (typed.empty()) return text_dis_f("数量不为空!");
   if (globe::utf16_length(typed) > 5) return text_dis_f("太多了!");
   // The field takes digits only; any other text is a wrong count as well.
@@ -130,7 +131,7 @@ void zhuye::xueping_goumai() {
 
 void zhuye::goumai_jytime() {
   dang& d = globe::cundang_data;
-  const std::string& typed = arry_Input[9]->value;
+  const std::string& typed = arry_Input[slot::input::elite_seconds_input]->value;
   if (typed.empty()) return text_dis_f("输入的时间不为空!");
   if (globe::utf16_length(typed) > 5) return text_dis_f("输入的时间太大了!");
   // The field takes digits only; any other text is refused as too short a time.
@@ -149,18 +150,18 @@ void zhuye::goumai_jytime() {
 
 void zhuye::shangdian_dis() {
   const dang& d = globe::cundang_data;
-  CanvasGroup_image_dis(arry_image[34], 1);
+  CanvasGroup_image_dis(arry_image[slot::image::resource_goods], 1);
   // The soul-stone pack is for players who reached level 60 or reincarnated.
   const bool soul_pack_open = globe::zint(d.juse.level) >= 60 || d.lunhui_cs != "0";
-  const auto goods = arry_image[34]->owner().get_in_children<platform::button>();
+  const auto goods = arry_image[slot::image::resource_goods]->owner().get_in_children<platform::button>();
   CanvasGroup_dis(goods.at(soul_pack), soul_pack_open ? 1 : 0);
 }
 
 void zhuye::ziyuan_dis(int sz) {
   zhifu_int = sz;
-  arry_text[81]->value = resource_goods.at(static_cast<std::size_t>(sz)).name;
-  arry_text[82]->value = description_of(sz);
-  CanvasGroup_dis(arry_but2[88], 1);
+  arry_text[slot::text::resource_good_name]->value = resource_goods.at(static_cast<std::size_t>(sz)).name;
+  arry_text[slot::text::resource_good_description]->value = description_of(sz);
+  CanvasGroup_dis(arry_but2[slot::but2::resource_good_panel], 1);
 }
 
 void zhuye::shangdian_click() {
@@ -183,7 +184,7 @@ void zhuye::shangdian_click() {
   if (i == 1) d.juse.tequan = "1";
   if (i == 2) d.yongjiuka = "1";
   text_dis_f2(bought_text);
-  CanvasGroup_dis(arry_but2[88], 0);
+  CanvasGroup_dis(arry_but2[slot::but2::resource_good_panel], 0);
   JsonSaveLoadModule::SaveData();
 }
 
@@ -191,12 +192,13 @@ void zhuye::sd_click(int sz) {
   sd_int = sz;
   const auto i = static_cast<std::size_t>(sz);
   const wupin_gouzao& item = globe::wupin_gouzao_sz.at(static_cast<std::size_t>(globe::shangdian_wid.at(i)));
-  arry_text[61]->value = "1个玄石购买" + std::to_string(globe::shangdian_bili.at(i)) + "个" + item.name;
-  CanvasGroup_dis(arry_but2[34], 1);
+  arry_text[slot::text::mystic_good_line]->value =
+      "1个玄石购买" + std::to_string(globe::shangdian_bili.at(i)) + "个" + item.name;
+  CanvasGroup_dis(arry_but2[slot::but2::mystic_good_detail], 1);
 }
 
 void zhuye::sd_goumai() {
-  const std::string& typed = arry_Input[8]->value;
+  const std::string& typed = arry_Input[slot::input::mystic_stones_input]->value;
   if (typed.empty()) return text_dis_f("购买数量不为空!");
   if (globe::utf16_length(typed) > 8) return text_dis_f("购买数量太长!");
   // The field takes digits only; any other text is a wrong amount as well.

@@ -9,6 +9,7 @@
 #include "content/arts_fishing_shops.h"
 #include "content/items_tasks.h"
 #include "content/progression.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "state/items_drops.h"
@@ -60,20 +61,21 @@ void zhuye::wuhun_dis() {
     text_dis_f("60级才能进入武魂殿!");
     return;
   }
-  arry_text[48]->value = "魂:" + d.wupin.wp_sz.at(static_cast<std::size_t>(soul_stones)).count;
+  arry_text[slot::text::soul_stones]->value = "魂:" + d.wupin.wp_sz.at(static_cast<std::size_t>(soul_stones)).count;
 
   const auto k = static_cast<std::size_t>(hundian_int);
   const int L = globe::zint(d.hun_level.at(k));
   int v = L * globe::xiaoguo_int[k];
   if (k == soul_bonus) v += globe::zint(d.gonghui.pz);
-  arry_text[49]->value = std::string(hundian[k].name) + ":+" + globe::intzstring(v) + "%\n" + hundian[k].miaoshu;
-  arry_text[50]->value = "升级需要魂魄:" + hundian_cost(L);
+  arry_text[slot::text::soul_bonus_detail]->value =
+      std::string(hundian[k].name) + ":+" + globe::intzstring(v) + "%\n" + hundian[k].miaoshu;
+  arry_text[slot::text::soul_bonus_cost]->value = "升级需要魂魄:" + hundian_cost(L);
 
-  const auto buttons = arry_image[16]->owner().get_in_children<platform::button>();
+  const auto buttons = arry_image[slot::image::soul_bonuses]->owner().get_in_children<platform::button>();
   for (std::size_t i = 0; i < buttons.size() && i < hundian.size(); ++i)
     buttons[i]->owner().get_in_children<platform::text>().at(0)->value =
         std::string(hundian[i].name) + "Lv:" + d.hun_level.at(i);
-  CanvasGroup_dis(arry_but[98], 1);
+  CanvasGroup_dis(arry_but[slot::but::soul_hall_panel], 1);
 }
 
 void zhuye::hundian_shengji() {
@@ -96,12 +98,13 @@ void zhuye::fuben_dis() {
   const int c = globe::zint(d.jingkuang_cs);
   const int m = globe::zint(d.max_sj_fuben);
   const std::string floor = "晶矿第" + d.jingkuang_cs + "层";
-  arry_text[45]->value = floor;
-  arry_text[46]->value = floor;
+  arry_text[slot::text::mine_floor]->value = floor;
+  arry_text[slot::text::mine_fight_floor]->value = floor;
   // The offer shows the whole gap, even one too wide to sweep.
   const int gap = std::max(0, m - c);
-  arry_text[51]->value = "当前精矿通关最大层数为" + d.max_sj_fuben + "层,可以扫荡" + globe::intzstring(gap) +
-                         "层,花费" + globe::longzstring(gold_per_floor * gap) + "金币.";
+  arry_text[slot::text::mine_sweep_offer]->value = "当前精矿通关最大层数为" + d.max_sj_fuben + "层,可以扫荡" +
+                                                   globe::intzstring(gap) + "层,花费" +
+                                                   globe::longzstring(gold_per_floor * gap) + "金币.";
 }
 
 void zhuye::jingkuang_saodang() {

@@ -7,14 +7,15 @@
 #include "platform/log.h"
 #include "platform/store_sdk.h"
 #include "platform/system.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
-#include "state/globe_state.h"
-#include "state/number_text.h"
-#include "state/random_text.h"
-#include "state/player_stats.h"
 #include "state/experience.h"
+#include "state/globe_state.h"
 #include "state/items_drops.h"
+#include "state/number_text.h"
+#include "state/player_stats.h"
 #include "state/progress.h"
+#include "state/random_text.h"
 
 void zhuye::attach() {
   mainThreadId = std::this_thread::get_id();
@@ -42,13 +43,15 @@ void zhuye::start() {
   // A save marked "-2" may no longer be written; from here on every main save refuses.
   if (d.yundang_cs == "-2") d.yundang_cs = "-1";
   // The reincarnation tab shows only once reincarnation is within reach.
-  if (d.lunhui_cs == "0" && globe::zint(d.juse.level) < 200) CanvasGroup_dis(arry_but2[50], 0);
+  if (d.lunhui_cs == "0" && globe::zint(d.juse.level) < 200)
+    CanvasGroup_dis(arry_but2[slot::but2::tab_reincarnation], 0);
   start_finished = true;
 }
 
 void zhuye::chushihua() {
   bind_fixed_handlers();
-  CanvasGroup_Transform_dis(&arry_Input[10]->owner(), 0);  // the ranking search shows with searched rankings
+  CanvasGroup_Transform_dis(&arry_Input[slot::input::ranking_search]->owner(),
+                            0);  // the ranking search shows with searched rankings
   globe::chushihua_ditu();
   globe::chushihua_wupin();
   globe::chushihua_renwu();
@@ -56,11 +59,11 @@ void zhuye::chushihua() {
   reload_cundang();
   make_skill_buttons();
   if (globe::zint(globe::cundang_data.lunhui_cs) > 0 || globe::zint(globe::cundang_data.juse.level) >= 200)
-    CanvasGroup_dis(arry_but2[50], 1);
+    CanvasGroup_dis(arry_but2[slot::but2::tab_reincarnation], 1);
   ditu_dis();
   globe::gh_jy();
   bind_battle();
-  globe::xiting_xinxi = arry_text[10];
+  globe::xiting_xinxi = arry_text[slot::text::message_log];
   shentong_act();
   chongwu_shuxing_dis();
   globe::battler_p = shuxing_obj{};
@@ -70,37 +73,39 @@ void zhuye::chushihua() {
   globe::g_sword = sword;
   // The floating battle numbers, each rising on its own node.
   for (int i = 0; i < 24; ++i) {
-    platform::node& clone = arry_text[73]->owner().clone_under(*funqin_sz[15]);
+    platform::node& clone =
+        arry_text[slot::text::battle_number_template]->owner().clone_under(*funqin_sz[slot::parent::battle_numbers]);
     if (auto* rise = clone.get<jianyin>()) rise->obj = &clone;
     globe::list_battle_text.push_back(clone.get<platform::text>());
   }
   make_cloned_lists();
   bind_indexed_buttons();
   platform::system::keep_awake();
-  if (globe::cundang_data.juse.teshenma == "0") CanvasGroup_dis(arry_but[56], 1);
+  if (globe::cundang_data.juse.teshenma == "0") CanvasGroup_dis(arry_but[slot::but::first_start], 1);
   music_dis();
 }
 
 // The battle's scene elements and the head-up display, bound into the shared state.
 void zhuye::bind_battle() {
-  globe::battle_sz = {arry_Skelet[0], arry_Skelet[1]};
-  globe::g_jian = arry_image[21];
+  globe::battle_sz = {arry_Skelet[slot::figure::player_figure], arry_Skelet[slot::figure::enemy_figure]};
+  globe::g_jian = arry_image[slot::image::projectiles];
   globe::bat_sty = "guanka";
-  globe::jy_bfb = arry_image[0];
-  globe::shuxing_img = arry_image[1];
-  globe::xueping_sl = arry_text[8];
+  globe::jy_bfb = arry_image[slot::image::experience_bar];
+  globe::shuxing_img = arry_image[slot::image::stats_panel];
+  globe::xueping_sl = arry_text[slot::text::potion_count];
   globe::xueping_sl->value = globe::cundang_data.wupin.wp_sz.at(1).count;
-  globe::jinbi_sl = arry_text[9];
+  globe::jinbi_sl = arry_text[slot::text::gold_count];
   globe::jinbi_sl->value = globe::int_str(globe::cundang_data.wupin.wp_sz.at(0).count);
   chushi_zujian();
 }
 
 void zhuye::chushi_zujian() {
-  globe::gl_text_sz = {arry_text[11], arry_text[12], arry_text[44], arry_text[58]};
+  globe::gl_text_sz = {arry_text[slot::text::task_detail], arry_text[slot::text::main_task],
+                       arry_text[slot::text::crystal_count], arry_text[slot::text::own_ranking]};
   globe::gl_text_sz[2]->value = globe::int_str(globe::cundang_data.wupin.wp_sz.at(4).count);
-  globe::hp_sz = {arry_image[23], arry_image[24]};
+  globe::hp_sz = {arry_image[slot::image::player_health], arry_image[slot::image::enemy_health]};
   globe::guaiwu_ani_sz = guaiwu;
   globe::juese_ani_sz = juese;
-  globe::daji_tx = arry_image[32];
+  globe::daji_tx = arry_image[slot::image::hit_effect];
   globe::renwu_dis();
 }

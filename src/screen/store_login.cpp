@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/store_sdk.h"
 #include "platform/system.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/progress.h"
 #include "state/save_files.h"
@@ -70,13 +71,13 @@ void kit_result(zhuye& z, int code) {
   if (code == kit_may_play) {
     const int age = store::kit::age_limit();
     store::kit::enter_game();
-    z.arry_text[54]->value = "玩家年龄:" + std::to_string(age);
+    z.arry_text[slot::text::fish_bonus_detail]->value = "玩家年龄:" + std::to_string(age);
     return;
   }
   for (const kit_message& m : kit_messages) {
     if (m.code != code) continue;
-    z.arry_text[30]->value = m.text;
-    z.CanvasGroup_dis(z.arry_but[53], 1);
+    z.arry_text[slot::text::identity_message]->value = m.text;
+    z.CanvasGroup_dis(z.arry_but[slot::but::identity_notice], 1);
     return;
   }
 }

@@ -8,6 +8,7 @@
 #include "content/items_tasks.h"
 #include "content/pets_wenyao.h"
 #include "platform/random.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/experience.h"
 #include "state/globe_state.h"
@@ -34,7 +35,7 @@ std::string coins() { return globe::cundang_data.wupin.wp_sz.at(globe::wupin_id:
 // The panel opens only after the second reincarnation.
 void zhuye::open_wenyao() {
   if (globe::zint(globe::cundang_data.lunhui_cs) < 2) return text_dis_f("需要2次轮回!");
-  CanvasGroup_dis(arry_but2[83], 1);
+  CanvasGroup_dis(arry_but2[slot::but2::wenyao_panel], 1);
   wenyao_dis();
 }
 
@@ -45,20 +46,20 @@ void zhuye::wenyao_dis() {
   const std::int32_t L = globe::zint(d.wenyao_level);
   const std::int32_t X = globe::zint(d.wenyao_jy);
   const int need = globe::wenyao_jy.at(static_cast<std::size_t>(L));
-  platform::node& level_line = arry_image[31]->owner();
+  platform::node& level_line = arry_image[slot::image::wenyao_level]->owner();
   level_line.get_in_children<platform::text>().at(0)->value =
       "连抽等级:" + globe::intzstring(L) + " 经验:" + globe::intzstring(X) + "/" + globe::intzstring(need);
   level_line.get_in_children<platform::image>().at(1)->owner().xform().local_scale = {
       static_cast<float>(X) / static_cast<float>(need), 1, 1};
-  arry_text[78]->value = "文耀币:" + coins();
+  arry_text[slot::text::wenyao_coins]->value = "文耀币:" + coins();
 }
 
 void zhuye::wenyao_click(int sz) {
   const auto i = static_cast<std::size_t>(sz);
-  arry_but2[86]->owner().get_in_children<platform::text>().at(1)->value =
+  arry_but2[slot::but2::wenyao_detail]->owner().get_in_children<platform::text>().at(1)->value =
       std::string(globe::wy_name.at(i % kinds)) + ":+" +
       globe::intzstring(globe::ret_wenyao_level(globe::zint(globe::cundang_data.wenyao.at(i).sz)));
-  CanvasGroup_dis(arry_but2[86], 1);
+  CanvasGroup_dis(arry_but2[slot::but2::wenyao_detail], 1);
 }
 
 void zhuye::wenyao_10() {
@@ -69,7 +70,7 @@ void zhuye::wenyao_10() {
   std::int32_t X = globe::zint(d.wenyao_jy);
   const auto& odds = globe::wenyao_gl.at(static_cast<std::size_t>(L));
 
-  platform::node& result = arry_but2[85]->owner();
+  platform::node& result = arry_but2[slot::but2::wenyao_results]->owner();
   const auto names = result.get_in_children<platform::text>();
   const auto tiles = result.get_in_children<platform::image>();
   for (std::size_t b = 0; b < 10; ++b) {
@@ -94,6 +95,6 @@ void zhuye::wenyao_10() {
   d.wenyao_jy = globe::intzstring(X);
 
   wenyao_dis();
-  CanvasGroup_dis(arry_but2[85], 1);
+  CanvasGroup_dis(arry_but2[slot::but2::wenyao_results], 1);
   JsonSaveLoadModule::SaveData();
 }

@@ -102,7 +102,7 @@ class zhuye : public platform::behaviour_of<zhuye> {
   void huodong_dis();
   void music_switch();
   void offline_rate_notice();
-  void picture_switch(int shown_image);
+  void picture_switch(std::size_t shown_image);
 
   void chushi_zujian();
   void bind_battle();
@@ -176,7 +176,7 @@ class zhuye : public platform::behaviour_of<zhuye> {
   bool act_on_reply();
   void take_cloud_record();
 
-  // Cloud save and cloud load under the code typed in arry_Input[4].
+  // Cloud save and cloud load under the code typed in the cloud code field.
   void yuncun();
   void yundu();
 
