@@ -13,6 +13,7 @@
 #include "battle/effects.h"
 #include "battle/projectile.h"
 #include "battle/text_dis.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 
 namespace app {
@@ -136,7 +137,7 @@ void build_scene(platform::scene& scene, zhuye& screen) {
           n.add<jianyin2>().but = &n;
           figure.lengths = {{"atk01", 0.4f}, {"atk", 0.4f}, {"standby", 1.0f}, {"std", 1.0f}};
           if (array == "arry_Skelet") screen.arry_Skelet.set(index, &figure);
-          if (array == "arry_Skelet" && index == 0) figure.data_asset = player_figure_asset;
+          if (array == "arry_Skelet" && index == slot::figure::player_figure) figure.data_asset = player_figure_asset;
           break;
         }
         case kind::projectiles: {

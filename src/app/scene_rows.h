@@ -34,7 +34,7 @@ enum class kind {
 
 struct row {
   const char* array;  // "arry_text", "funqin_sz", ... or "" for a node the code does not address
-  int index;
+  int index;          // the slot in that array, by its name in screen/slots.h (slot::text::..., 0 for none)
   kind what;
   const char* node_name;  // unique name of the node
   const char* parent;     // node name of the parent; "" for the root

@@ -1,56 +1,57 @@
 // The scene rows of the map header, the direction buttons and the battle entry panels.
 #include "app/scene_rows.h"
+#include "screen/slots.h"
 
 namespace app::scene_rows {
 namespace {
 // clang-format off
 const row rows[] = {
   {"", 0, kind::panel, "map_area", "", "地图"},
-  {"arry_text", 1, kind::text, "map_header", "map_area", "当前地图"},
-  {"arry_text", 2, kind::text, "map_name", "map_area", "地名"},
+  {"arry_text", slot::text::map_header, kind::text, "map_header", "map_area", "当前地图"},
+  {"arry_text", slot::text::map_name, kind::text, "map_name", "map_area", "地名"},
   // Each direction button shows the neighbour's name; start-up draws them.
-  {"arry_but", 2, kind::button, "go_up", "map_area", "向上走", true, "上"},
-  {"arry_but", 3, kind::button, "go_down", "map_area", "向下走", true, "下"},
-  {"arry_but", 4, kind::button, "go_left", "map_area", "向左走", true, "左"},
-  {"arry_but", 5, kind::button, "go_right", "map_area", "向右走", true, "右"},
+  {"arry_but", slot::but::go_up, kind::button, "go_up", "map_area", "向上走", true, "上"},
+  {"arry_but", slot::but::go_down, kind::button, "go_down", "map_area", "向下走", true, "下"},
+  {"arry_but", slot::but::go_left, kind::button, "go_left", "map_area", "向左走", true, "左"},
+  {"arry_but", slot::but::go_right, kind::button, "go_right", "map_area", "向右走", true, "右"},
 
   {"", 0, kind::panel, "battle_entries", "", "副本"},
-  {"arry_but", 74, kind::button, "mine_open", "battle_entries", "晶矿", true, "晶矿"},
-  {"arry_but2", 37, kind::button, "temple_open", "battle_entries", "神庙", true, "神庙"},
-  {"arry_but2", 52, kind::button, "ruins_open", "battle_entries", "古神遗迹", true, "古神遗迹"},
-  {"arry_but2", 60, kind::button, "mist_open", "battle_entries", "迷雾森林", true, "迷雾森林"},
-  {"arry_but2", 67, kind::button, "battlefield_open", "battle_entries", "轮回战场", true, "轮回战场"},
+  {"arry_but", slot::but::mine_open, kind::button, "mine_open", "battle_entries", "晶矿", true, "晶矿"},
+  {"arry_but2", slot::but2::temple_open, kind::button, "temple_open", "battle_entries", "神庙", true, "神庙"},
+  {"arry_but2", slot::but2::ruins_open, kind::button, "ruins_open", "battle_entries", "古神遗迹", true, "古神遗迹"},
+  {"arry_but2", slot::but2::mist_open, kind::button, "mist_open", "battle_entries", "迷雾森林", true, "迷雾森林"},
+  {"arry_but2", slot::but2::battlefield_open, kind::button, "battlefield_open", "battle_entries", "轮回战场", true, "轮回战场"},
 
   // The panels; a tap on a panel closes it, except the temple panel, which has a close button.
-  {"arry_but", 41, kind::button, "boss_panel", "", "Boss", false},
-  {"arry_text", 25, kind::text, "boss_place", "boss_panel", "Boss所在地"},
-  {"arry_text", 24, kind::text, "boss_info", "boss_panel", "Boss信息"},
-  {"arry_but", 42, kind::button, "boss_fight", "boss_panel", "挑战Boss", true, "挑战Boss"},
+  {"arry_but", slot::but::boss_panel, kind::button, "boss_panel", "", "Boss", false},
+  {"arry_text", slot::text::boss_place, kind::text, "boss_place", "boss_panel", "Boss所在地"},
+  {"arry_text", slot::text::boss_info, kind::text, "boss_info", "boss_panel", "Boss信息"},
+  {"arry_but", slot::but::boss_fight, kind::button, "boss_fight", "boss_panel", "挑战Boss", true, "挑战Boss"},
 
-  {"arry_but", 73, kind::button, "mine_panel", "", "晶矿挑战", false, "晶矿"},
-  {"arry_but", 75, kind::button, "mine_fight", "mine_panel", "挑战晶矿", true, "挑战"},
+  {"arry_but", slot::but::mine_panel, kind::button, "mine_panel", "", "晶矿挑战", false, "晶矿"},
+  {"arry_but", slot::but::mine_fight, kind::button, "mine_fight", "mine_panel", "挑战晶矿", true, "挑战"},
 
-  {"arry_but2", 53, kind::button, "ruins_panel", "", "古神遗迹入口", false},
-  {"arry_text", 68, kind::text, "ruins_floor", "ruins_panel", "遗迹层数"},
-  {"arry_but2", 54, kind::button, "ruins_fight", "ruins_panel", "挑战遗迹", true, "挑战"},
+  {"arry_but2", slot::but2::ruins_panel, kind::button, "ruins_panel", "", "古神遗迹入口", false},
+  {"arry_text", slot::text::ruins_floor, kind::text, "ruins_floor", "ruins_panel", "遗迹层数"},
+  {"arry_but2", slot::but2::ruins_fight, kind::button, "ruins_fight", "ruins_panel", "挑战遗迹", true, "挑战"},
 
-  {"arry_but2", 61, kind::button, "mist_panel", "", "迷雾森林入口", false},
-  {"arry_text", 72, kind::text, "mist_floor", "mist_panel", "迷雾层数"},
-  {"arry_but2", 62, kind::button, "mist_fight", "mist_panel", "挑战迷雾", true, "挑战"},
+  {"arry_but2", slot::but2::mist_panel, kind::button, "mist_panel", "", "迷雾森林入口", false},
+  {"arry_text", slot::text::mist_floor, kind::text, "mist_floor", "mist_panel", "迷雾层数"},
+  {"arry_but2", slot::but2::mist_fight, kind::button, "mist_fight", "mist_panel", "挑战迷雾", true, "挑战"},
 
-  {"arry_but2", 68, kind::button, "battlefield_panel", "", "轮回战场", false},
-  {"arry_text", 77, kind::text, "battlefield_fights_left", "battlefield_panel", "剩余战斗次数"},
-  {"funqin_sz", 16, kind::parent, "battlefield_floors", "battlefield_panel", "战场层数"},
+  {"arry_but2", slot::but2::battlefield_panel, kind::button, "battlefield_panel", "", "轮回战场", false},
+  {"arry_text", slot::text::battlefield_fights_left, kind::text, "battlefield_fights_left", "battlefield_panel", "剩余战斗次数"},
+  {"funqin_sz", slot::parent::battlefield_floors, kind::parent, "battlefield_floors", "battlefield_panel", "战场层数"},
 
-  {"arry_but2", 36, kind::button, "temple_panel", "", "神庙", false},
-  {"funqin_sz", 13, kind::parent, "temple_rows", "temple_panel", "神庙列表"},
-  {"arry_but2", 38, kind::button, "temple_close", "temple_panel", "关闭神庙", true, "关闭"},
+  {"arry_but2", slot::but2::temple_panel, kind::button, "temple_panel", "", "神庙", false},
+  {"funqin_sz", slot::parent::temple_rows, kind::parent, "temple_rows", "temple_panel", "神庙列表"},
+  {"arry_but2", slot::but2::temple_close, kind::button, "temple_close", "temple_panel", "关闭神庙", true, "关闭"},
 
   // Row templates: texts name, floor, effect and the fight button of a temple;
   // texts floor, gain and one button per difficulty of a battlefield floor.
-  {"arry_but2", 35, kind::button, "temple_row_template", "templates", "神庙", true, "", 3},
+  {"arry_but2", slot::but2::temple_row_template, kind::button, "temple_row_template", "templates", "神庙", true, "", 3},
   {"", 0, kind::button, "temple_row_fight", "temple_row_template", "挑战神庙", true, "挑战"},
-  {"arry_image", 26, kind::image, "battlefield_floor_template", "templates", "战场层", true, "", 2},
+  {"arry_image", slot::image::battlefield_floor_template, kind::image, "battlefield_floor_template", "templates", "战场层", true, "", 2},
   {"", 0, kind::button, "battlefield_easy", "battlefield_floor_template", "简单", true, "简单"},
   {"", 0, kind::button, "battlefield_normal", "battlefield_floor_template", "普通", true, "普通"},
   {"", 0, kind::button, "battlefield_hard", "battlefield_floor_template", "困难", true, "困难"},
