@@ -55,7 +55,7 @@ class map_travel : public game_fixture {
     globe::cundang_data.juse.ditu_in = std::to_string(c);
     screen().ditu_dis();
   }
-  bool go(int d) { return B(static_cast<std::size_t>(2 + d))->tap(); }
+  bool go(int d) { return B(slot::but::go.at(static_cast<std::size_t>(d)))->tap(); }
   // Steps until the battle has built the fight it was handed.
   void until_built() {
     for (int i = 0; i < 120 && globe::zt.empty(); ++i) step();
@@ -71,7 +71,7 @@ TEST_F(map_travel, each_direction_moves_to_the_neighbour_and_redraws_the_header)
     ASSERT_TRUE(from);
     const int to = cell(*from).id_sz[static_cast<std::size_t>(d)];
     stand_on(*from);
-    EXPECT_EQ(first_text(B(static_cast<std::size_t>(2 + d))->owner()), cell(to).name);
+    EXPECT_EQ(first_text(B(slot::but::go.at(static_cast<std::size_t>(d)))->owner()), cell(to).name);
     const int sounds = screen().anniu->plays;
     ASSERT_TRUE(go(d));
     EXPECT_EQ(screen().anniu->plays, sounds + 1);
@@ -94,11 +94,11 @@ TEST_F(map_travel, at_the_edge_of_the_map_the_button_is_hidden_and_takes_no_tap)
     const auto edge = stage_with(d, [](int n) { return n == -1; });
     ASSERT_TRUE(edge);
     stand_on(*edge);
-    EXPECT_FALSE(shown(B(static_cast<std::size_t>(2 + d))));
+    EXPECT_FALSE(shown(B(slot::but::go.at(static_cast<std::size_t>(d)))));
     EXPECT_FALSE(go(d));
     EXPECT_EQ(globe::cundang_data.juse.ditu_in, std::to_string(*edge));
     for (int other = 0; other < 4; ++other)
-      EXPECT_EQ(shown(B(static_cast<std::size_t>(2 + other))),
+      EXPECT_EQ(shown(B(slot::but::go.at(static_cast<std::size_t>(other)))),
                 cell(*edge).id_sz[static_cast<std::size_t>(other)] != -1);
   }
 }
@@ -129,7 +129,7 @@ TEST_F(map_travel, no_travel_while_a_boss_fight_runs) {
   stand_on(*next_to_boss);
   globe::bat_sty = "boss";
   for (int d = 0; d < 4; ++d) {
-    if (!shown(B(static_cast<std::size_t>(2 + d)))) continue;
+    if (!shown(B(slot::but::go.at(static_cast<std::size_t>(d))))) continue;
     SCOPED_TRACE(d);
     step(130);  // let the last toast go
     ASSERT_TRUE(go(d));

@@ -1,5 +1,5 @@
 // An array of scene controls addressed by index, as the game's screens address
-// them (arry_text[0], arry_but[56]...). An index the scene does not provide is
+// them (arry_text, arry_but, ...). An index the scene does not provide is
 // an error that names the array and the index, never a null dereference.
 #pragma once
 
