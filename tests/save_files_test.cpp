@@ -1,10 +1,12 @@
 // Save files and the text cipher: round trips, refusals, unreadable saves set
-// aside, the backup, the local identity and one game per data folder.
+// aside, the backup, the local identity and one game per data folder (a
+// folder lock no file name can lift, a read-only folder played unsaved).
 #include "state/save_files.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -279,6 +282,104 @@ TEST_F(save_files, a_killed_game_leaves_the_folder_free) {
   ::kill(pid, SIGKILL);
   ::waitpid(pid, nullptr, 0);
   EXPECT_EQ(run_program("--headless --steps 50 --data-dir " + data_path("").string()).status, 0);
+}
+
+TEST(folder_lock, holds_the_folder_itself_and_the_lock_file_an_older_build_looks_at) {
+  namespace fs = std::filesystem;
+  using platform::files::folder_lock;
+  std::string pattern = (fs::temp_directory_path() / "xianlu-lock-XXXXXX").string();
+  const fs::path folder = ::mkdtemp(pattern.data());
+  const fs::path lock_file = folder / folder_lock::file_name;
+  const auto lock_as_older_build = [&] {
+    const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    if (fd >= 0) ::close(fd);
+    return -1;
+  };
+  {
+    const folder_lock held(folder);
+    EXPECT_EQ(held.unwritable(), 0);
+    // An older build started beside it finds the lock file taken.
+    EXPECT_EQ(lock_as_older_build(), -1);
+    // Removing the lock file's name lifts nothing, and the refused start makes no new one.
+    fs::remove(lock_file);
+    EXPECT_THROW(folder_lock{folder}, folder_lock::busy);
+    EXPECT_FALSE(fs::exists(lock_file));
+  }
+  {
+    // An older build that holds only the lock file keeps this one out too,
+    // and the refused start holds nothing once it has given up.
+    const int older = lock_as_older_build();
+    ASSERT_GE(older, 0);
+    EXPECT_THROW(folder_lock{folder}, folder_lock::busy);
+    ::close(older);
+  }
+  EXPECT_TRUE(folder_lock(folder).held());
+  // The lock file is left in place for the next game.
+  EXPECT_TRUE(fs::exists(lock_file));
+  fs::remove_all(folder);
+}
+
+TEST_F(save_files, removing_every_file_name_under_a_running_game_still_keeps_a_second_one_out) {
+  namespace fs = std::filesystem;
+  const pid_t pid = start_program({"--headless", "--data-dir", data_path("").string()});
+  ASSERT_GT(pid, 0);
+  // Once it has saved and logged in, it writes only its saves.
+  const auto running = [&] {
+    return fs::exists(data_path("cundang.json")) && fs::exists(data_path("store_login.json"));
+  };
+  for (int i = 0; i < 400 && !running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  ASSERT_TRUE(running());
+  for (const auto& f : fs::directory_iterator(data_path(""))) fs::remove(f.path());
+
+  const auto second = run_program("--headless --steps 50 --data-dir " + data_path("").string());
+  EXPECT_EQ(second.status, 1);
+  EXPECT_EQ(second.output, "xianlu: another game is using the data folder " + data_path("").string() + "\n");
+  // The second start made nothing: only the running game's own saves may be back.
+  for (const auto& f : fs::directory_iterator(data_path(""))) {
+    const std::string name = f.path().filename().string();
+    EXPECT_TRUE(name == "cundang.json" || name.starts_with(".cundang.json.")) << name;
+  }
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST_F(save_files, a_read_only_data_folder_is_played_with_saving_off_and_the_reason_told) {
+  const auto folder = data_path("read-only");
+  std::filesystem::create_directories(folder);
+  // Root ignores a folder's mode; a read-only mount stops it as well.
+  int expected = EACCES;
+  bool mounted = false;
+  if (::geteuid() == 0) {
+    if (std::system(("mount -t tmpfs -o ro,size=64k tmpfs " + folder.string() + " 2>/dev/null").c_str()) != 0)
+      GTEST_SKIP() << "running as root, which ignores the folder's mode, and no read-only tmpfs can be mounted";
+    expected = EROFS;
+    mounted = true;
+  } else {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  }
+  struct restore {
+    std::filesystem::path at;
+    bool mounted;
+    ~restore() {
+      if (mounted) std::system(("umount " + at.string()).c_str());
+      std::filesystem::permissions(at, std::filesystem::perms::owner_all);
+    }
+  } const restore_at_end{folder, mounted};
+
+  const auto run = run_program("--headless --steps 100 --verbose --data-dir " + folder.string());
+  EXPECT_EQ(run.status, 0) << run.output;
+  const std::string reason =
+      "the data folder " + folder.string() + " cannot be written (" + std::strerror(expected) + ")";
+  EXPECT_NE(run.output.find("[error] " + reason + "; the game plays on and saves nothing in this run\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("[info] toast: " + std::string(folder_read_only_text) + "\n"), std::string::npos)
+      << run.output;
+  EXPECT_TRUE(run.output.ends_with("[warning] not saved: " + reason + "\n")) << run.output;
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // What the program shows on its terminal: the page address and the few lines a
-// player needs, while the whole log goes to xianlu.log in the data folder.
+// player needs, while the whole log goes to xianlu.log in the data folder; and
+// how it ends: the stop signals, a terminal that has gone, the last save told.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,10 +15,16 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "platform/files.h"
+#include "platform/json.h"
+#include "state/save_files.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -37,14 +44,16 @@ struct terminal : ::testing::Test {
     fs::remove_all(data);
   }
 
-  // Starts xianlu with its standard output and error on one pipe.
-  void launch(std::vector<std::string> args) {
+  // Starts xianlu with its standard output and error on one pipe, the
+  // environment given added to the test's.
+  void launch(std::vector<std::string> args, std::vector<std::string> env = {}) {
     int pipe_fds[2];
     ASSERT_EQ(::pipe2(pipe_fds, O_CLOEXEC), 0);
     args.insert(args.begin(), {XIANLU_BINARY, "--data-dir", data.string()});
     pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+      for (std::string& e : env) ::putenv(e.data());
       ::dup2(pipe_fds[1], 1);
       ::dup2(pipe_fds[1], 2);
       std::vector<char*> argv;
@@ -55,6 +64,31 @@ struct terminal : ::testing::Test {
     }
     ::close(pipe_fds[1]);
     out = pipe_fds[0];
+  }
+  // Reads the terminal until a line holds `part` (true), the output ends or 20 s pass.
+  bool read_until_shown(const std::string& part) {
+    const auto give_up = std::chrono::steady_clock::now() + 20s;
+    while (shown.find(part) == std::string::npos && std::chrono::steady_clock::now() < give_up) {
+      pollfd p{out, POLLIN, 0};
+      if (::poll(&p, 1, 50) <= 0) continue;
+      char buf[4096];
+      const ssize_t n = ::read(out, buf, sizeof buf);
+      if (n <= 0) break;
+      shown.append(buf, static_cast<std::size_t>(n));
+    }
+    return shown.find(part) != std::string::npos;
+  }
+  // Sends the signal, reads the rest of the terminal and returns the wait status.
+  int signal_and_wait(int sig) {
+    ::kill(pid, sig);
+    return wait_for_end();
+  }
+  int wait_for_end() {
+    read_until(std::chrono::steady_clock::now() + 20s);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    pid = -1;
+    return status;
   }
   // Reads the terminal until `until` (or the end of the output).
   void read_until(std::chrono::steady_clock::time_point until) {
@@ -83,6 +117,17 @@ struct terminal : ::testing::Test {
     std::istringstream in(shown);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+  }
+  // The save on disk, as the game reads it.
+  std::optional<dang> save() const {
+    const auto text = platform::files::read_whole(data / JsonSaveLoadModule::main_save_name);
+    const auto plain = text ? JsonSaveLoadModule::Decrypt(*text) : std::nullopt;
+    if (!plain) return std::nullopt;
+    return platform::json::parse<dang>(*plain);
+  }
+  void write_save(const dang& d) const {
+    ASSERT_TRUE(platform::files::write_atomic(data / JsonSaveLoadModule::main_save_name,
+                                              JsonSaveLoadModule::Encrypt(JsonSaveLoadModule::to_save_text(d))));
   }
   std::string log_file() const {
     std::ifstream in(data / "xianlu.log");
@@ -147,7 +192,9 @@ TEST_F(terminal, ten_seconds_without_a_game_server_leave_a_calm_terminal_and_the
                           [](const std::string& l) { return l.starts_with("xianlu: open http://"); }),
             1)
       << shown;
-  EXPECT_EQ(lines.back(), "xianlu: saving and quitting") << shown;
+  ASSERT_GE(lines.size(), 2u) << shown;
+  EXPECT_EQ(lines[lines.size() - 2], "xianlu: saving and quitting (Ctrl-C again to quit without waiting)") << shown;
+  EXPECT_EQ(lines.back(), "xianlu: saved") << shown;
   EXPECT_EQ(count(shown, "SocketException"), 0) << shown;
   EXPECT_EQ(count(shown, "File not found:"), 0) << shown;
 
@@ -202,4 +249,114 @@ TEST_F(terminal, a_second_start_on_the_same_folder_leaves_the_log_alone) {
   EXPECT_EQ(count(log_file(), "data folder: "), 1);
   EXPECT_FALSE(fs::exists(data / "xianlu.log.1"));
   EXPECT_EQ(interrupt(), 0);
+}
+
+namespace {
+// How a program's end looks from the shell: exit status n, or killed by signal n.
+struct ending {
+  bool signalled;
+  int code;
+  bool operator==(const ending&) const = default;
+};
+ending ended(int wait_status) {
+  if (WIFSIGNALED(wait_status)) return {true, WTERMSIG(wait_status)};
+  return {false, WEXITSTATUS(wait_status)};
+}
+std::ostream& operator<<(std::ostream& out, const ending& e) {
+  return out << (e.signalled ? "killed by signal " : "exit status ") << e.code;
+}
+}  // namespace
+
+TEST_F(terminal, a_terminal_that_has_gone_costs_no_save) {
+  // The reader of standard output and error is gone before the game writes a
+  // line: each notice fails, the game plays on and saves at the end.
+  launch({"--headless", "--steps", "5000", "--seed", "2"});
+  ::close(out);
+  out = -1;
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  pid = -1;
+  EXPECT_EQ(ended(status), (ending{false, 0}));
+  const auto on_disk = save();
+  ASSERT_TRUE(on_disk);
+  EXPECT_EQ(on_disk->time.time, 10 + 5000 / 50 - 1);
+}
+
+TEST_F(terminal, the_last_line_says_what_became_of_the_last_save) {
+  const refusing_port server;
+  const std::vector<std::string> offline{"--server", "127.0.0.1", "--server-port", std::to_string(server.port)};
+  const auto headless_steps = [&](const char* steps) {
+    std::vector<std::string> args{"--headless", "--steps", steps, "--seed", "2"};
+    args.insert(args.end(), offline.begin(), offline.end());
+    return args;
+  };
+  const auto last_line = [&] {
+    const auto lines = shown_lines();
+    return lines.empty() ? std::string() : lines.back();
+  };
+
+  // A closed terminal window (SIGHUP) saves and quits as SIGTERM does.
+  std::vector<std::string> realtime{"--port", "0", "--seed", "2"};
+  realtime.insert(realtime.end(), offline.begin(), offline.end());
+  launch(realtime);
+  ASSERT_TRUE(read_until_shown("xianlu: open http://")) << shown;
+  EXPECT_EQ(ended(signal_and_wait(SIGHUP)), (ending{false, 0})) << shown;
+  EXPECT_EQ(last_line(), "xianlu: saved") << shown;
+  const auto good = platform::files::read_whole(data / JsonSaveLoadModule::main_save_name);
+  ASSERT_TRUE(good && save());
+
+  // A last save whose write fails: the player is told what is lost, and status 1.
+  shown.clear();
+  ::close(out);
+  launch(headless_steps("100"), {"XIANLU_WRITE_ERRNO=5"});
+  EXPECT_EQ(ended(wait_for_end()), (ending{false, 1})) << shown;
+  EXPECT_EQ(last_line(),
+            "xianlu: the last save failed (Input/output error); the progress since the last good save is lost")
+      << shown;
+  EXPECT_EQ(platform::files::read_whole(data / JsonSaveLoadModule::main_save_name), good);
+
+  // A save the game's own rules refuse is no failure: the reason, and status 0.
+  dang unusable = *save();
+  unusable.yundang_cs = "-1";
+  write_save(unusable);
+  const auto refused = platform::files::read_whole(data / JsonSaveLoadModule::main_save_name);
+  shown.clear();
+  ::close(out);
+  launch(headless_steps("100"));
+  EXPECT_EQ(ended(wait_for_end()), (ending{false, 0})) << shown;
+  EXPECT_EQ(last_line(), "xianlu: not saved: this save can no longer be used") << shown;
+  EXPECT_EQ(platform::files::read_whole(data / JsonSaveLoadModule::main_save_name), refused);
+}
+
+TEST_F(terminal, a_second_stop_signal_quits_at_once_while_the_disk_is_slow) {
+  const refusing_port server;
+  for (const auto& [sig, status] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+    SCOPED_TRACE(status);
+    shown.clear();
+    if (out >= 0) ::close(out);
+    launch({"--headless", "--steps", "50", "--seed", "2"});
+    ASSERT_EQ(ended(wait_for_end()), (ending{false, 0})) << shown;
+    const auto before = platform::files::read_whole(data / JsonSaveLoadModule::main_save_name);
+    ASSERT_TRUE(before && save());
+
+    // Every write takes a minute; the first signal starts the last save, the
+    // second ends the program without waiting for it.
+    shown.clear();
+    ::close(out);
+    launch({"--port", "0", "--seed", "2", "--server", "127.0.0.1", "--server-port", std::to_string(server.port)},
+           {"XIANLU_WRITE_DELAY_MS=60000"});
+    ASSERT_TRUE(read_until_shown("xianlu: open http://")) << shown;
+    ::kill(pid, sig);
+    ASSERT_TRUE(read_until_shown("xianlu: saving and quitting (Ctrl-C again to quit without waiting)\n")) << shown;
+    const auto second = std::chrono::steady_clock::now();
+    ::kill(pid, sig);
+    int wait_status = 0;
+    while (::waitpid(pid, &wait_status, WNOHANG) == 0 && std::chrono::steady_clock::now() < second + 10s)
+      std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(ended(wait_status), (ending{true, sig})) << shown;
+    pid = -1;
+    // As a shell shows it.
+    EXPECT_EQ(128 + WTERMSIG(wait_status), status);
+    EXPECT_EQ(platform::files::read_whole(data / JsonSaveLoadModule::main_save_name), before);
+  }
 }

@@ -2,6 +2,8 @@
 // folder, random seed, scene, then the main screen.
 #include "app/game.h"
 
+#include <cstring>
+
 #include "app/scene_builder.h"
 #include "battle/battle_0.h"
 #include "online/globe_online.h"
@@ -20,6 +22,16 @@ namespace app {
 game::game(const game_options& options) : lock_(options.data_dir) {
   globe::reset_for_new_game();
   platform::files::set_data_folder(options.data_dir);
+  // A folder this user cannot write is locked all the same and played in,
+  // with saving off; the player is told why, on the terminal and the page.
+  if (const int why = lock_.unwritable()) {
+    const std::string reason =
+        "the data folder " + options.data_dir.string() + " cannot be written (" + std::strerror(why) + ")";
+    JsonSaveLoadModule::turn_saving_off(JsonSaveLoadModule::main_save_name, reason);
+    JsonSaveLoadModule::turn_saving_off(JsonSaveLoadModule::backup_save_name, reason);
+    platform::log::notice(platform::log::level::error, reason + "; the game plays on and saves nothing in this run");
+    engine.post([this] { screen_->text_dis_f(std::string(JsonSaveLoadModule::folder_read_only_text)); });
+  }
   // What the writes of an earlier run left when it was killed in the middle.
   if (const int removed = platform::files::remove_leftover_temporaries(
           options.data_dir, {JsonSaveLoadModule::main_save_name, JsonSaveLoadModule::backup_save_name,
@@ -61,9 +73,9 @@ game::~game() {
   platform::system::reset();
 }
 
-void game::save_before_exit() {
+JsonSaveLoadModule::settled game::save_before_exit() {
   if (globe::time_js != -1) JsonSaveLoadModule::SaveData();
-  JsonSaveLoadModule::flush();
+  return JsonSaveLoadModule::settle(JsonSaveLoadModule::main_save_name);
 }
 
 }  // namespace app

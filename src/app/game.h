@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/scene.h"
 #include "platform/store_sdk.h"
+#include "state/save_files.h"
 
 class zhuye;
 
@@ -41,8 +42,9 @@ class game {
   platform::engine engine{scene};
   zhuye& screen() { return *screen_; }
 
-  // The last save before the program ends (once a save record is in place).
-  void save_before_exit();
+  // The last save before the program ends (once a save record is in place),
+  // and what became of it once it is settled.
+  JsonSaveLoadModule::settled save_before_exit();
 
  private:
   zhuye* screen_ = nullptr;

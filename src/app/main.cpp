@@ -13,11 +13,40 @@
 #include "app/game.h"
 #include "app/web_front.h"
 #include "platform/clock.h"
+#include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "screen/zhuye.h"
+#include "state/save_files.h"
+
+namespace {
+// The second quit line, once the last save is settled, and the exit status: 1
+// only when a save that should have been written could not be.
+int tell_last_save(const JsonSaveLoadModule::settled& last) {
+  using status = JsonSaveLoadModule::settled::status;
+  namespace log = platform::log;
+  switch (last.what) {
+    case status::written:
+      log::notice(log::level::info, "saved");
+      return 0;
+    case status::failed:
+      log::notice(log::level::error,
+                  "the last save failed (" + last.why + "); the progress since the last good save is lost");
+      return 1;
+    case status::refused:
+      log::notice(log::level::warning, "not saved: " + last.why);
+      return 0;
+    case status::none:
+      break;
+  }
+  log::notice(log::level::warning, "not saved: no save was made in this run");
+  return 0;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
+  // A terminal or pipe that has gone must not kill the game before it saves.
+  platform::engine::ignore_broken_pipes();
   CLI::App cli{"xianlu: an idle cultivation game"};
   std::string data_dir = platform::files::default_data_folder().string();
   bool headless = false;
@@ -99,7 +128,7 @@ int main(int argc, char** argv) {
   options.server = server;
   options.ads = ads;
   if (*server_port) options.server.port_override = server_port->as<int>();
-  platform::files::slow_writes_from_environment();
+  platform::files::write_faults_from_environment();
   std::optional<app::game> held;
   try {
     held.emplace(options);
@@ -150,8 +179,10 @@ int main(int argc, char** argv) {
     game.engine.run_realtime();
     page.stop();
   }
-  platform::log::notice(platform::log::level::info, "saving and quitting");
-  game.save_before_exit();
+  // From here a second Ctrl-C ends the program at once, whatever the disk does.
+  platform::engine::quitting_begins();
+  platform::log::notice(platform::log::level::info, "saving and quitting (Ctrl-C again to quit without waiting)");
+  const int status = tell_last_save(game.save_before_exit());
   platform::clock::set(nullptr);
-  return 0;
+  return status;
 }

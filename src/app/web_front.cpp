@@ -14,6 +14,7 @@
 #include <future>
 #include <optional>
 #include <random>
+#include <thread>
 
 #include "app/scene_view.h"
 #include "app/web_assets.h"
@@ -110,6 +111,10 @@ bool web_front::start(std::string& error) {
     return false;
   }
   thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // The server ignores a stop that comes before it runs, and would then never
+  // end: a Ctrl-C as the page opens must still quit.
+  const auto give_up = std::chrono::steady_clock::now() + 5s;
+  while (!server_->is_running() && std::chrono::steady_clock::now() < give_up) std::this_thread::sleep_for(1ms);
   return true;
 }
 

@@ -11,9 +11,23 @@
 namespace platform {
 namespace {
 std::atomic<bool> signal_arrived{false};
+std::atomic<bool> quitting{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-extern "C" void on_stop_signal(int) { signal_arrived.store(true); }
+constexpr int stop_signals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Async-signal-safe: lock-free atomics, sigaction and raise only. The signal is
+// blocked while its handler runs, so the raised one arrives as the handler
+// returns, with the default action that ends the process (status 130 for
+// SIGINT, 143 for SIGTERM, as a shell shows them).
+extern "C" void on_stop_signal(int sig) {
+  if (!signal_arrived.exchange(true) && !quitting.load()) return;
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  sigaction(sig, &fallback, nullptr);
+  raise(sig);
+}
 
 template <class Fn>
 void guarded(std::string_view what, std::string_view part, Fn&& fn) {
@@ -29,8 +43,18 @@ void engine::stop_on_signals() {
   struct sigaction sa {};
   sa.sa_handler = on_stop_signal;
   sigemptyset(&sa.sa_mask);
-  sigaction(SIGINT, &sa, nullptr);
-  sigaction(SIGTERM, &sa, nullptr);
+  // One stop signal at a time, so two at once still count as two.
+  for (const int sig : stop_signals) sigaddset(&sa.sa_mask, sig);
+  for (const int sig : stop_signals) sigaction(sig, &sa, nullptr);
+}
+
+void engine::quitting_begins() { quitting.store(true); }
+
+void engine::ignore_broken_pipes() {
+  struct sigaction sa {};
+  sa.sa_handler = SIG_IGN;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGPIPE, &sa, nullptr);
 }
 
 bool engine::stop_requested() const { return stop_requested_.load() || signal_arrived.load(); }

@@ -32,8 +32,16 @@ class engine {
   bool stop_requested() const;
   std::uint64_t steps_done() const { return steps_done_.load(); }
 
-  // SIGINT and SIGTERM make every running loop finish its step and return.
+  // SIGINT, SIGTERM and SIGHUP (a closed terminal window) make every running
+  // loop finish its step and return. Once quitting has begun (a first such
+  // signal, or quitting_begins), the next one ends the process at once with
+  // that signal's default action: no destructors, no waiting for the disk.
   static void stop_on_signals();
+  // From here any stop signal ends the process at once.
+  static void quitting_begins();
+  // A write to a terminal or pipe that has gone fails (and is dropped) instead
+  // of killing the process by SIGPIPE.
+  static void ignore_broken_pipes();
 
  private:
   void run_posted();

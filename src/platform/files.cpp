@@ -211,49 +211,96 @@ void set_fault_hook(fault_hook h) {
   hook = h ? std::make_shared<const fault_hook>(std::move(h)) : nullptr;
 }
 
-void slow_writes_from_environment() {
-  const char* text = std::getenv("XIANLU_WRITE_DELAY_MS");
-  const int ms = text ? std::atoi(text) : 0;
-  if (ms <= 0) return;
-  set_fault_hook([ms](operation op, const fs::path&) {
-    if (op == operation::write) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    return 0;
+void write_faults_from_environment() {
+  const auto number = [](const char* name) {
+    const char* text = std::getenv(name);
+    return text ? std::max(std::atoi(text), 0) : 0;
+  };
+  const int ms = number("XIANLU_WRITE_DELAY_MS");
+  const int err = number("XIANLU_WRITE_ERRNO");
+  if (ms == 0 && err == 0) return;
+  set_fault_hook([ms, err](operation op, const fs::path&) {
+    if (op != operation::write) return 0;
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return err;
   });
 }
+
+namespace {
+// flock at once, never waiting: 0 or the errno.
+int lock_now(int fd) {
+  int taken;
+  do taken = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (taken != 0 && errno == EINTR);
+  return taken == 0 ? 0 : errno;
+}
+}  // namespace
 
 folder_lock::folder_lock(const fs::path& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
-  const fs::path path = folder / file_name;
-  // A lock file this user cannot write can still be locked for reading.
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw failed("cannot open " + path.string() + ": " + std::strerror(errno));
-  int taken;
-  do taken = ::flock(fd, LOCK_EX | LOCK_NB);
-  while (taken != 0 && errno == EINTR);
-  if (taken != 0) {
-    const int why = errno;
-    ::close(fd);
-    if (why == EWOULDBLOCK) throw busy("another game is using the data folder " + folder.string());
-    throw failed("cannot lock " + path.string() + ": " + std::strerror(why));
+  const auto refuse_busy = [&] {
+    release();
+    throw busy("another game is using the data folder " + folder.string());
+  };
+
+  // The folder first: a second game stops here, before it makes or opens anything.
+  folder_fd_ = ::open(folder.c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
+  if (folder_fd_ < 0) throw failed("cannot open the data folder " + folder.string() + ": " + reason(errno));
+  if (const int why = lock_now(folder_fd_)) {
+    if (why == EWOULDBLOCK) refuse_busy();
+    ::close(folder_fd_);
+    folder_fd_ = -1;
+    // Some network file systems lock files but not folders (or only
+    // descriptors open for writing, which a folder's never is).
+    if (why != EOPNOTSUPP && why != ENOLCK && why != EBADF)
+      throw failed("cannot lock the data folder " + folder.string() + ": " + reason(why));
+    log::warning("the data folder " + folder.string() + " cannot be locked itself (" + reason(why) +
+                 "); only the lock file " + std::string(file_name) + " keeps a second game out");
   }
-  fd_ = fd;
+
+  // Then the lock file. A lock file this user cannot write can still be locked
+  // for reading; a folder that cannot be written may hold none, and the folder
+  // lock then stands alone.
+  const fs::path path = folder / file_name;
+  file_fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (file_fd_ < 0) file_fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file_fd_ < 0) {
+    const int why = errno;
+    if (folder_fd_ < 0) throw failed("cannot open " + path.string() + ": " + reason(why));
+    log::info("no lock file " + path.string() + " (" + reason(why) + "); the lock on the folder holds it");
+  } else if (const int why = lock_now(file_fd_)) {
+    if (why == EWOULDBLOCK) refuse_busy();
+    ::close(file_fd_);
+    file_fd_ = -1;
+    if (folder_fd_ < 0) throw failed("cannot lock " + path.string() + ": " + reason(why));
+    log::info("cannot lock " + path.string() + " (" + reason(why) + "); the lock on the folder holds it");
+  }
+
+  if (::access(folder.c_str(), W_OK) != 0) unwritable_ = errno;
+}
+
+folder_lock::folder_lock(folder_lock&& other) noexcept
+    : folder_fd_(other.folder_fd_), file_fd_(other.file_fd_), unwritable_(other.unwritable_) {
+  other.folder_fd_ = other.file_fd_ = -1;
 }
 
 folder_lock& folder_lock::operator=(folder_lock&& other) noexcept {
   if (this != &other) {
     release();
-    fd_ = other.fd_;
-    other.fd_ = -1;
+    folder_fd_ = other.folder_fd_;
+    file_fd_ = other.file_fd_;
+    unwritable_ = other.unwritable_;
+    other.folder_fd_ = other.file_fd_ = -1;
   }
   return *this;
 }
 
 void folder_lock::release() {
-  // Closing the only descriptor of the open file drops the lock.
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  // Closing the only descriptor of each open file drops its lock; the lock file stays.
+  if (file_fd_ >= 0) ::close(file_fd_);
+  if (folder_fd_ >= 0) ::close(folder_fd_);
+  file_fd_ = folder_fd_ = -1;
 }
 
 }  // namespace platform::files

@@ -49,20 +49,25 @@ enum class operation { read, write, rename };
 using fault_hook = std::function<int(operation, const std::filesystem::path&)>;
 void set_fault_hook(fault_hook hook);
 // The same seam for a whole program under test: when XIANLU_WRITE_DELAY_MS is
-// set, every file write first waits that many milliseconds (a slow disk).
-void slow_writes_from_environment();
+// set, every file write first waits that many milliseconds (a slow disk); when
+// XIANLU_WRITE_ERRNO is set, every file write then fails with that errno (a
+// broken disk).
+void write_faults_from_environment();
 
-// One game per data folder: an advisory lock (flock) on the lock file
-// "xianlu.lock" in the folder, held for as long as this object lives. The system
-// drops it when the process dies, so a crash never leaves the folder locked.
-// Taking it creates the folder and the lock file when missing, and nothing else.
+// One game per data folder: an advisory lock (flock) on a descriptor of the
+// folder itself, so that no file name in it can be removed to lift it, and on
+// the lock file "xianlu.lock" as well where that can be made or opened, so an
+// older build that locks only the file still finds it taken. Held for as long
+// as this object lives; the system drops both when the process dies, so a crash
+// never leaves the folder locked. Taking it creates the folder and the lock
+// file when missing, and nothing else; the lock file is never deleted.
 class folder_lock {
  public:
   // Another game (in this or another process) holds the folder.
   struct busy : std::runtime_error {
     using std::runtime_error::runtime_error;
   };
-  // The lock file cannot be made or opened (the reason is in the message).
+  // The folder cannot be locked at all (the reason is in the message).
   struct failed : std::runtime_error {
     using std::runtime_error::runtime_error;
   };
@@ -70,19 +75,24 @@ class folder_lock {
   folder_lock() = default;
   // Takes the lock at once or throws busy or failed; it never waits.
   explicit folder_lock(const std::filesystem::path& folder);
-  folder_lock(folder_lock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  folder_lock(folder_lock&& other) noexcept;
   folder_lock& operator=(folder_lock&& other) noexcept;
   folder_lock(const folder_lock&) = delete;
   folder_lock& operator=(const folder_lock&) = delete;
   ~folder_lock() { release(); }
 
-  bool held() const { return fd_ >= 0; }
+  bool held() const { return folder_fd_ >= 0 || file_fd_ >= 0; }
+  // 0 when this user may write in the folder, else the errno that says why not
+  // (a read-only folder is locked all the same; the game then saves nothing).
+  int unwritable() const { return unwritable_; }
   void release();
 
   static constexpr std::string_view file_name = "xianlu.lock";
 
  private:
-  int fd_ = -1;
+  int folder_fd_ = -1;
+  int file_fd_ = -1;
+  int unwritable_ = 0;
 };
 
 }  // namespace platform::files

@@ -31,7 +31,7 @@ bool keep_unusable(std::string_view name, const loaded& r) {
     }
     why += "; setting it aside failed: " + error;
   }
-  JsonSaveLoadModule::turn_saving_off(name);
+  JsonSaveLoadModule::turn_saving_off(name, "the save file " + path.string() + " " + why + " and stays in place");
   platform::log::notice(platform::log::level::error, "save file " + path.string() + " " + why +
                                                          "; it stays in place and is not written in this run");
   return true;

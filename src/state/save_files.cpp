@@ -3,7 +3,6 @@
 
 #include <map>
 #include <mutex>
-#include <set>
 
 #include "build_settings.h"
 #include "platform/cipher.h"
@@ -30,14 +29,21 @@ const std::string login_conflict_text = std::string("游戏商店") + "登陆冲
 constexpr const char* banned_text = "此账号已被封禁,解封找作者!";
 constexpr const char* outdated_text = "出现错误或者不是最新版本!";
 constexpr const char* unusable_text = "这个档已经不能用了!";
+constexpr const char* login_conflict_why = "the store reported a login conflict";
+constexpr const char* banned_why = "the game server has banned this account";
+constexpr const char* outdated_why = "the game server reported an error or an outdated version";
+constexpr const char* unusable_why = "this save can no longer be used";
 
-// Main thread: the files whose saving is off in this run, and whether the
-// newest save call of each file was handed to the writer.
-std::set<std::string, std::less<>> off;
-std::map<std::string, bool, std::less<>> handed;
+// Main thread: the files whose saving is off in this run (and why), and
+// whether the newest save call of each file was handed to the writer (an
+// empty refusal) or why not.
+std::map<std::string, std::string, std::less<>> off;
+std::map<std::string, std::string, std::less<>> refused;
 
-// Writer thread: whether the writes of a file are failing, and who is told.
+// Writer thread: whether the writes of a file are failing, why the last one
+// failed (read on the main thread once a flush has returned), and who is told.
 std::map<std::filesystem::path, bool> failing;
+std::map<std::filesystem::path, std::string> last_error;
 std::mutex notice_mutex;
 std::function<void(const std::string&)> notice;
 
@@ -53,6 +59,7 @@ void tell(const std::string& text) {
 // One log line and one toast when a file's writes start failing, and when
 // they work again; nothing while they stay as they are.
 void on_outcome(const save_writer::outcome& o) {
+  last_error[o.path] = o.error;
   bool& was_failing = failing[o.path];
   if (o.ok != was_failing) return;
   was_failing = !o.ok;
@@ -79,14 +86,18 @@ save_writer& writer() {
 // Hands a copy of the live record to the writer (copying measures cheaper on
 // the step than making the text, which the writer does).
 void write_save(std::string_view name) {
-  handed[std::string(name)] = false;
-  if (off.contains(name)) return;
+  std::string& why = refused[std::string(name)];
+  if (const auto o = off.find(name); o != off.end()) {
+    why = o->second.empty() ? "saving " + std::string(name) + " is off in this run" : o->second;
+    return;
+  }
   writer().hand_over(files::in_data(name), globe::cundang_data);
-  handed[std::string(name)] = true;
+  why.clear();
 }
 
-void refuse(std::string_view name, const std::string& toast) {
-  handed[std::string(name)] = false;
+// why: the reason in words for the terminal, toast: what the player sees.
+void refuse(std::string_view name, const std::string& why, const std::string& toast) {
+  refused[std::string(name)] = why;
   globe::queue_toast(toast);
 }
 }  // namespace
@@ -108,19 +119,19 @@ std::string to_save_text(const dang& d) { return platform::json::write_indented(
 void SaveData() {
   const int status = globe::jiasu;
   const auto name = main_save_name;
-  if (status == globe::jiasu_err) return refuse(name, login_conflict_text);
-  if (status == globe::jiasu_fenghao) return refuse(name, banned_text);
-  if (status == globe::jiasu_banben) return refuse(name, outdated_text);
-  if (globe::cundang_data.yundang_cs == "-1") return refuse(name, unusable_text);
+  if (status == globe::jiasu_err) return refuse(name, login_conflict_why, login_conflict_text);
+  if (status == globe::jiasu_fenghao) return refuse(name, banned_why, banned_text);
+  if (status == globe::jiasu_banben) return refuse(name, outdated_why, outdated_text);
+  if (globe::cundang_data.yundang_cs == "-1") return refuse(name, unusable_why, unusable_text);
   write_save(name);
 }
 
 void SaveData2() {
   const int status = globe::jiasu;
   const auto name = backup_save_name;
-  if (status == globe::jiasu_fenghao) return refuse(name, banned_text);
-  if (status == globe::jiasu_banben) return refuse(name, outdated_text);
-  if (globe::cundang_data.yundang_cs == "-1") return refuse(name, unusable_text);
+  if (status == globe::jiasu_fenghao) return refuse(name, banned_why, banned_text);
+  if (status == globe::jiasu_banben) return refuse(name, outdated_why, outdated_text);
+  if (globe::cundang_data.yundang_cs == "-1") return refuse(name, unusable_why, unusable_text);
   write_save(name);
 }
 
@@ -157,13 +168,21 @@ void chongkai2() {
 
 void flush() { writer().flush(); }
 
-bool on_disk(std::string_view fileName) {
+bool on_disk(std::string_view fileName) { return settle(fileName).what == settled::status::written; }
+
+settled settle(std::string_view fileName) {
   flush();
-  const auto h = handed.find(fileName);
-  return h != handed.end() && h->second && writer().written(files::in_data(fileName));
+  const auto r = refused.find(fileName);
+  if (r == refused.end()) return {};
+  if (!r->second.empty()) return {settled::status::refused, r->second};
+  const auto path = files::in_data(fileName);
+  if (writer().written(path)) return {settled::status::written, ""};
+  return {settled::status::failed, last_error[path]};
 }
 
-void turn_saving_off(std::string_view fileName) { off.emplace(fileName); }
+void turn_saving_off(std::string_view fileName, std::string why) {
+  off.insert_or_assign(std::string(fileName), std::move(why));
+}
 bool saving_off(std::string_view fileName) { return off.contains(fileName); }
 
 void set_write_notice(std::function<void(const std::string&)> to) {
@@ -174,8 +193,9 @@ void set_write_notice(std::function<void(const std::string&)> to) {
 void end_run() {
   writer().stop();
   off.clear();
-  handed.clear();
+  refused.clear();
   failing.clear();
+  last_error.clear();
 }
 
 std::string ret_shiming_id() {

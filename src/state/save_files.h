@@ -55,9 +55,20 @@ void flush();
 // written: false when it was refused, its saving is off or the write failed.
 bool on_disk(std::string_view fileName);
 // That file is never written again in this run (it could not be read and
-// stays in place).
-void turn_saving_off(std::string_view fileName);
+// stays in place, or the data folder cannot be written); why says so at the end.
+void turn_saving_off(std::string_view fileName, std::string why = "");
 bool saving_off(std::string_view fileName);
+
+// What became of the newest SaveData/SaveData2 of a file, once every write is
+// done: on disk; its write failed (why: the error); not written because the
+// game's rules refused it or its saving is off (why: the reason, in words for
+// the terminal); or no save of it was asked for in this run.
+struct settled {
+  enum class status { written, failed, refused, none };
+  status what = status::none;
+  std::string why;
+};
+settled settle(std::string_view fileName);
 // Where the news of a failing save goes: the toast text when writing a save
 // file starts failing and when it works again (each also logged). Called on
 // the writer thread; the game shows it on the main thread.
@@ -72,6 +83,7 @@ inline constexpr std::string_view backup_failing_text = "备份存档失败!";
 inline constexpr std::string_view backup_resumed_text = "备份存档恢复正常。";
 inline constexpr std::string_view saving_off_text = "存档文件无法读取,已原样保留,本次不再存档!";
 inline constexpr std::string_view backup_saving_off_text = "备份存档无法读取,已原样保留,本次不写备份!";
+inline constexpr std::string_view folder_read_only_text = "存档文件夹无法写入,本次不再存档!";
 
 // The local identity for the store's minor-protection kit, made on first use.
 std::string ret_shiming_id();
