@@ -1,7 +1,9 @@
-// Where the scene puts things in the portrait design canvas: every control has
-// a rectangle inside its parent (or a slot of its parent's list), the controls
-// of one screen or one panel do not lie on top of each other, panels fit the
-// canvas, and the panels that hold their own words or controls do.
+// Where the scene puts things in the portrait design canvas, at its shortest
+// (9:16) and tallest (9:21) shape: every control has a rectangle inside its
+// parent (or a slot of its parent's list), the controls of one screen or one
+// panel do not lie on top of each other, panels fit the canvas, a tall canvas
+// gives its extra height to the page area, and the panels that hold their own
+// words or controls do.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,9 +101,9 @@ class scene_layout : public game_fixture {
   zhuye& z() { return game_fixture::screen(); }
 
   // Everything but the hidden templates, whose copies are laid out where they are made.
-  std::vector<laid_out> whole_scene() {
+  std::vector<laid_out> whole_scene(float canvas_h) {
     std::vector<laid_out> all;
-    lay_out(game->scene.root(), {0, 0, app::scene_rows::canvas_w, app::scene_rows::canvas_h}, false, all);
+    lay_out(game->scene.root(), {0, 0, app::scene_rows::canvas_w, canvas_h}, false, all);
     std::erase_if(all, [](const laid_out& l) {
       for (const platform::node* n = l.node; n; n = n->parent())
         if (n->name() == "templates") return true;
@@ -111,73 +113,117 @@ class scene_layout : public game_fixture {
   }
 };
 
+// The two ends of the canvas's shape: a 9:16 window and a 9:21 phone.
+constexpr float shapes[] = {app::scene_rows::canvas_h, app::scene_rows::canvas_h_tallest};
+
+area where_is(const std::vector<laid_out>& all, const platform::node& n) {
+  for (const laid_out& l : all)
+    if (l.node == &n) return l.where;
+  ADD_FAILURE() << n.name() << " is not in the scene";
+  return {};
+}
+
 TEST_F(scene_layout, every_control_sits_inside_its_parent_or_in_a_slot_of_its_list) {
-  const auto all = whole_scene();
-  std::map<const platform::node*, area> where;
-  for (const laid_out& l : all) where[l.node] = l.where;
-  const area canvas{0, 0, app::scene_rows::canvas_w, app::scene_rows::canvas_h};
-  int controls = 0;
-  for (const laid_out& l : all) {
-    const platform::node& n = *l.node;
-    SCOPED_TRACE(n.name() + " at " + describe(l.where));
-    const platform::node* parent = n.parent();
-    const area outer = where.count(parent) ? where[parent] : canvas;
-    if (n.rect().placed) {
-      EXPECT_TRUE(inside(l.where, outer)) << "outside its parent " << parent->name() << " at " << describe(outer);
-    } else if (l.slot) {
-      const platform::layout& lay = parent->children_layout();
-      EXPECT_GT(lay.cell_h, 0);
-      EXPECT_LE(l.where.right(), outer.right() + 0.5f) << "the list of " << parent->name() << " is wider than it";
-    } else if (is_control(n)) {
-      // A button, text or field that simply covers its parent is one nobody placed.
-      ADD_FAILURE() << "covers its parent " << parent->name() << " without a place";
+  for (const float canvas_h : shapes) {
+    SCOPED_TRACE("canvas 720 x " + std::to_string(static_cast<int>(canvas_h)));
+    const auto all = whole_scene(canvas_h);
+    std::map<const platform::node*, area> where;
+    for (const laid_out& l : all) where[l.node] = l.where;
+    const area canvas{0, 0, app::scene_rows::canvas_w, canvas_h};
+    int controls = 0;
+    for (const laid_out& l : all) {
+      const platform::node& n = *l.node;
+      SCOPED_TRACE(n.name() + " at " + describe(l.where));
+      const platform::node* parent = n.parent();
+      const area outer = where.count(parent) ? where[parent] : canvas;
+      if (n.rect().placed) {
+        EXPECT_TRUE(inside(l.where, outer)) << "outside its parent " << parent->name() << " at " << describe(outer);
+      } else if (l.slot) {
+        const platform::layout& lay = parent->children_layout();
+        EXPECT_GT(lay.cell_h, 0);
+        EXPECT_LE(l.where.right(), outer.right() + 0.5f) << "the list of " << parent->name() << " is wider than it";
+      } else if (is_control(n)) {
+        // A button, text or field that simply covers its parent is one nobody placed.
+        ADD_FAILURE() << "covers its parent " << parent->name() << " without a place";
+      }
+      if (!l.in_list) {
+        EXPECT_TRUE(inside(l.where, canvas)) << "outside the canvas";
+      }
+      if (n.overlay()) {
+        EXPECT_LE(l.where.h, 0.9f * canvas.h) << "a panel higher than nine tenths of the screen";
+      }
+      controls += is_control(n);
     }
-    if (!l.in_list) {
-      EXPECT_TRUE(inside(l.where, canvas)) << "outside the canvas";
-    }
-    if (n.overlay()) {
-      EXPECT_LE(l.where.h, 0.9f * canvas.h) << "a panel higher than nine tenths of the screen";
-    }
-    controls += is_control(n);
+    EXPECT_GT(controls, 1000);  // the clones of every list are in it
   }
-  EXPECT_GT(controls, 1000);  // the clones of every list are in it
 }
 
 // The screens a player sees at once: the main screen, each page, each panel.
 // Within one, the outermost controls (buttons, fields, texts) do not overlap.
 TEST_F(scene_layout, the_controls_of_one_screen_do_not_lie_on_top_of_each_other) {
-  const auto all = whole_scene();
-  std::map<const platform::node*, area> where;
-  for (const laid_out& l : all) where[l.node] = l.where;
-  const platform::node* pages = z().arry_image[slot::image::page_equipment]->owner().parent();
-  // The screen a node belongs to: its nearest panel or page; and whether a control holds it.
-  const auto screen_of = [&](const platform::node& n, bool& held) {
-    held = false;
-    for (const platform::node* p = n.parent(); p; p = p->parent()) {
-      if (is_control(*p) && !p->overlay()) held = true;
-      if (p->overlay() || p->parent() == pages) return p;
+  for (const float canvas_h : shapes) {
+    SCOPED_TRACE("canvas 720 x " + std::to_string(static_cast<int>(canvas_h)));
+    const auto all = whole_scene(canvas_h);
+    std::map<const platform::node*, area> where;
+    for (const laid_out& l : all) where[l.node] = l.where;
+    const platform::node* pages = z().arry_image[slot::image::page_equipment]->owner().parent();
+    // The screen a node belongs to: its nearest panel or page; and whether a control holds it.
+    const auto screen_of = [&](const platform::node& n, bool& held) {
+      held = false;
+      for (const platform::node* p = n.parent(); p; p = p->parent()) {
+        if (is_control(*p) && !p->overlay()) held = true;
+        if (p->overlay() || p->parent() == pages) return p;
+      }
+      return static_cast<const platform::node*>(nullptr);
+    };
+    std::map<const platform::node*, std::vector<const platform::node*>> screens;
+    for (const laid_out& l : all) {
+      bool held = false;
+      const platform::node* screen = screen_of(*l.node, held);
+      if (held || !l.node->active() || !is_control(*l.node) || l.node->overlay()) continue;
+      if (l.where.w <= 0 || l.where.h <= 0) continue;
+      screens[screen].push_back(l.node);
     }
-    return static_cast<const platform::node*>(nullptr);
-  };
-  std::map<const platform::node*, std::vector<const platform::node*>> screens;
-  for (const laid_out& l : all) {
-    bool held = false;
-    const platform::node* screen = screen_of(*l.node, held);
-    if (held || !l.node->active() || !is_control(*l.node) || l.node->overlay()) continue;
-    if (l.where.w <= 0 || l.where.h <= 0) continue;
-    screens[screen].push_back(l.node);
+    EXPECT_GE(screens.size(), 40u);
+    for (const auto& [screen, members] : screens) {
+      for (std::size_t i = 0; i < members.size(); ++i)
+        for (std::size_t j = i + 1; j < members.size(); ++j)
+          // Copies of one control in one place are the game's to move (the floating numbers).
+          if (!members[i]->rect().placed || members[i]->name() != members[j]->name() ||
+              members[i]->rect() != members[j]->rect()) {
+            EXPECT_FALSE(overlap(where[members[i]], where[members[j]]))
+                << (screen ? screen->name() : "main screen") << ": " << members[i]->name() << " "
+                << describe(where[members[i]]) << " and " << members[j]->name() << " " << describe(where[members[j]]);
+          }
+    }
   }
-  EXPECT_GE(screens.size(), 40u);
-  for (const auto& [screen, members] : screens) {
-    for (std::size_t i = 0; i < members.size(); ++i)
-      for (std::size_t j = i + 1; j < members.size(); ++j)
-        // Copies of one control in one place are the game's to move (the floating numbers).
-        if (!members[i]->rect().placed || members[i]->name() != members[j]->name() ||
-            members[i]->rect() != members[j]->rect()) {
-          EXPECT_FALSE(overlap(where[members[i]], where[members[j]]))
-              << (screen ? screen->name() : "main screen") << ": " << members[i]->name() << " "
-              << describe(where[members[i]]) << " and " << members[j]->name() << " " << describe(where[members[j]]);
-        }
+}
+
+// A tall phone's extra height goes to the page area: the bottom menu stays at
+// the canvas's bottom, the battle field above keeps its place, and every page
+// and the lists that run down it grow by all of the extra height.
+TEST_F(scene_layout, a_tall_canvas_gives_its_extra_height_to_the_page_area) {
+  const auto short_canvas = whole_scene(app::scene_rows::canvas_h);
+  const auto tall_canvas = whole_scene(app::scene_rows::canvas_h_tallest);
+  const float extra = app::scene_rows::canvas_h_tallest - app::scene_rows::canvas_h;
+  const platform::node& bottom_menu = *z().arry_but[slot::but::tab_battle]->owner().parent();
+  for (const auto* all : {&short_canvas, &tall_canvas}) {
+    const float canvas_h = all == &short_canvas ? app::scene_rows::canvas_h : app::scene_rows::canvas_h_tallest;
+    EXPECT_FLOAT_EQ(where_is(*all, bottom_menu).bottom(), canvas_h);
+  }
+  const platform::node& battle = *z().arry_image[slot::image::player_health]->owner().parent();
+  EXPECT_FLOAT_EQ(where_is(tall_canvas, battle).top, where_is(short_canvas, battle).top);
+  EXPECT_FLOAT_EQ(where_is(tall_canvas, battle).h, where_is(short_canvas, battle).h);
+  const std::pair<const char*, const platform::node*> grown[] = {
+      {"the equipment page", &z().arry_image[slot::image::page_equipment]->owner()},
+      {"the message log", &z().arry_text[slot::text::message_log]->owner()},
+      {"the item bag", z().funqin_sz[slot::parent::bag_slots]},
+      {"the equipment bag", z().funqin_sz[slot::parent::equipment_bag]},
+      {"the artifact rows", z().funqin_sz[slot::parent::artifact_rows]}};
+  for (const auto& [what, n] : grown) {
+    SCOPED_TRACE(what);
+    EXPECT_FLOAT_EQ(where_is(tall_canvas, *n).h, where_is(short_canvas, *n).h + extra);
+    EXPECT_FLOAT_EQ(where_is(tall_canvas, *n).top, where_is(short_canvas, *n).top);
   }
 }
 

@@ -114,8 +114,10 @@ void build_scene(platform::scene& scene, zhuye& screen) {
           if (array == "arry_but2") screen.arry_but2.set(index, &b);
           break;
         }
-        case kind::input: {
+        case kind::input:
+        case kind::count_input: {
           auto& f = n.add<platform::input_field>();
+          f.numeric = r.what == kind::count_input;
           set_shown(n.add<platform::canvas_group>(), r.shown);
           if (array == "arry_Input") screen.arry_Input.set(index, &f);
           break;

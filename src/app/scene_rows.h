@@ -21,6 +21,7 @@ enum class kind {
   button,
   hidden_button,  // a button that starts hidden and then shows in its place, not over the screen
   input,
+  count_input,  // a field for a count or a position: a phone opens its number pad
   parent,
   audio,
   toast_template,
@@ -46,8 +47,11 @@ struct row {
   float x = 0, y = 0;     // local position, where the layout needs one
 };
 
-// The design canvas every rectangle is measured in.
-inline constexpr float canvas_w = 720, canvas_h = 1280;
+// The design canvas every rectangle is measured in: 720 wide, and from 1280
+// high (9:16) to 1680 (9:21) as the window's shape asks. The extra height of a
+// tall phone goes to the page area: what sits below the battle field is
+// anchored to the canvas's bottom or stretches down to it.
+inline constexpr float canvas_w = 720, canvas_h = 1280, canvas_h_tallest = 1680;
 
 // Where a node sits, how it lays out its children, and the picture it shows
 // until the game sets one (a page's ground, say). The node is a row's
@@ -83,6 +87,43 @@ constexpr platform::rect_transform band(float top, float h) {
           .y = top + h / 2,
           .w = 0,
           .h = h,
+          .placed = true};
+}
+// A stripe across the whole width of the parent, at its bottom.
+constexpr platform::rect_transform bottom_band(float h) {
+  return {.anchor_min_x = 0,
+          .anchor_min_y = 1,
+          .anchor_max_x = 1,
+          .anchor_max_y = 1,
+          .x = 0,
+          .y = -h / 2,
+          .w = 0,
+          .h = h,
+          .placed = true};
+}
+// A box by its left edge, width and top, running down to a margin above the
+// parent's bottom: it grows with the parent's height.
+constexpr platform::rect_transform down_to(float left, float top, float w, float bottom_margin) {
+  return {.anchor_min_x = 0,
+          .anchor_min_y = 0,
+          .anchor_max_x = 0,
+          .anchor_max_y = 1,
+          .x = left + w / 2,
+          .y = (top - bottom_margin) / 2,
+          .w = w,
+          .h = -(top + bottom_margin),
+          .placed = true};
+}
+// A stripe across the whole width from a top down to a margin above the parent's bottom.
+constexpr platform::rect_transform band_down_to(float top, float bottom_margin) {
+  return {.anchor_min_x = 0,
+          .anchor_min_y = 0,
+          .anchor_max_x = 1,
+          .anchor_max_y = 1,
+          .x = 0,
+          .y = (top - bottom_margin) / 2,
+          .w = 0,
+          .h = -(top + bottom_margin),
           .placed = true};
 }
 // The parent's rectangle less a margin on every side.

@@ -24,8 +24,8 @@ const row rows[] = {
   {"", 0, kind::panel, "battle", "", "战斗"},
   {"arry_image", slot::image::player_health, kind::health_panel, "player_health", "battle", "我方血量"},
   {"arry_image", slot::image::enemy_health, kind::health_panel, "enemy_health", "battle", "敌方血量"},
-  {"arry_Skelet", slot::figure::player_figure, kind::figure, "player_figure", "battle", "角色", true, "", 0, 0, -141, -91},
-  {"arry_Skelet", slot::figure::enemy_figure, kind::figure, "enemy_figure", "battle", "怪物", true, "", 0, 0, 108, -91},
+  {"arry_Skelet", slot::figure::player_figure, kind::figure, "player_figure", "battle", "角色", true, "", 0, 0, -141, -128},
+  {"arry_Skelet", slot::figure::enemy_figure, kind::figure, "enemy_figure", "battle", "怪物", true, "", 0, 0, 108, -128},
   {"arry_image", slot::image::projectiles, kind::projectiles, "projectiles", "battle", "飞剑"},
   {"arry_image", slot::image::hit_effect, kind::hit_effect, "hit_effect", "battle", "打击"},
   {"funqin_sz", slot::parent::battle_numbers, kind::parent, "battle_numbers", "battle", "战斗数字"},
@@ -45,10 +45,14 @@ const row rows[] = {
 
 // The head-up display is a layer over the whole canvas: its stats along the top
 // (0-110), the map lines at the top of the battle field, and the task lines and
-// the message log on the battle page, below the page tabs. The battle field runs
+// the message log on the battle page, below the page tabs; the log takes what a
+// tall canvas adds. The battle field runs
 // from 110 to 520: the health panels (each with the button of its attribute
-// sheet) over the two figures, which the battle moves from the field's middle,
-// as it moves the projectiles, the hit effect and the floating numbers.
+// sheet) at its top, and the two figures standing on its floor, which the
+// battle moves from the field's middle, as it moves the projectiles, the hit
+// effect and the floating numbers. A number starts 120 units over the one hit
+// and rises about 70: standing low, the figures give it the air between the
+// health bars and their heads, clear of the buttons at the sides.
 const place places[] = {
   {"stats_panel", box(12, 4, 424, 68)},
   {"stats_panel/line0", box(0, 0, 0, 0)},
@@ -68,7 +72,7 @@ const place places[] = {
   {"map_monster", box(480, 150, 228, 26)},
   {"main_task", box(12, 592, 516, 44)},
   {"task_detail", box(12, 642, 696, 170)},
-  {"message_log", box(12, 818, 696, 336)},
+  {"message_log", down_to(12, 818, 696, 126)},
 
   {"battle", band(110, 410)},
   {"player_health", box(12, 70, 330, 60)},
@@ -87,8 +91,8 @@ const place places[] = {
   {"enemy_health/frame", box(0, 0, 0, 0)},
   {"enemy_health/icon", box(0, 0, 0, 0)},
   {"enemy_health/shield", box(8, 32, 314, 22)},
-  {"player_figure", middle(150, 200)},
-  {"enemy_figure", middle(150, 200)},
+  {"player_figure", middle(130, 150)},
+  {"enemy_figure", middle(130, 150)},
   {"projectiles/player_projectile", middle(72, 24)},
   {"projectiles/enemy_projectile", middle(72, 24)},
   {"hit_effect", middle(140, 140)},

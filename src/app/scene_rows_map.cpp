@@ -58,17 +58,18 @@ const row rows[] = {
 };
 
 // The map and the battle entries share the battle field's rectangle (110-520):
-// the place's name over the field, the direction buttons at its edges (up over
-// the figures, down between them, left and right at the sides), and beside the
+// the place's name at its top left, the direction buttons at its edges (up at
+// the top, down between the figures' feet, left and right at the sides), so
+// that the floating numbers rise over the figures in clear air; beside the
 // figures two columns of the places a player goes from here: the battle
 // entries, the side halls and the rankings. The
 // panels are cards over the whole canvas.
 const place places[] = {
   {"map_area", band(110, 410)},
-  {"map_name", box(200, 2, 320, 34)},
+  {"map_name", box(12, 2, 232, 34)},
   {"map_header", box(12, 40, 232, 26)},
-  {"go_up", box(260, 134, 200, 32)},
-  {"go_down", box(306, 370, 108, 34)},
+  {"go_up", box(260, 2, 200, 34)},
+  {"go_down", box(290, 372, 108, 34)},
   {"go_left", box(8, 136, 130, 32)},
   {"go_right", box(546, 136, 166, 32)},
 

@@ -88,12 +88,14 @@ const row rows[] = {
   {"", 0, kind::image, "artifact_icon", "artifact_row", "神器图标"},
 };
 
-// The bottom menu closes the canvas (1160-1280); the page tabs run along the
-// top of the page area (520-584) and the pages fill the rest of it (584-1160),
+// The bottom menu closes the canvas (its last 120 units); the page tabs run
+// along the top of the page area (520-584) and the pages fill the rest of it
+// down to the bottom menu (584-1160 on a 9:16 canvas, more on a taller one),
 // one at a time, so the battle stays in sight while a page is open. Page
-// rectangles below are in the page's own units (720 x 576).
+// rectangles below are in the page's own units (720 x 576 and up): their lists
+// run down to the page's bottom, so they take what a tall canvas adds.
 const place places[] = {
-  {"bottom_menu", band(1160, 120), grid(144, 120, 5, 0)},
+  {"bottom_menu", bottom_band(120), grid(144, 120, 5, 0)},
   // A tab's back is the mark under its caption: the chosen tab's lights up.
   {"tab_pets_back", box(24, 104, 96, 8)},
   {"tab_equipment_back", box(24, 104, 96, 8)},
@@ -101,7 +103,7 @@ const place places[] = {
   {"tab_mine_back", box(24, 104, 96, 8)},
   {"tab_shop_back", box(24, 104, 96, 8)},
   {"page_tabs", band(520, 64), grid(90, 64, 8, 0)},
-  {"menu_pages", band(584, 576)},
+  {"menu_pages", band_down_to(584, 120)},
   // Each page lies on a plain face, so the battle page's lines under it do not show through.
   {"page_equipment", {}, {}, "Button_Lgary02"},
   {"page_items", {}, {}, "Button_Lgary02"},
@@ -124,12 +126,12 @@ const place places[] = {
   {"help_divine_arts", middle(600, 320)},
   {"help_swords", middle(600, 320)},
 
-  {"bag_slots", box(12, 12, 696, 552), grid(132, 132, 5)},
+  {"bag_slots", down_to(12, 12, 696, 12), grid(132, 132, 5)},
   {"item_detail", middle(600, 440)},
   {"item_name", box(24, 24, 552, 44)},
   {"item_description", box(24, 80, 552, 240)},
 
-  {"artifact_rows", box(12, 12, 696, 552), row_list(86)},
+  {"artifact_rows", down_to(12, 12, 696, 12), row_list(86)},
 
   {"bag_slot_icon", box(22, 12, 88, 88)},
   {"bag_slot_count", box(4, 100, 124, 28)},

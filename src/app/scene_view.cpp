@@ -128,6 +128,7 @@ void append_components(const platform::node& n, std::string& out) {
     append_quoted(out, f->value);
     out += ",\"typable\":";
     out += platform::reachable(n) ? "true" : "false";
+    if (f->numeric) out += ",\"numeric\":true";
   }
   if (const auto* i = n.get<platform::image>()) {
     out += ",\"image\":{\"sprite\":";

@@ -162,6 +162,7 @@ class animator : public component_of<animator> {
 class input_field : public component_of<input_field> {
  public:
   std::string value;
+  bool numeric = false;  // a count: a phone offers its number pad
 };
 
 // A sound the scene can play; the page shows what was played last.

@@ -55,6 +55,65 @@ async function tapBackdrop(page) {
   await page.mouse.click(at[0], at[1]);
 }
 
+// A late game from a new save: a bag full of enhanced and locked equipment, the
+// four slots worn, and every item kind held by the million.
+function lateGame(save) {
+  save.zhuangbei.zb_sz = Array.from({ length: 120 }, (_, i) => ({
+    lh_level: "0", level: "200", pz: String(i % 5), hp: "13000000", atk: "3000000", def: "1000000", sudu: "1000",
+    shiyong: i < 4 ? "1" : "0", sty: String(i % 4), qianghua: String(10 + (i % 20)), suo: i % 3 === 0 ? "1" : "0",
+    texiao: [{ sz: "0" }, { sz: "1" }, { sz: "2" }, { sz: "3" }],
+  }));
+  for (const item of save.wupin.wp_sz) item.count = "123456789";
+  return save;
+}
+
+// What a player sees at a glance, measured in the page. Each takes the page.
+// The texts drawn under the given size in CSS pixels, and the smallest drawn.
+const textSizes = (p, under) => p.evaluate((under) => {
+  const canvas = document.getElementById("canvas");
+  const scale = new DOMMatrix(getComputedStyle(canvas).transform).a;
+  let smallest = Infinity;
+  const small = [];
+  const walker = document.createTreeWalker(canvas, NodeFilter.SHOW_TEXT);
+  for (let t; (t = walker.nextNode()); ) {
+    const el = t.parentElement;
+    const r = el.getBoundingClientRect();
+    if (!t.textContent.trim() || !r.width || !r.height) continue;
+    const px = parseFloat(getComputedStyle(el).fontSize) * scale;
+    smallest = Math.min(smallest, px);
+    if (px < under) small.push(`${el.closest(".n").dataset.name} "${t.textContent.trim().slice(0, 12)}" ${px.toFixed(1)} px`);
+  }
+  return { smallest, small };
+}, under);
+// Whether each health line is the topmost thing at its own centre, over its bar and shield.
+const healthOnTop = (p) => p.evaluate(() => {
+  const hits = document.createElement("style");
+  // What is drawn: pictures, bars and buttons, and a text's words (not its whole box).
+  hits.textContent = "#canvas .n > .c:not(.text), #canvas .n > .c:not(.text) *, #canvas .n > .text > span, " +
+    "#canvas .n > .text > span * { pointer-events: auto !important; } " +
+    // Toasts pass over everything for a moment, by design.
+    ".toasts { visibility: hidden !important; }";
+  document.head.appendChild(hits);
+  try {
+    return Array.from(document.querySelectorAll('.n[data-name="health_line"]')).map((line) => {
+      const span = line.querySelector(".text > span:last-child");
+      const r = (span && span.textContent ? span : line).getBoundingClientRect();
+      const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      const over = hit && hit.closest(".n");
+      return { panel: line.parentNode.dataset.name, text: span ? span.textContent : "", top: !!hit && line.contains(hit),
+        over: over ? over.dataset.name : String(hit && hit.tagName) };
+    });
+  } finally {
+    hits.remove();
+  }
+});
+// How the canvas lies in the window.
+const canvasBox = (p) => p.evaluate(() => {
+  const r = document.getElementById("canvas").getBoundingClientRect();
+  return { left: r.left, top: r.top, width: r.width, height: r.height, window: [innerWidth, innerHeight],
+    transform: document.getElementById("canvas").style.transform };
+});
+
 const dataDir = mkdtempSync(join(tmpdir(), "xianlu-e2e-"));
 const run = startGame(binary, dataDir);
 let browser;
@@ -161,6 +220,33 @@ try {
     }
   }
 
+  // At a glance: the health lines over their bars, and at phone size no text under 10 CSS px.
+  let smallestText = Infinity;
+  const checkGlance = async (what, size, p = page) => {
+    const lines = await healthOnTop(p);
+    if (lines.length !== 2) fail(`${what}: ${lines.length} health lines in sight, not 2`);
+    for (const l of lines) if (!l.top) fail(`${what}: the health line of ${l.panel} (${l.text}) lies under ${l.over}`);
+    if (size.width > 500) return;
+    const texts = await textSizes(p, 10);
+    smallestText = Math.min(smallestText, texts.smallest);
+    if (texts.small.length) fail(`${what}: ${texts.small.length} texts under 10 px: ${texts.small.slice(0, 6).join("; ")}`);
+  };
+  // The canvas fills a phone's height (the page area takes the extra) and keeps a centred 9:16 column on a desktop.
+  let heightUsed = 0;
+  const checkShape = async (what, size, p = page) => {
+    const box = await canvasBox(p);
+    if (size.width > size.height) {
+      const width = size.height * 720 / 1280;
+      if (Math.abs(box.height - size.height) > 1 || Math.abs(box.width - width) > 1 ||
+          Math.abs(box.left - (size.width - width) / 2) > 1)
+        fail(`${what}: the canvas is ${box.width} x ${box.height} at ${box.left}, not a centred column`);
+      return;
+    }
+    heightUsed = box.height / size.height;
+    if (Math.abs(box.width - size.width) > 1 || heightUsed < 0.95)
+      fail(`${what}: the canvas is ${box.width} x ${box.height} on a ${size.width} x ${size.height} window`);
+  };
+
   // The played time and the first-start panel of a new player.
   await page.getByText(/时间:0天0时0分\d+/).waitFor({ timeout: 10000 });
   const welcome = page.getByRole("button", { name: /欢迎来到仙路/ });
@@ -191,6 +277,8 @@ try {
     await resize(size);
     await checkFits(`main screen at ${size.name} size`);
     await checkWords(`main screen at ${size.name} size`);
+    await checkShape(`main screen at ${size.name} size`, size);
+    await checkGlance(`main screen at ${size.name} size`, size);
     await shoot(`main-${size.name}`);
   }
   const pictures = () => page.evaluate(() => ({
@@ -228,6 +316,7 @@ try {
       await resize(size);
       await checkFits(`${pageName} at ${size.name} size`);
       await checkWords(`${pageName} at ${size.name} size`);
+      await checkGlance(`${pageName} at ${size.name} size`, size);
       await shoot(`${pageName}-${size.name}`);
     }
     const names = await page.evaluate((p) => Array.from(
@@ -330,6 +419,22 @@ try {
   // The rename button answers with a toast.
   await button("rename").click();
   await page.getByText("改名成功.").waitFor({ timeout: 5000 });
+  // A toast of a long text (a link of 200 characters) wraps and shows all of it within the screen.
+  const toast = await page.evaluate(() => {
+    const message = Array.from(document.querySelectorAll(".toasts .n")).find((el) => el.textContent === "改名成功.");
+    const entry = message && nodes.get(Number(message.dataset.id));
+    if (!entry) return null;
+    const long = "请打开 https://xianlu.example/" + "abcdefghij".repeat(17);
+    apply({ v: version, full: false, nodes: [{ ...entry.data, text: long }], gone: [] });
+    const shown = message.querySelector(".text > span:last-child");
+    const r = shown.getBoundingClientRect(), c = document.getElementById("canvas").getBoundingClientRect();
+    return { whole: shown.textContent === long, lines: Math.round(r.height / parseFloat(getComputedStyle(shown).lineHeight)),
+      inside: r.left >= c.left - 1 && r.right <= c.right + 1 && r.top >= c.top - 1 && r.bottom <= c.bottom + 1 };
+  });
+  if (!toast) fail("the rename toast is not on show");
+  if (!toast.whole || !toast.inside || toast.lines < 3)
+    fail(`a long toast shows ${toast.whole ? "its whole text" : "part of its text"} in ${toast.lines} lines, ` +
+      `${toast.inside ? "inside" : "outside"} the screen`);
   await shoot("activities-desktop");
   // The daily sign-in pays once.
   await button("b44").click();
@@ -352,6 +457,7 @@ try {
   }
   for (const size of sizes) {
     await resize(size);
+    await checkGlance(`the mine battle at ${size.name} size`, size);
     await shoot(`battle-${size.name}`);
   }
 
@@ -394,9 +500,75 @@ try {
     await later.exited;
   }
   if (errors.length) fail(`the page threw: ${errors.join("; ")}`);
+
+  // A late game on a phone in the hand (390 x 844, touch): a full bag, and every
+  // count in the millions. The canvas fills the phone; each page reads at a
+  // glance; a field with the focus keeps the screen still when the on-screen
+  // keyboard shrinks the window, and the screen takes the window's shape again
+  // once the field is left.
+  const lateDir = mkdtempSync(join(tmpdir(), "xianlu-e2e-late-"));
+  writeSave(lateDir, lateGame(saved));
+  const late = startGame(binary, lateDir);
+  try {
+    const phone = await browser.newContext({ viewport: sizes[0], hasTouch: true, isMobile: true });
+    const hand = await phone.newPage();
+    hand.on("pageerror", (e) => errors.push(e.message));
+    await hand.goto(await late.address);
+    const tapOn = (name) => hand.locator(`.n[data-name="${name}"] > button`).tap();
+    const closeNotes = async () => {
+      for (let i = 0; (await hand.locator("#overlays > .backdrop").count()) > 0; i++) {
+        if (i > 6) fail("late game: panels keep opening");
+        const top = hand.locator("#overlays > .backdrop").last();
+        const name = await top.getAttribute("data-name");
+        await top.locator(`.n[data-name="${name}"] > button`).tap({ position: { x: 6, y: 6 } });
+        await hand.locator(`#overlays > .backdrop[data-name="${name}"]`).waitFor({ state: "detached", timeout: 6000 })
+          .catch(() => fail(`late game: the panel ${name} does not close`));
+      }
+    };
+    await hand.locator('.n[data-name="health_line"]').first().waitFor({ timeout: 10000 });
+    await closeNotes();
+    await checkShape("late game on a phone", sizes[0], hand);
+    const menu = await hand.evaluate(() => [document.querySelector('.n[data-name="bottom_menu"]').getBoundingClientRect().bottom,
+      document.getElementById("canvas").getBoundingClientRect().bottom]);
+    if (Math.abs(menu[0] - menu[1]) > 1) fail(`late game: the bottom menu ends at ${menu[0]}, the canvas at ${menu[1]}`);
+    await checkGlance("late game on a phone", sizes[0], hand);
+    const latePages = { tab_equipment: "page_equipment", tab_items: "page_items", tab_pets: "page_pets",
+      tab_mine: "page_mine", tab_shop: "page_shop", tab_activities: "page_activities" };
+    for (const [tab, pageName] of Object.entries(latePages)) {
+      await tapOn(tab);
+      await hand.locator(`.n[data-name="${pageName}"]`).waitFor({ timeout: 5000 });
+      await closeNotes();
+      await hand.waitForFunction(() => !document.getAnimations().some((a) => a instanceof CSSTransition),
+        null, { timeout: 3000 }).catch(() => {});
+      await checkGlance(`late game, ${pageName} on a phone`, sizes[0], hand);
+      await hand.screenshot({ path: join(shots, `late-${pageName}-phone.png`) });
+    }
+    const before = await canvasBox(hand);
+    const field = hand.getByLabel("新名字");
+    await field.tap();
+    await hand.setViewportSize({ width: sizes[0].width, height: 460 });
+    await hand.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const typing = await canvasBox(hand);
+    const focused = await hand.evaluate(() => document.activeElement && document.activeElement.tagName);
+    if (typing.height !== before.height || typing.transform !== before.transform)
+      fail(`late game: the screen changed its shape while a field (${focused}) had the focus ` +
+        `(${typing.height} from ${before.height})`);
+    await field.blur();
+    await hand.waitForFunction((h) => document.getElementById("canvas").getBoundingClientRect().height !== h,
+      before.height, { timeout: 3000 }).catch(() => fail("late game: the screen kept the keyboard's shape after the field"));
+    await hand.setViewportSize(sizes[0]);
+  } finally {
+    late.game.kill("SIGINT");
+    await late.exited;
+    rmSync(lateDir, { recursive: true, force: true });
+  }
+  if (errors.length) fail(`the page threw: ${errors.join("; ")}`);
+  console.log(`e2e: figures: ${(heightUsed * 100).toFixed(1)} % of a 390 x 844 phone's height used, ` +
+    `smallest text on the phone ${smallestText.toFixed(1)} px`);
   console.log("e2e: PASS (screen fits at phone and desktop size, pictures, 20 held clicks, every bottom-menu page " +
     "and its panels, typing, toast, sign-in, travel, mine battle, no-token and ended notices, save on exit; " +
-    "screenshots in build/screens/)");
+    "health lines over their bars, text of 10 px and more on a phone, the phone's height filled, long toasts, " +
+    "a late game on a touch phone; screenshots in build/screens/)");
 } catch (e) {
   if (!process.exitCode) console.error(`e2e: FAIL ${e.message}`);
   console.error(logTail(dataDir, run.log()));

@@ -6,7 +6,9 @@
 // styled spans. Motion between two updates is the page's own.
 "use strict";
 
-const design = { w: 720, h: 1280 };
+// The design canvas: 720 wide and 1280 high (9:16), taller up to 1680 (9:21) on a
+// tall window, as the scene's rows expect; design.h is the height it has now.
+const design = { w: 720, h: 1280, shortest: 1280, tallest: 1680 };
 const token = new URLSearchParams(location.search).get("token") || "";
 const pageName = Array.from(crypto.getRandomValues(new Uint8Array(8)), (b) => b.toString(16).padStart(2, "0")).join("");
 const canvas = document.getElementById("canvas");
@@ -79,14 +81,25 @@ function richText(text) {
 // How wide the longest line of a short text is, in full-width characters (a letter or digit is about
 // half one), so that its font can shrink to fit its box.
 function lineWidth(text) {
+  const widest = widestLine(text);
+  // A long text wraps at full size instead of shrinking to one line.
+  return widest > 14 ? "1" : Math.max(1, widest).toFixed(2);
+}
+function widestLine(text) {
   let widest = 0;
   for (const line of plainText(text).split("\n")) {
     let w = 0;
     for (const ch of line) w += ch.charCodeAt(0) > 0x2e80 ? 1 : 0.56;
     widest = Math.max(widest, w);
   }
-  // A long text wraps at full size instead of shrinking to one line.
-  return widest > 14 ? "1" : Math.max(1, widest).toFixed(2);
+  return widest;
+}
+
+// The smallest font a phone draws, in design units (11 CSS pixels on a 390-pixel-wide phone):
+// a value's label goes in front of it only where both fit on one line at that size.
+const phoneFont = 20.5;
+function roomForLabel(label, text, boxWidth) {
+  return boxWidth === null || (widestLine(label) * 0.85 + 0.4 + widestLine(text)) * phoneFont + 12 <= boxWidth;
 }
 
 // The text without its colour tags, for accessible names.
@@ -96,10 +109,41 @@ function plainText(text) {
 
 // ---------------------------------------------------------------- screen size
 
+// The window's room for the canvas: inside the safe-area insets (a phone's
+// notch and home bar), which the stage keeps as its padding.
+function room() {
+  const stage = document.getElementById("stage");
+  const s = getComputedStyle(stage);
+  const pad = (side) => parseFloat(s[`padding${side}`]) || 0;
+  return { left: pad("Left"), top: pad("Top"),
+    w: stage.clientWidth - pad("Left") - pad("Right"), h: stage.clientHeight - pad("Top") - pad("Bottom") };
+}
+
+// The canvas takes the window's shape between 9:16 and 9:21 portrait; a wider
+// window shows a 9:16 column at full height. While a field has focus, a phone's
+// on-screen keyboard shrinks the window: the shape it had before stays, so the
+// screen does not jump under the player's fingers.
+let shapeOf = null;  // the room the canvas was last shaped by
+function shapingRoom() {
+  const r = room();
+  const typing = document.activeElement instanceof HTMLInputElement;
+  if (!(typing && shapeOf && shapeOf.w === r.w)) shapeOf = r;
+  return shapeOf;
+}
+function canvasHeight(r) {
+  if (r.w <= 0 || r.h * design.w <= r.w * design.shortest) return design.shortest;
+  return Math.round(Math.min(design.tallest, (r.h * design.w) / r.w));
+}
+
 function fit() {
-  const w = window.innerWidth, h = window.innerHeight;
+  const r = shapingRoom();
+  design.h = canvasHeight(r);
+  canvas.style.setProperty("--canvas-h", `${design.h}px`);
+  const w = r.w, h = r.h;
   scale = Math.min(w / design.w, h / design.h);
-  const left = Math.max(0, (w - design.w * scale) / 2);
+  // No text a player reads is under 11 CSS pixels, however small the canvas is drawn.
+  canvas.style.setProperty("--min-font", `${Math.max(12, 11 / scale).toFixed(2)}px`);
+  const left = r.left + Math.max(0, (w - design.w * scale) / 2);
   if (canvas.classList.contains("flow")) {
     // No layout yet: the canvas flows down the page at the same scale, and panels cover the window.
     canvas.style.transform = "";
@@ -116,11 +160,13 @@ function fit() {
   document.getElementById("stage").style.overflowY = "";
   if (overlayLayer.parentNode !== canvas) canvas.appendChild(overlayLayer);
   overlayLayer.classList.remove("flow-overlays");
-  const top = Math.max(0, (h - design.h * scale) / 2);
+  const top = r.top + Math.max(0, (h - design.h * scale) / 2);
   canvas.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
   placeOverlays();
 }
 window.addEventListener("resize", fit);
+// The keyboard has gone with the focus: the window's own shape again.
+document.addEventListener("focusout", () => setTimeout(fit, 0));
 
 // ---------------------------------------------------------------- taps and typing
 
@@ -293,8 +339,10 @@ function drawText(entry, d) {
     return t;
   });
   // A short value gets its label in front ("血瓶 20"); longer texts carry their own words.
+  const parent = nodes.get(d.parent);
   const showLabel = d.label && d.text.length <= 12 && d.text !== "" && !plainText(d.text).includes(d.label) &&
-    !/[:：]/.test(d.text) && !d.gradient;
+    !/[:：]/.test(d.text) && !d.gradient &&
+    roomForLabel(d.label, d.text, boxOf(d, parent && parent.data ? parent.data.layout : null)[0]);
   el.firstChild.textContent = showLabel ? d.label : "";
   setRich(el.lastChild, d.text, entry.textShown);
   entry.textShown = d.text;
@@ -363,6 +411,8 @@ function drawInput(entry, d) {
   label.textContent = d.label || "";
   input.setAttribute("aria-label", d.label || labelAbove(d));
   input.disabled = !d.typable;
+  // A count opens a phone's number pad rather than its whole keyboard.
+  if (d.numeric) input.inputMode = "numeric"; else input.removeAttribute("inputmode");
   // What the player is typing wins over the game's copy until the field is left.
   if (document.activeElement !== input && !pendingTyping.has(d.id) && input.value !== d.input) input.value = d.input;
 }
