@@ -12,6 +12,7 @@
 
 #include "online/link.h"
 #include "online/protocol.h"
+#include "platform/log.h"
 #include "support/fake_server.h"
 
 namespace {
@@ -30,6 +31,9 @@ struct client {
 
 TEST(link_soak, a_hundred_links_lose_and_duplicate_nothing) {
   constexpr int clients = 100, messages = 20;
+  // The terminal's writer is the process's own, there for good once a line is
+  // logged; counted before, so only threads of the links are looked for.
+  platform::log::info("a hundred links");
   const std::size_t threads_before = threads_of_this_process();
   {
     fake_server server;

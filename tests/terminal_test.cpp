@@ -25,6 +25,7 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "state/save_files.h"
+#include "support/fake_server.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -45,10 +46,21 @@ struct terminal : ::testing::Test {
   }
 
   // Starts xianlu with its standard output and error on one pipe, the
-  // environment given added to the test's.
-  void launch(std::vector<std::string> args, std::vector<std::string> env = {}) {
+  // environment given added to the test's. A stalled terminal is a pipe that
+  // is full before the game starts and never read.
+  void launch(std::vector<std::string> args, std::vector<std::string> env = {}, bool stalled = false) {
     int pipe_fds[2];
     ASSERT_EQ(::pipe2(pipe_fds, O_CLOEXEC), 0);
+    if (stalled) {
+      ::fcntl(pipe_fds[1], F_SETPIPE_SZ, 4096);
+      // The descriptor's flags are shared with the child: blocking again before it starts.
+      const int flags = ::fcntl(pipe_fds[1], F_GETFL);
+      ::fcntl(pipe_fds[1], F_SETFL, flags | O_NONBLOCK);
+      const std::string block(512, '.');
+      while (::write(pipe_fds[1], block.data(), block.size()) > 0) {
+      }
+      ::fcntl(pipe_fds[1], F_SETFL, flags);
+    }
     args.insert(args.begin(), {XIANLU_BINARY, "--data-dir", data.string()});
     pid = ::fork();
     ASSERT_GE(pid, 0);
@@ -134,6 +146,11 @@ struct terminal : ::testing::Test {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+  }
+  // Seconds played in the save on disk, -1 while there is none to read.
+  int played_on_disk() const {
+    const auto on_disk = save();
+    return on_disk ? on_disk->time.time : -1;
   }
   static int count(const std::string& text, const std::string& part) {
     int n = 0;
@@ -359,4 +376,41 @@ TEST_F(terminal, a_second_stop_signal_quits_at_once_while_the_disk_is_slow) {
     EXPECT_EQ(128 + WTERMSIG(wait_status), status);
     EXPECT_EQ(platform::files::read_whole(data / JsonSaveLoadModule::main_save_name), before);
   }
+}
+
+TEST_F(terminal, a_terminal_that_does_not_read_holds_up_neither_the_game_nor_quitting) {
+  fake_server server;
+  launch({"--headless", "--verbose", "--seed", "2", "--server", "127.0.0.1", "--server-port",
+          std::to_string(server.port())},
+         {}, true);
+  ASSERT_TRUE(server.wait_for_connections(1, 20s));
+  // A flood of messages the game drops, each one a log line for the terminal.
+  std::string flood;
+  for (int i = 0; i < 20000; ++i) flood += "nonsense|" + std::to_string(i) + ";";
+  for (int i = 0; i < 20; ++i) server.send(flood);
+
+  // Played time on disk goes on advancing while the terminal takes nothing.
+  const auto give_up = std::chrono::steady_clock::now() + 30s;
+  int first = -1;
+  while ((first = played_on_disk()) < 1 && std::chrono::steady_clock::now() < give_up)
+    std::this_thread::sleep_for(100ms);
+  ASSERT_GE(first, 1) << "no save with played time";
+  int later = first;
+  while (later < first + 3 && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::sleep_for(100ms);
+    later = played_on_disk();
+  }
+  EXPECT_GE(later, first + 3);
+
+  // Quitting is not held up by the terminal either.
+  const auto asked = std::chrono::steady_clock::now();
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  bool gone = false;
+  while (!(gone = ::waitpid(pid, &status, WNOHANG) == pid) && std::chrono::steady_clock::now() < asked + 10s)
+    std::this_thread::sleep_for(20ms);
+  ASSERT_TRUE(gone) << "still running 10 s after SIGTERM";
+  pid = -1;
+  EXPECT_EQ(ended(status), (ending{false, 0}));
+  EXPECT_GE(played_on_disk(), later);
 }

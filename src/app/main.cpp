@@ -174,8 +174,7 @@ int main(int argc, char** argv) {
     }
     // The last line of the start, kept in this form: scripts read the address from it.
     platform::log::info("page: open " + page.address());
-    std::printf("xianlu: open %s\n", page.address().c_str());
-    std::fflush(stdout);
+    platform::log::stdout_line("xianlu: open " + page.address());
     game.engine.run_realtime();
     page.stop();
   }

@@ -10,12 +10,18 @@
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <deque>
+#include <memory>
 #include <mutex>
+#include <thread>
 #include <utility>
+
+#include "platform/utf8.h"
 
 namespace platform::log {
 namespace {
@@ -23,9 +29,136 @@ namespace {
 // Lines logged before the log file opens wait for it, at most this many.
 constexpr std::size_t held_lines_limit = 4096;
 
+// The terminal's writer: one thread that writes the queued lines with plain
+// blocking writes, holding no lock while it writes. Standard error is never set
+// non-blocking, as the shell shares that descriptor. A write that fails (a
+// closed pipe, EIO) drops that line and the writer goes on.
+class terminal_writer {
+ public:
+  // Lines kept waiting at most; a notice or the address line pushes out the
+  // oldest ordinary line when the queue is full.
+  static constexpr std::size_t line_limit = 1000;
+  static constexpr std::size_t byte_limit = 256 * 1024;
+
+  void push(int fd, std::string text, bool keep) {
+    std::lock_guard lock(mutex_);
+    start_locked();
+    if (lines_.size() >= line_limit || bytes_ + text.size() > byte_limit) {
+      if (!keep || !drop_ordinary_locked()) {
+        ++dropped_;
+        return;
+      }
+    }
+    bytes_ += text.size();
+    lines_.push_back({fd, std::move(text), keep});
+    wake_.notify_one();
+  }
+
+  bool finish(std::chrono::milliseconds wait) {
+    std::unique_lock lock(mutex_);
+    finished_ = true;
+    return idle_.wait_for(lock, wait, [&] { return lines_.empty() && !writing_; });
+  }
+
+  bool finished() {
+    std::lock_guard lock(mutex_);
+    return finished_;
+  }
+
+ private:
+  struct entry {
+    int fd;
+    std::string text;
+    bool keep;
+  };
+
+  void start_locked() {
+    // A forked child has no writer thread of its parent's: it starts its own.
+    const pid_t pid = ::getpid();
+    if (pid == writer_pid_) return;
+    writer_pid_ = pid;
+    // Detached and never joined: at exit it may still be blocked on a terminal
+    // that does not read, and the process ends it. The writer object is never
+    // destroyed for the same reason.
+    std::thread([this] { run(); }).detach();
+    static const bool at_exit = std::atexit([] { finish_at_exit(); }) == 0;
+    (void)at_exit;
+  }
+
+  bool drop_ordinary_locked() {
+    for (auto it = lines_.begin(); it != lines_.end(); ++it) {
+      if (it->keep) continue;
+      bytes_ -= it->text.size();
+      lines_.erase(it);
+      ++dropped_;
+      return true;
+    }
+    return false;
+  }
+
+  static bool write_all(int fd, const std::string& text) {
+    const char* p = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+      const ssize_t n = ::write(fd, p, left);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      p += n;
+      left -= static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+
+  void run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return !lines_.empty(); });
+      entry e = std::move(lines_.front());
+      lines_.pop_front();
+      bytes_ -= e.text.size();
+      writing_ = true;
+      lock.unlock();
+      const bool taken = write_all(e.fd, e.text);
+      lock.lock();
+      writing_ = false;
+      // The terminal takes lines again: it hears how many it missed.
+      if (taken && dropped_ > 0) {
+        std::string said = "xianlu: the terminal did not keep up; " + std::to_string(dropped_) +
+                           " lines were not shown here (the log file has them)\n";
+        dropped_ = 0;
+        bytes_ += said.size();
+        lines_.push_front({2, std::move(said), true});
+      }
+      if (lines_.empty()) idle_.notify_all();
+    }
+  }
+
+  static void finish_at_exit();
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::deque<entry> lines_;
+  std::size_t bytes_ = 0;
+  std::size_t dropped_ = 0;
+  bool writing_ = false;
+  bool finished_ = false;
+  pid_t writer_pid_ = 0;
+};
+
+terminal_writer& terminal_out() {
+  static terminal_writer* const w = new terminal_writer;
+  return *w;
+}
+
+void terminal_writer::finish_at_exit() {
+  // A program that did not finish the terminal itself (a tool, a test) still
+  // gets its last lines out, unless the terminal does not read.
+  if (!terminal_out().finished()) terminal_out().finish(std::chrono::seconds(2));
+}
+
 struct state {
   std::mutex mutex;
-  sink current_sink;
   terminal shown = terminal::whole_log;
   bool holding = false;  // start() was called and the file is not open yet
   std::deque<std::string> held;
@@ -96,31 +229,64 @@ void to_file_locked(state& s, const std::string& line) {
 }
 
 void to_terminal(level lv, std::string_view message, bool is_notice, terminal shown) {
+  std::string line;
   if (shown == terminal::whole_log) {
-    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name(lv).size()), name(lv).data(),
-                 static_cast<int>(message.size()), message.data());
+    line.append("[").append(name(lv)).append("] ");
   } else if (is_notice) {
-    std::fprintf(stderr, "xianlu: %.*s\n", static_cast<int>(message.size()), message.data());
+    line.append("xianlu: ");
+  } else {
+    return;
   }
+  line.append(message).push_back('\n');
+  terminal_out().push(2, std::move(line), is_notice);
+}
+
+// Tests' sinks, called outside the log's lock: a call holds its own reference
+// to the sink, and set_sink waits until no call holds the old one.
+struct sink_slot {
+  std::mutex mutex;
+  std::condition_variable released;
+  std::shared_ptr<const sink> current;
+};
+
+sink_slot& sinks() {
+  static sink_slot s;
+  return s;
+}
+
+bool to_sink(level lv, std::string_view message) {
+  sink_slot& slot = sinks();
+  std::shared_ptr<const sink> s;
+  {
+    std::lock_guard lock(slot.mutex);
+    if (!slot.current) return false;
+    s = slot.current;
+  }
+  (*s)(lv, message);
+  std::lock_guard lock(slot.mutex);
+  s.reset();
+  slot.released.notify_all();
+  return true;
 }
 
 void emit(level lv, std::string_view message, bool is_notice) {
+  if (to_sink(lv, message)) return;
   state& s = current();
-  std::lock_guard lock(s.mutex);
-  if (s.current_sink) {
-    s.current_sink(lv, message);
-    return;
-  }
-  to_terminal(lv, message, is_notice, s.shown);
-  if (s.holding) {
-    if (s.held.size() < held_lines_limit) {
-      s.held.push_back(file_line(lv, message));
-    } else {
-      ++s.held_dropped;
+  terminal shown;
+  {
+    std::lock_guard lock(s.mutex);
+    shown = s.shown;
+    if (s.holding) {
+      if (s.held.size() < held_lines_limit) {
+        s.held.push_back(file_line(lv, message));
+      } else {
+        ++s.held_dropped;
+      }
+    } else if (!s.path.empty()) {
+      to_file_locked(s, file_line(lv, message));
     }
-    return;
   }
-  if (!s.path.empty()) to_file_locked(s, file_line(lv, message));
+  to_terminal(lv, message, is_notice, shown);
 }
 
 }  // namespace
@@ -135,6 +301,37 @@ std::string_view name(level lv) {
       return "error";
   }
   return "?";
+}
+
+std::string inert(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  const auto escape = [&](unsigned char byte) {
+    constexpr char hex[] = "0123456789abcdef";
+    out.append("\\x").push_back(hex[byte >> 4]);
+    out.push_back(hex[byte & 0xF]);
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t len = utf8::sequence_length(text.substr(i));
+    if (c == '\\') {
+      out.append("\\\\");
+    } else if (c == '\n') {
+      out.append("\\n");
+    } else if (c == '\r') {
+      out.append("\\r");
+    } else if (c < 0x20 || c == 0x7F || len == 0) {
+      escape(c);
+    } else if (len == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0) {
+      // U+0080 to U+009F, the C1 controls (ESC [ in one character among them).
+      escape(c);
+      escape(static_cast<unsigned char>(text[i + 1]));
+    } else {
+      out.append(text.substr(i, len));
+    }
+    i += len == 0 ? 1 : len;
+  }
+  return out;
 }
 
 void write(level lv, std::string_view message) { emit(lv, message, false); }
@@ -190,9 +387,19 @@ void close_file() {
 }
 
 void set_sink(sink s) {
-  state& st = current();
-  std::lock_guard lock(st.mutex);
-  st.current_sink = std::move(s);
+  sink_slot& slot = sinks();
+  std::unique_lock lock(slot.mutex);
+  std::shared_ptr<const sink> old =
+      std::exchange(slot.current, s ? std::make_shared<const sink>(std::move(s)) : nullptr);
+  slot.released.wait(lock, [&] { return !old || old.use_count() == 1; });
 }
+
+void stdout_line(std::string_view line) {
+  std::string text(line);
+  text.push_back('\n');
+  terminal_out().push(1, std::move(text), true);
+}
+
+bool finish_terminal(std::chrono::milliseconds wait) { return terminal_out().finish(wait); }
 
 }  // namespace platform::log

@@ -1,9 +1,12 @@
 // Leveled log. Every line goes to the log file in the data folder (rotated by
 // size); the terminal shows only the notices, unless the player asks for the
 // whole log there (--verbose). Tests may capture the lines instead. Any thread
-// may log; a line is written whole.
+// may log; a line is written whole. The terminal gets its lines from a writer
+// thread of its own through a bounded queue, so a terminal that stops reading
+// holds up no thread that logs: past the bound lines are dropped and counted.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -26,6 +29,16 @@ inline void error(std::string_view message) { write(level::error, message); }
 // few; anything else belongs in write/info/warning/error.
 void notice(level lv, std::string_view message);
 
+// The one line scripts read from standard output (the page address). Like
+// every terminal line it goes through the terminal's writer and never waits.
+void stdout_line(std::string_view line);
+// Writes out the terminal lines still waiting, for at most `wait`: called last
+// before the program ends, so the final lines reach a terminal that reads, and
+// a terminal that does not read delays the end by no more than `wait`. False
+// when lines were left unwritten. (A program that ends without calling it gets
+// a short wait at exit.)
+bool finish_terminal(std::chrono::milliseconds wait);
+
 // Where lines go while no sink is set. Until start() the whole log goes to
 // standard error, as in tests and tools.
 enum class terminal { whole_log, notices };
@@ -43,10 +56,20 @@ bool open_file(const std::filesystem::path& path, file_settings settings = {});
 // Closes the file and goes back to the whole log on standard error.
 void close_file();
 
-// Replaces where lines go (nullptr restores the terminal and the file). Used by tests.
+// Replaces where lines go (nullptr restores the terminal and the file). Used by
+// tests. The sink is called outside the log's lock, on the thread that logs, so
+// it locks for itself; once set_sink returns no call of the old sink is running.
 using sink = std::function<void(level, std::string_view)>;
 void set_sink(sink s);
 
 std::string_view name(level lv);
+
+// Text from outside (a server message, a typed name or code, a file name) made
+// safe for one log line: `\` becomes `\\`, newline and carriage return `\n` and
+// `\r`, every other control character (C0, DEL, C1) and every byte that is no
+// UTF-8 `\xNN`; valid UTF-8 stays as it is. So an outside text cannot start a
+// line of its own or send a terminal an escape sequence. Only the log's copy
+// is escaped: the game keeps the text as it came.
+std::string inert(std::string_view text);
 
 }  // namespace platform::log
