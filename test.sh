@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Builds with AddressSanitizer and UndefinedBehaviorSanitizer (Debug), runs
-# every test with ctest, then the browser walk through the page, then the
-# parser and save-loader fuzzers when clang is there.
+# Builds with AddressSanitizer and UndefinedBehaviorSanitizer (Debug, warnings
+# as errors), runs every test with ctest (among them the check that no library
+# includes one above it), then the browser walk through the page, builds the
+# benchmarks (without running them) and runs the parser and save-loader fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install_deps.sh cmake ninja-build g++ pkgconf libssl-dev nlohmann-json3-dev libcli11-dev \
-  libcpp-httplib-dev libgtest-dev googletest libbenchmark-dev chromium fonts-noto-cjk
+  libcpp-httplib-dev libgtest-dev googletest libbenchmark-dev chromium fonts-noto-cjk clang
 command -v npm >/dev/null || tools/install_deps.sh nodejs npm
+# libFuzzer's runtime comes with Debian's clang only as a recommendation, in a
+# package named for the clang version.
+clang_major=$(clang++ -dumpversion | cut -d. -f1)
+tools/install_deps.sh "libclang-rt-${clang_major}-dev"
 
 cmake --preset debug >/dev/null
 cmake --build --preset debug
@@ -19,30 +24,28 @@ node tools/pictures/compose.mjs --check
 (cd tests/e2e && npm ci --no-audit --no-fund --loglevel=error)
 node tests/e2e/walk.mjs build/debug/xianlu
 
+# The benchmarks are built so they cannot stop compiling unnoticed; running
+# them is for whoever measures (see README).
+cmake --preset bench >/dev/null
+cmake --build --preset bench
+
 # Half a minute of libFuzzer each on the server-message parser and on the save
-# loader, where clang can build them. New inputs go to a copy of the seeds; a
-# crash input lands in build/fuzz/.
-if ! command -v clang++ >/dev/null; then
-  echo "skipping the fuzzers: no clang++"
-elif ! fuzz_log=$(cmake --preset fuzz 2>&1); then
-  echo "skipping the fuzzers: the fuzz preset does not configure here"
-  sed -n '/CMake Error/,+3p' <<<"$fuzz_log"
-else
-  cmake --build --preset fuzz
-  corpora=$(mktemp -d)
-  trap 'rm -rf "$corpora"' EXIT
-  # name, seeds
-  for fuzzer in "protocol tests/fuzz/corpus" "save tests/fuzz/save_corpus"; do
-    read -r name seeds <<<"$fuzzer"
-    mkdir "$corpora/$name"
-    cp "$seeds"/* "$corpora/$name"
-    # Its progress lines go to a log; a crash prints the end of it and fails the run.
-    if ! "build/fuzz/${name}_fuzz" -max_total_time=30 -print_final_stats=1 -rss_limit_mb=2048 \
-        -artifact_prefix="build/fuzz/${name}-" "$corpora/$name" >"build/fuzz/${name}_fuzz.log" 2>&1; then
-      tail -n 60 "build/fuzz/${name}_fuzz.log"
-      echo "the $name fuzzer found a crash; its input is in build/fuzz/"
-      exit 1
-    fi
-    echo "$name fuzzer: no crash ($(grep -o 'number_of_executed_units: [0-9]*' "build/fuzz/${name}_fuzz.log" || true))"
-  done
-fi
+# loader. New inputs go to a copy of the seeds; a crash input lands in build/fuzz/.
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+corpora=$(mktemp -d)
+trap 'rm -rf "$corpora"' EXIT
+# name, seeds
+for fuzzer in "protocol tests/fuzz/corpus" "save tests/fuzz/save_corpus"; do
+  read -r name seeds <<<"$fuzzer"
+  mkdir "$corpora/$name"
+  cp "$seeds"/* "$corpora/$name"
+  # Its progress lines go to a log; a crash prints the end of it and fails the run.
+  if ! "build/fuzz/${name}_fuzz" -max_total_time=30 -print_final_stats=1 -rss_limit_mb=2048 \
+      -artifact_prefix="build/fuzz/${name}-" "$corpora/$name" >"build/fuzz/${name}_fuzz.log" 2>&1; then
+    tail -n 60 "build/fuzz/${name}_fuzz.log"
+    echo "the $name fuzzer found a crash; its input is in build/fuzz/"
+    exit 1
+  fi
+  echo "$name fuzzer: no crash ($(grep -o 'number_of_executed_units: [0-9]*' "build/fuzz/${name}_fuzz.log" || true))"
+done

@@ -23,9 +23,17 @@ std::filesystem::path fresh_folder() {
   return folder;
 }
 
+// The game on a folder, seeded so that every run fights the same battles.
+app::game_options options_for(const std::filesystem::path& folder) {
+  app::game_options o;
+  o.data_dir = folder;
+  o.seed = 1;
+  return o;
+}
+
 // A player a few weeks in: level 120 on stage 150, with worn equipment.
 void write_mid_game_save(const std::filesystem::path& folder) {
-  app::game g({.data_dir = folder, .seed = 1});
+  app::game g(options_for(folder));
   g.engine.step();
   dang& d = globe::cundang_data;
   d.juse.level = "120";
@@ -47,7 +55,7 @@ void hour_of_play(benchmark::State& state) {
     state.PauseTiming();
     const auto folder = fresh_folder();
     if (state.range(0) == 1) write_mid_game_save(folder);
-    app::game g({.data_dir = folder, .seed = 1});
+    app::game g(options_for(folder));
     platform::clock::set(std::make_shared<platform::step_clock>(g.engine, 1767139200));
     state.ResumeTiming();
     g.engine.step(hour_of_steps);

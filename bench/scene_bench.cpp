@@ -21,7 +21,10 @@ std::unique_ptr<app::game> full_game() {
   platform::log::set_sink([](platform::log::level, std::string_view) {});
   const auto folder = std::filesystem::temp_directory_path() / "xianlu-scene-bench";
   std::filesystem::remove_all(folder);
-  auto g = std::make_unique<app::game>(app::game_options{.data_dir = folder, .seed = 1});
+  app::game_options options;
+  options.data_dir = folder;
+  options.seed = 1;
+  auto g = std::make_unique<app::game>(options);
   g->engine.step();
   for (int p = 0; p < 40; ++p) {
     platform::node& panel = g->scene.root().add_child("panel" + std::to_string(p));

@@ -6,13 +6,13 @@
 #include "battle/battle_shared.h"
 #include "battle/effects.h"
 #include "content/equipment_guild_names.h"
-#include "online/link.h"
 #include "platform/random.h"
 #include "state/experience.h"
 #include "state/globe_state.h"
 #include "state/items_drops.h"
 #include "state/progress.h"
 #include "state/save_files.h"
+#include "state/server_message.h"
 
 namespace {
 using battle_math::num;

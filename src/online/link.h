@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "state/server_message.h"
+
 namespace online {
 
 struct link_settings {
@@ -106,10 +108,10 @@ class server_link {
 namespace globe {
 
 // The game's link, wired to the dispatch and the session. configure_link
-// replaces it (and stops the old one); reset_online stops it.
+// replaces it (and stops the old one); reset_online stops it. SendMessage,
+// declared in state/ for the battle's end, hands a message to it.
 void configure_link(online::link_settings settings);
 online::server_link& link();
-void SendMessage(std::string_view message);
 // Stops the game's link and waits for its threads (end of a game).
 void stop_link();
 
