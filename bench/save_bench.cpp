@@ -12,6 +12,8 @@
 #include <thread>
 
 #include "app/game.h"
+#include "content/items_tasks.h"
+#include "content/map.h"
 #include "platform/cipher.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
@@ -20,29 +22,23 @@
 #include "platform/log.h"
 #include "state/globe_state.h"
 #include "state/save_files.h"
+#include "state/save_repair.h"
 
 namespace {
 
-dang new_save() {
-  dang d;
-  d.time = {10, 0};
-  d.juse.level = "1";
-  d.juse.name = "编号9527";
-  d.juse.ditu_in = "0";
-  d.juse.boss_time.assign(84, boss_time{});
-  d.juse.shenqi.assign(6, shenqi{});
-  for (int k = 0; k < 13; ++k) d.wupin.wp_sz.push_back({k == 1 ? "20" : "0"});
-  d.chengjiu.chengjiu_sz.assign(69, chengjiu{});
-  d.renwu = {"0", "0"};
-  d.yu_sz.assign(8, ssz{"0"});
-  d.shenmiao.assign(9, ssz{"0"});
-  d.wenyao.assign(28, ssz{"0"});
-  d.jineng.assign(10, ssz{"0"});
+// A new player's save as the game first writes it: the new save, padded to
+// the tables by the repair every save goes through at start-up.
+dang first_save() {
+  globe::chushihua_ditu();
+  globe::chushihua_wupin();
+  globe::chushihua_renwu();
+  dang d = globe::new_save();
+  globe::repair_save(d);
   return d;
 }
 
 dang late_game_save() {
-  dang d = new_save();
+  dang d = first_save();
   d.juse.level = "1234";
   d.juse.jy = "123456789.5";
   for (int i = 0; i < 120; ++i) {
@@ -72,7 +68,7 @@ dang late_game_save() {
 }
 
 const dang& save_of(int which) {
-  static const dang saves[] = {new_save(), late_game_save()};
+  static const dang saves[] = {first_save(), late_game_save()};
   return saves[which];
 }
 

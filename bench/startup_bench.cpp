@@ -18,6 +18,7 @@
 #include "app/game.h"
 #include "content/items_tasks.h"
 #include "content/map.h"
+#include "content/table_reset.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/files.h"
@@ -38,12 +39,7 @@ void build_tables() {
 
 void start_up_tables(benchmark::State& state) {
   for (auto _ : state) build_tables();
-  globe::ditu_gouzao_sz.clear();
-  globe::ditu_gouzao_sz.shrink_to_fit();
-  globe::wupin_gouzao_sz.clear();
-  globe::wupin_gouzao_sz.shrink_to_fit();
-  globe::renwu_gouzao_sz.clear();
-  globe::renwu_gouzao_sz.shrink_to_fit();
+  globe::clear_built_tables();
   const auto before = mallinfo2().uordblks;
   build_tables();
   state.counters["table_heap_bytes"] = static_cast<double>(mallinfo2().uordblks - before);

@@ -9,6 +9,7 @@
 #include "content/items_tasks.h"
 #include "content/map.h"
 #include "content/progression.h"
+#include "content/table_reset.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
@@ -179,9 +180,10 @@ TEST_F(task_claim, an_equipment_reward_is_made_at_the_players_level_with_chance_
   } cases[] = {{"2", "1"}, {"-1", "-1"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.slot);
-    globe::renwu_gouzao_sz[0].g_sty = "wq";
-    globe::renwu_gouzao_sz[0].g_wid_wz = c.slot;
-    globe::renwu_gouzao_sz[0].g_sz_pz = c.quality;
+    renwu_gouzao& first = globe::task_for_test(0);
+    first.g_sty = "wq";
+    first.g_wid_wz = c.slot;
+    first.g_sz_pz = c.quality;
     save().renwu = {"0", task(0).nsz};
     save().zhuangbei.zb_sz.clear();
     ASSERT_TRUE(B(slot::but::task_claim)->tap());

@@ -8,7 +8,12 @@
 #include <span>
 #include <string_view>
 
-#include "content/equipment_guild_names.h"
+#include "content/artifacts.h"
+#include "content/battlefield_floors.h"
+#include "content/equipment.h"
+#include "content/guild.h"
+#include "content/person_names.h"
+#include "content/reincarnation.h"
 
 using namespace globe;
 

@@ -7,8 +7,14 @@
 #include <numeric>
 #include <string_view>
 
-#include "content/arts_fishing_shops.h"
-#include "content/pets_wenyao.h"
+#include "content/divine_arts.h"
+#include "content/fishing.h"
+#include "content/pets.h"
+#include "content/shops.h"
+#include "content/soul_hall.h"
+#include "content/temples.h"
+#include "content/wenyao.h"
+#include "state/divine_arts.h"
 #include "state/number_text.h"
 
 using namespace globe;

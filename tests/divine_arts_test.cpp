@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/arts_fishing_shops.h"
+#include "content/divine_arts.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"

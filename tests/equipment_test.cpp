@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "content/equipment_guild_names.h"
+#include "content/equipment.h"
 #include "content/items_tasks.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/arts_fishing_shops.h"
+#include "content/fishing.h"
 #include "screen/globe_screen.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"

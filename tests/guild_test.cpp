@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "content/equipment_guild_names.h"
+#include "content/equipment.h"
+#include "content/guild.h"
 #include "content/items_tasks.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"

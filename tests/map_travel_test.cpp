@@ -8,9 +8,10 @@
 #include <string>
 
 #include "battle/battle_shared.h"
-#include "content/arts_fishing_shops.h"
-#include "content/equipment_guild_names.h"
+#include "content/artifacts.h"
+#include "content/battlefield_floors.h"
 #include "content/map.h"
+#include "content/temples.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"

@@ -1,7 +1,6 @@
 // The player's combat stats, the pet totals and the stat block's JSON form.
 #include <gtest/gtest.h>
 
-#include "content/arts_fishing_shops.h"
 #include "platform/json.h"
 #include "state/globe_state.h"
 #include "state/pet_totals.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "content/equipment_guild_names.h"
 #include "content/items_tasks.h"
+#include "content/reincarnation.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/equipment.h"

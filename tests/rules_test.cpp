@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "content/equipment_guild_names.h"
 #include "content/items_tasks.h"
 #include "content/progression.h"
 #include "platform/json.h"

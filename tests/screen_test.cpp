@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/scene_view.h"
-#include "content/arts_fishing_shops.h"
-#include "content/pets_wenyao.h"
+#include "content/temples.h"
+#include "content/wenyao.h"
 #include "platform/engine.h"
 #include "platform/json.h"
 #include "screen/globe_screen.h"

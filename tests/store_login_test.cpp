@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/items_tasks.h"
+#include "content/table_reset.h"
 #include "online/globe_online.h"
 #include "platform/store_sdk.h"
 #include "platform/system.h"
@@ -132,7 +133,7 @@ TEST_F(store_login, no_answer_arrives_during_the_start_up_step) {
 TEST_F(store_login, the_review_page_counts_for_the_task_and_logs_when_it_opens) {
   start();
   // No task of the table waits for the review page, so the current one is made to.
-  renwu_gouzao& task = globe::renwu_gouzao_sz.at(static_cast<std::size_t>(globe::zint(globe::cundang_data.renwu.id)));
+  renwu_gouzao& task = globe::task_for_test(static_cast<std::size_t>(globe::zint(globe::cundang_data.renwu.id)));
   task.act_1 = "7";
   task.act_2 = "-1";
   globe::cundang_data.renwu.sz = "0";

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/pets_wenyao.h"
+#include "content/wenyao.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"

@@ -1,10 +1,11 @@
 #include "app/picture_names.h"
 
 #include "battle/battle_shared.h"
-#include "content/arts_fishing_shops.h"
-#include "content/equipment_guild_names.h"
+#include "content/artifacts.h"
+#include "content/equipment.h"
 #include "content/items_tasks.h"
-#include "content/pets_wenyao.h"
+#include "content/pets.h"
+#include "content/reincarnation.h"
 
 namespace app {
 namespace {

@@ -2,7 +2,7 @@
 // its buttons, and the panels (buttons whose canvas group starts hidden) that
 // those buttons open and close.
 #include "app/scene_rows.h"
-#include "content/equipment_guild_names.h"
+#include "content/equipment.h"
 #include "screen/slots.h"
 
 namespace app::scene_rows {

@@ -5,7 +5,7 @@
 #include "battle/battle_math.h"
 #include "battle/battle_shared.h"
 #include "battle/effects.h"
-#include "content/equipment_guild_names.h"
+#include "content/artifacts.h"
 #include "platform/random.h"
 #include "state/experience.h"
 #include "state/globe_state.h"

@@ -4,6 +4,7 @@
 #include "content/items_tasks.h"
 
 #include "content/map.h"
+#include "content/table_storage.h"
 
 #include <array>
 #include <cstddef>
@@ -103,15 +104,24 @@ renwu_gouzao make_task(const task_row& r, int stage, std::string_view monster) {
 
 }  // namespace
 
+namespace built {
+std::vector<wupin_gouzao> wupin_gouzao_sz;
+std::vector<renwu_gouzao> renwu_gouzao_sz;
+}  // namespace built
+
+constinit const std::vector<wupin_gouzao>& wupin_gouzao_sz = built::wupin_gouzao_sz;
+constinit const std::vector<renwu_gouzao>& renwu_gouzao_sz = built::renwu_gouzao_sz;
+
 void chushihua_wupin() {
-  wupin_gouzao_sz.clear();
-  wupin_gouzao_sz.reserve(items.size());
+  std::vector<wupin_gouzao>& kinds = built::wupin_gouzao_sz;
+  kinds.clear();
+  kinds.reserve(items.size());
   for (std::size_t k = 0; k < items.size(); ++k) {
     wupin_gouzao w;
     w.name = std::string(items[k].name);
     w.miaoshu = std::string(items[k].miaoshu);
     w.pic = "wid" + std::to_string(k);
-    wupin_gouzao_sz.push_back(std::move(w));
+    kinds.push_back(std::move(w));
   }
 }
 
@@ -119,14 +129,15 @@ void chushihua_renwu(int guanka_sz, const std::function<std::string_view(int)>& 
   // A map with fewer than three stages leaves the tutorial's monster blank
   // rather than reading past the map.
   auto monster = [&](int s) { return s < guanka_sz ? gw_name_of(s) : std::string_view{}; };
-  renwu_gouzao_sz.clear();
+  std::vector<renwu_gouzao>& tasks = built::renwu_gouzao_sz;
+  tasks.clear();
   const int stages_with_ladder = guanka_sz > 3 ? guanka_sz - 3 : 0;
-  renwu_gouzao_sz.reserve(opening.size() + ladder.size() * static_cast<std::size_t>(stages_with_ladder) + 1);
+  tasks.reserve(opening.size() + ladder.size() * static_cast<std::size_t>(stages_with_ladder) + 1);
   for (const task_row& r : opening)
-    renwu_gouzao_sz.push_back(make_task(r, r.stage, r.stage >= 0 ? monster(r.stage) : std::string_view{}));
+    tasks.push_back(make_task(r, r.stage, r.stage >= 0 ? monster(r.stage) : std::string_view{}));
   for (int s = 3; s < guanka_sz; ++s)
-    for (const task_row& r : ladder) renwu_gouzao_sz.push_back(make_task(r, s, monster(s)));
-  renwu_gouzao_sz.push_back(make_task(terminal, -1, {}));
+    for (const task_row& r : ladder) tasks.push_back(make_task(r, s, monster(s)));
+  tasks.push_back(make_task(terminal, -1, {}));
 }
 
 void chushihua_renwu() {

@@ -47,11 +47,11 @@ inline constexpr int wenyaobi = 11;
 inline constexpr int daibi = 12;
 }  // namespace wupin_id
 
-// Item kinds in kind order; filled by chushihua_wupin.
-inline std::vector<wupin_gouzao> wupin_gouzao_sz;
+// Item kinds in kind order; built by chushihua_wupin and only read after that.
+extern const std::vector<wupin_gouzao>& wupin_gouzao_sz;
 
-// Main-line tasks in row order; filled by chushihua_renwu.
-inline std::vector<renwu_gouzao> renwu_gouzao_sz;
+// Main-line tasks in row order; built by chushihua_renwu and only read after that.
+extern const std::vector<renwu_gouzao>& renwu_gouzao_sz;
 
 // Builds the 13 item kinds. The list is rebuilt from scratch on every call.
 void chushihua_wupin();

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "content/table_storage.h"
+
 namespace globe {
 namespace {
 
@@ -167,13 +169,22 @@ void link_neighbours(std::vector<ditu_gouzao>& cells) {
 
 }  // namespace
 
+namespace built {
+std::vector<ditu_gouzao> ditu_gouzao_sz;
+int guanka_sz = 0;
+}  // namespace built
+
+constinit const std::vector<ditu_gouzao>& ditu_gouzao_sz = built::ditu_gouzao_sz;
+constinit const int& guanka_sz = built::guanka_sz;
+
 void chushihua_ditu() {
-  ditu_gouzao_sz.clear();
-  ditu_gouzao_sz.reserve(static_cast<std::size_t>(stage_count + boss_count));
-  add_stages(ditu_gouzao_sz);
-  guanka_sz = static_cast<int>(ditu_gouzao_sz.size());
-  add_bosses(ditu_gouzao_sz);
-  link_neighbours(ditu_gouzao_sz);
+  std::vector<ditu_gouzao>& cells = built::ditu_gouzao_sz;
+  cells.clear();
+  cells.reserve(static_cast<std::size_t>(stage_count + boss_count));
+  add_stages(cells);
+  built::guanka_sz = static_cast<int>(cells.size());
+  add_bosses(cells);
+  link_neighbours(cells);
 }
 
 }  // namespace globe

@@ -20,11 +20,12 @@ struct ditu_gouzao {
 
 namespace globe {
 
-// All map cells, stages first, then bosses; filled by chushihua_ditu.
-inline std::vector<ditu_gouzao> ditu_gouzao_sz;
+// All map cells, stages first, then bosses; built by chushihua_ditu and only
+// read after that.
+extern const std::vector<ditu_gouzao>& ditu_gouzao_sz;
 
 // Number of stage cells (422 once built). A cell with index >= guanka_sz is a boss.
-inline int guanka_sz = 0;
+extern const int& guanka_sz;
 
 // Builds the 506 cells and their neighbour links. Safe to call again: the
 // list is rebuilt from scratch, never appended to.

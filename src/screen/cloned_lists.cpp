@@ -3,10 +3,11 @@
 // mystic-stone shop, wenyao cards and the skill buttons.
 #include <string>
 
-#include "content/arts_fishing_shops.h"
-#include "content/equipment_guild_names.h"
 #include "content/items_tasks.h"
-#include "content/pets_wenyao.h"
+#include "content/pets.h"
+#include "content/reincarnation.h"
+#include "content/shops.h"
+#include "content/wenyao.h"
 #include "platform/log.h"
 #include "screen/child_controls.h"
 #include "screen/globe_screen.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/arts_fishing_shops.h"
+#include "content/divine_arts.h"
 #include "content/items_tasks.h"
 #include "platform/random.h"
 #include "screen/slots.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/equipment_guild_names.h"
+#include "content/equipment.h"
 #include "content/items_tasks.h"
 #include "content/progression.h"
 #include "platform/random.h"

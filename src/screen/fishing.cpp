@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "content/arts_fishing_shops.h"
+#include "content/fishing.h"
 #include "content/items_tasks.h"
 #include "platform/random.h"
 #include "screen/globe_screen.h"

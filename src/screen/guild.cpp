@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "content/equipment_guild_names.h"
+#include "content/equipment.h"
+#include "content/guild.h"
 #include "content/items_tasks.h"
 #include "platform/random.h"
 #include "screen/slots.h"

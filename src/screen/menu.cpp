@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "content/equipment_guild_names.h"
+#include "content/artifacts.h"
 #include "content/items_tasks.h"
 #include "content/progression.h"
 #include "screen/slots.h"

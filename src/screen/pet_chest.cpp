@@ -7,7 +7,7 @@
 #include <string>
 
 #include "content/items_tasks.h"
-#include "content/pets_wenyao.h"
+#include "content/pets.h"
 #include "content/progression.h"
 #include "platform/log.h"
 #include "platform/random.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "content/equipment_guild_names.h"
 #include "content/items_tasks.h"
+#include "content/reincarnation.h"
 #include "platform/random.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "content/arts_fishing_shops.h"
 #include "content/items_tasks.h"
+#include "content/shops.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"

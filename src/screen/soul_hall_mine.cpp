@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "content/arts_fishing_shops.h"
 #include "content/items_tasks.h"
 #include "content/progression.h"
+#include "content/soul_hall.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/items_tasks.h"
-#include "content/pets_wenyao.h"
+#include "content/wenyao.h"
 #include "platform/random.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"

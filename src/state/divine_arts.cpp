@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "content/arts_fishing_shops.h"
+#include "content/divine_arts.h"
 #include "state/number_text.h"
 
 namespace globe {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "content/equipment_guild_names.h"
-#include "content/pets_wenyao.h"
+#include "content/guild.h"
 #include "content/progression.h"
+#include "content/wenyao.h"
 #include "state/globe_state.h"
 #include "state/items_drops.h"
 #include "state/number_text.h"

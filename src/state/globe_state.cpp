@@ -1,8 +1,8 @@
 // Toast queue and system message log of the player state.
 #include "state/globe_state.h"
 
-#include "content/arts_fishing_shops.h"
 #include "platform/log.h"
+#include "state/divine_arts.h"
 
 namespace globe {
 

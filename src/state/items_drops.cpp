@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "content/equipment_guild_names.h"
+#include "content/guild.h"
 #include "platform/random.h"
 #include "state/equipment.h"
 #include "state/experience.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "content/pets_wenyao.h"
+#include "content/pets.h"
 #include "platform/random.h"
 #include "state/number_text.h"
 

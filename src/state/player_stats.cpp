@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "content/arts_fishing_shops.h"
-#include "content/pets_wenyao.h"
 #include "content/progression.h"
+#include "content/wenyao.h"
+#include "state/divine_arts.h"
 #include "state/experience.h"
 #include "state/globe_state.h"
 #include "state/number_text.h"

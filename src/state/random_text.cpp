@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "content/equipment_guild_names.h"
+#include "content/person_names.h"
 #include "platform/random.h"
 
 namespace globe {

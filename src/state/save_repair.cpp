@@ -6,12 +6,17 @@
 #include <stdexcept>
 #include <string>
 
-#include "content/arts_fishing_shops.h"
-#include "content/equipment_guild_names.h"
+#include "content/artifacts.h"
+#include "content/equipment.h"
+#include "content/fishing.h"
+#include "content/guild.h"
 #include "content/items_tasks.h"
 #include "content/map.h"
-#include "content/pets_wenyao.h"
+#include "content/pets.h"
 #include "content/progression.h"
+#include "content/reincarnation.h"
+#include "content/temples.h"
+#include "content/wenyao.h"
 #include "platform/log.h"
 #include "state/number_text.h"
 
