@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -183,5 +184,7 @@ int main(int argc, char** argv) {
   platform::log::notice(platform::log::level::info, "saving and quitting (Ctrl-C again to quit without waiting)");
   const int status = tell_last_save(game.save_before_exit());
   platform::clock::set(nullptr);
+  // The quit lines reach a terminal that reads; one that does not holds the end up a second at most.
+  platform::log::finish_terminal(std::chrono::seconds(1));
   return status;
 }
