@@ -21,8 +21,8 @@
 
 namespace {
 
-// The names the resource table has a picture for: its frames, buttons and
-// single sprites by name, its series as prefix + n, its figures by asset.
+// The names the resource table has a picture for: its frames, buttons, faces
+// and single sprites by name, its series as prefix + n, its figures by asset.
 struct picture_table {
   std::set<std::string> sprites, figures;
 };
@@ -35,7 +35,7 @@ nlohmann::json table_json() {
 picture_table read_table() {
   const nlohmann::json t = table_json();
   picture_table out;
-  for (const char* group : {"frames", "buttons", "sprites"})
+  for (const char* group : {"frames", "buttons", "faces", "sprites"})
     for (const auto& [name, picture] : t.at(group).items()) out.sprites.insert(name);
   for (const auto& [prefix, series] : t.at("series").items()) {
     const int first = series.at("first").get<int>();
@@ -74,8 +74,9 @@ TEST_F(pictures, every_name_the_game_can_load_has_a_picture) {
   const picture_table table = read_table();
   const std::vector<std::string> sprites = app::loadable_sprites();
   const std::vector<std::string> figures = app::loadable_figures();
-  // Frames 7, equipment 44, items 13, pets 42, skills 10, artifacts 6, swords 6, medals 3, switch 2, menu 2.
-  EXPECT_EQ(sprites.size(), 6u + 44 + 13 + 42 + 10 + 6 + 6 + 3 + 2 + 2);
+  // Frames 7, equipment 44, items 13, pets 42, skills 10, artifacts 6, swords 6, medals 3, switch 2, menu 2,
+  // the pages' face 1.
+  EXPECT_EQ(sprites.size(), 6u + 44 + 13 + 42 + 10 + 6 + 6 + 3 + 2 + 2 + 1);
   EXPECT_EQ(figures.size(), 1u + 36);  // the player's and the battle assets
   EXPECT_EQ(missing(sprites, table.sprites), std::vector<std::string>{});
   EXPECT_EQ(missing(figures, table.figures), std::vector<std::string>{});

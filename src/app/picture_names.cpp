@@ -34,6 +34,8 @@ std::vector<std::string> loadable_sprites() {
   add_numbered(out, "jian", 0, globe::xianjian_name.size() + 1);
   add_numbered(out, "Icon_no", 1, ranking_medals);
   for (const char* name : {"openS", "closeS", "Button_Lgary01", "Button_Lgary02"}) out.emplace_back(name);
+  // The ground the scene gives the bottom menu's pages, apart from the menu's own button faces.
+  out.emplace_back("page_face");
   return out;
 }
 

@@ -54,14 +54,16 @@ const row rows[] = {
 // and rises about 70: standing low, the figures give it the air between the
 // health bars and their heads, clear of the buttons at the sides.
 const place places[] = {
-  {"stats_panel", box(12, 4, 424, 68)},
+  // Level and health, attack and defence, speed: three rows, so that a late game's
+  // eight-figure stats fit whole at a phone's smallest font.
+  {"stats_panel", box(12, 2, 424, 78)},
   {"stats_panel/line0", box(0, 0, 0, 0)},
-  {"stats_panel/line1", box(0, 0, 140, 32)},
-  {"stats_panel/line2", box(140, 0, 284, 32)},
-  {"stats_panel/line3", box(0, 36, 141, 32)},
-  {"stats_panel/line4", box(141, 36, 141, 32)},
-  {"stats_panel/line5", box(282, 36, 142, 32)},
-  {"experience_bar", box(12, 78, 424, 24)},
+  {"stats_panel/line1", box(0, 0, 140, 26)},
+  {"stats_panel/line2", box(140, 0, 284, 26)},
+  {"stats_panel/line3", box(0, 26, 212, 26)},
+  {"stats_panel/line4", box(212, 26, 212, 26)},
+  {"stats_panel/line5", box(0, 52, 212, 26)},
+  {"experience_bar", box(12, 82, 424, 22)},
   {"experience_bar/line0", inset(0)},
   {"gold_count", box(448, 6, 136, 30)},
   {"crystal_count", box(588, 6, 124, 30)},

@@ -107,6 +107,29 @@ const healthOnTop = (p) => p.evaluate(() => {
     hits.remove();
   }
 });
+// The WCAG contrast of the page's own text colours on the grounds they stand on.
+const palette = (p) => p.evaluate(() => {
+  const css = getComputedStyle(document.documentElement);
+  const rgb = (name) => { const h = css.getPropertyValue(name).trim(); return [1, 3, 5].map((i) => parseInt(h.slice(i, i + 2), 16) / 255); };
+  const lum = (c) => { const [r, g, b] = c.map((v) => (v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4)); return 0.2126 * r + 0.7152 * g + 0.0722 * b; };
+  const ratio = (a, b) => { const [x, y] = [lum(rgb(a)), lum(rgb(b))].sort((m, n) => n - m); return (x + 0.05) / (y + 0.05); };
+  const pairs = [];
+  for (const text of ["--text", "--muted", "--gold", "--jade", "--red"])
+    for (const ground of ["--ground", "--screen", "--panel", "--panel-2", "--button"]) pairs.push([text, ground]);
+  pairs.push(["--text", "--button-hover"], ["--text", "--bar"]);
+  return pairs.map(([text, ground]) => ({ text, ground, ratio: ratio(text, ground) }));
+});
+// Where a page is open, its face takes its whole rectangle, corners too: nothing of the battle
+// page under it (the task claim, the message log) shows or takes a tap.
+const pageCovers = (p, pageName) => p.evaluate((pageName) => {
+  const page = document.querySelector(`.n[data-name="${pageName}"]`);
+  const r = page.getBoundingClientRect();
+  const claim = document.querySelector('.n[data-name="b25"] > button');
+  const points = [[r.left + 2, r.top + 2], [r.right - 2, r.top + 2], [r.left + 2, r.bottom - 2], [r.right - 2, r.bottom - 2]];
+  if (claim) { const c = claim.getBoundingClientRect(); points.push([c.left + c.width / 2, c.top + c.height / 2]); }
+  return points.filter(([x, y]) => !page.contains(document.elementFromPoint(x, y)))
+    .map(([x, y]) => { const hit = document.elementFromPoint(x, y); return `${Math.round(x)},${Math.round(y)}: ${hit && hit.closest(".n") ? hit.closest(".n").dataset.name : hit && hit.tagName}`; });
+}, pageName);
 // How the canvas lies in the window.
 const canvasBox = (p) => p.evaluate(() => {
   const r = document.getElementById("canvas").getBoundingClientRect();
@@ -247,6 +270,10 @@ try {
       fail(`${what}: the canvas is ${box.width} x ${box.height} on a ${size.width} x ${size.height} window`);
   };
 
+  // The page's own colours keep WCAG contrast for text: 4.5:1.
+  const contrast = await palette(page);
+  for (const c of contrast) if (!(c.ratio >= 4.5)) fail(`${c.text} on ${c.ground} has a contrast of ${c.ratio.toFixed(2)}`);
+
   // The played time and the first-start panel of a new player.
   await page.getByText(/时间:0天0时0分\d+/).waitFor({ timeout: 10000 });
   const welcome = page.getByRole("button", { name: /欢迎来到仙路/ });
@@ -317,6 +344,8 @@ try {
       await checkFits(`${pageName} at ${size.name} size`);
       await checkWords(`${pageName} at ${size.name} size`);
       await checkGlance(`${pageName} at ${size.name} size`, size);
+      const peeks = await pageCovers(page, pageName);
+      if (peeks.length) fail(`${pageName} at ${size.name} size: its face leaves ${peeks.join("; ")} in sight`);
       await shoot(`${pageName}-${size.name}`);
     }
     const names = await page.evaluate((p) => Array.from(
@@ -541,6 +570,15 @@ try {
       await hand.waitForFunction(() => !document.getAnimations().some((a) => a instanceof CSSTransition),
         null, { timeout: 3000 }).catch(() => {});
       await checkGlance(`late game, ${pageName} on a phone`, sizes[0], hand);
+      // A count opens the phone's number pad; a name its whole keyboard.
+      if (pageName === "page_shop" || pageName === "page_activities") {
+        const modes = await hand.evaluate(() => ["elite_seconds_input", "name_input"].map((n) => {
+          const input = document.querySelector(`.n[data-name="${n}"] input`);
+          return input ? input.inputMode : null;
+        }));
+        const want = pageName === "page_shop" ? modes[0] === "numeric" : modes[1] === "";
+        if (!want) fail(`late game, ${pageName}: the fields' input modes are ${JSON.stringify(modes)}`);
+      }
       await hand.screenshot({ path: join(shots, `late-${pageName}-phone.png`) });
     }
     const before = await canvasBox(hand);
@@ -563,8 +601,10 @@ try {
     rmSync(lateDir, { recursive: true, force: true });
   }
   if (errors.length) fail(`the page threw: ${errors.join("; ")}`);
+  const lowest = contrast.reduce((a, b) => (a.ratio < b.ratio ? a : b));
   console.log(`e2e: figures: ${(heightUsed * 100).toFixed(1)} % of a 390 x 844 phone's height used, ` +
-    `smallest text on the phone ${smallestText.toFixed(1)} px`);
+    `smallest text on the phone ${smallestText.toFixed(1)} px, lowest text contrast ${lowest.ratio.toFixed(2)} ` +
+    `(${lowest.text} on ${lowest.ground})`);
   console.log("e2e: PASS (screen fits at phone and desktop size, pictures, 20 held clicks, every bottom-menu page " +
     "and its panels, typing, toast, sign-in, travel, mine battle, no-token and ended notices, save on exit; " +
     "health lines over their bars, text of 10 px and more on a phone, the phone's height filled, long toasts, " +

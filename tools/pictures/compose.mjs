@@ -89,6 +89,13 @@ for (const [name, b] of Object.entries(table.buttons)) {
   buttons[name] = b.colour;
   if (name in sprites || name in frames) problems.push(`sprite ${name} is in the table twice`);
 }
+const faces = {};
+for (const [name, f] of Object.entries(table.faces)) {
+  check_colour(name, f.colour);
+  check_colour(`${name} edge`, f.edge);
+  faces[name] = [f.colour, f.edge];
+  if (name in sprites || name in frames || name in buttons) problems.push(`sprite ${name} is in the table twice`);
+}
 const figures = {};
 for (const [asset, p] of Object.entries(table.figures)) figures[asset] = picture(asset, p);
 
@@ -136,6 +143,13 @@ const runtime = String.raw`
     '<defs><linearGradient id="b" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="' + lighter(colour, 0.25) +
     '"/><stop offset="1" stop-color="' + colour + '"/></linearGradient></defs>' +
     '<rect x="3" y="3" width="194" height="94" rx="14" fill="url(#b)" stroke="' + lighter(colour, 0.4) + '" stroke-width="3"/></svg>';
+  // A page's face: its ground over the whole page, square, so that nothing of
+  // what lies under the page shows at its corners, with a thin edge all round.
+  const face_svg = ([colour, edge]) =>
+    svg_open("0 0 100 100", ' preserveAspectRatio="none"') +
+    '<rect width="100" height="100" fill="' + colour + '"/>' +
+    '<rect x="0.5" y="0.5" width="99" height="99" fill="none" stroke="' + edge +
+    '" stroke-width="1.5" vector-effect="non-scaling-stroke"/></svg>';
 
   const cache = new Map();
   const once = (key, make) => {
@@ -148,6 +162,7 @@ const runtime = String.raw`
   function sprite(name) {
     if (has(frames, name)) return once("s:" + name, () => ({ src: data_url(frame_svg(name, frames[name])), tint: frames[name] }));
     if (has(buttons, name)) return once("s:" + name, () => ({ src: data_url(button_svg(buttons[name])), tint: undefined }));
+    if (has(faces, name)) return once("s:" + name, () => ({ src: data_url(face_svg(faces[name])), tint: undefined, face: true }));
     if (has(sprites, name)) return once("s:" + name, () => ({ src: data_url(icon_svg(...sprites[name])), tint: undefined }));
     return null;
   }
@@ -164,7 +179,8 @@ const source =
   `// ${set_info.name} ${set_version} (npm @iconify-json/game-icons); do not edit.\n` +
   `// ${attribution}.\n` +
   `// sprite(name) -> { src, tint } | null: src is a ready-coloured SVG data URL;\n` +
-  `// tint is the quality colour of a quality frame (undefined for the rest).\n` +
+  `// tint is the quality colour of a quality frame (undefined for the rest);\n` +
+  `// face is true for a page's face, which fills its page.\n` +
   `// figure(asset) -> { src } | null for a skeleton's data asset.\n` +
   `(() => {\n` +
   `  "use strict";\n` +
@@ -173,6 +189,7 @@ const source =
   `  const sprites = ${JSON.stringify(sorted(sprites))};\n` +
   `  const frames = ${JSON.stringify(frames)};\n` +
   `  const buttons = ${JSON.stringify(buttons)};\n` +
+  `  const faces = ${JSON.stringify(faces)};\n` +
   `  const figures = ${JSON.stringify(sorted(figures))};\n` +
   runtime +
   `})();\n`;
@@ -180,7 +197,7 @@ const source =
 // The composed file must answer every name of the table with a picture.
 const sandbox = {};
 vm.runInNewContext(source.replaceAll("globalThis.", "this."), sandbox);
-const all_sprites = [...Object.keys(sprites), ...Object.keys(frames), ...Object.keys(buttons)];
+const all_sprites = [...Object.keys(sprites), ...Object.keys(frames), ...Object.keys(buttons), ...Object.keys(faces)];
 for (const name of all_sprites)
   if (!sandbox.xianlu_pictures.sprite(name)?.src.startsWith("data:image/svg+xml,")) problems.push(`sprite ${name}: no picture`);
 for (const asset of Object.keys(figures))

@@ -15,7 +15,7 @@ const escape = (s) => String(s).replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": 
 const groups = [];
 const names = (object) => Object.entries(object).map(([name, p]) => [name, p.what]);
 groups.push(["quality frames", "sprite", names(table.frames)]);
-groups.push(["buttons and single sprites", "sprite", [...names(table.buttons), ...names(table.sprites)]]);
+groups.push(["buttons and single sprites", "sprite", [...names(table.buttons), ...names(table.faces), ...names(table.sprites)]]);
 for (const [prefix, series] of Object.entries(table.series))
   groups.push([prefix, "sprite", series.pictures.map((p, i) => [prefix + (series.first + i), p.what])]);
 groups.push(["figures", "figure", names(table.figures)]);

@@ -252,7 +252,7 @@ function drawPicture(entry, d) {
     return;
   }
   const el = ensureContent(entry, "pic", () => document.createElement("div"));
-  el.className = "c pic";
+  el.className = pic && pic.face ? "c pic face" : "c pic";
   el.style.cssText = "";
   el.textContent = "";
   if (!pic) {
