@@ -171,26 +171,23 @@ void remove(const fs::path& path) {
   if (ec) log::warning("cannot delete " + path.string() + ": " + ec.message());
 }
 
-std::optional<fs::path> set_aside(const fs::path& path, std::string& error) {
-  if (const int err = injected(operation::rename, path)) {
-    error = reason(err);
+std::optional<fs::path> set_aside(const fs::path& path, std::string* error) {
+  const auto fail = [error](std::string why) {
+    if (error) *error = std::move(why);
     return std::nullopt;
-  }
+  };
+  if (const int err = injected(operation::rename, path)) return fail(reason(err));
   for (int n = 1; n < 1000000; ++n) {
     fs::path aside = path;
     aside += ".unreadable-" + std::to_string(n);
     const int err = rename_no_replace(path, aside);
     if (err == EEXIST) continue;
-    if (err != 0) {
-      error = reason(err);
-      return std::nullopt;
-    }
+    if (err != 0) return fail(reason(err));
     if (const int sync_err = sync_folder(folder_of(path)))
       log::warning("set " + path.string() + " aside, but the folder did not sync: " + reason(sync_err));
     return aside;
   }
-  error = "no free name";
-  return std::nullopt;
+  return fail("no free name");
 }
 
 int remove_leftover_temporaries(const fs::path& folder, std::initializer_list<std::string_view> names) {

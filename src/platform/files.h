@@ -2,6 +2,10 @@
 // the same folder, flushed and synced, then renamed over the old file and the
 // folder synced, so a crash leaves either the old or the new file, never a
 // part of one.
+//
+// Errors come back one way: a call that can fail returns false or nothing and,
+// when the caller passes `error`, puts the reason there. Only the folder lock
+// throws, since it is taken in a constructor before the game is made at all.
 #pragma once
 
 #include <filesystem>
@@ -24,20 +28,19 @@ std::filesystem::path default_data_folder();
 std::filesystem::path in_data(std::string_view name);
 
 bool exists(const std::filesystem::path& path);
-// The whole file, or nothing when it cannot be opened or read (the reason in
-// error when given).
+// The whole file, or nothing when it cannot be opened or read.
 std::optional<std::string> read_whole(const std::filesystem::path& path, std::string* error = nullptr);
 // Replaces the file with content atomically: a temporary ".<name>.XXXXXX" in
 // the same folder, written and synced, renamed over the old file, then the
-// folder synced. Returns false on failure, the old file untouched; the reason
-// goes to error when given, else to the log.
+// folder synced. Returns false on failure, the old file untouched; without
+// `error` the reason goes to the log.
 bool write_atomic(const std::filesystem::path& path, std::string_view content, std::string* error = nullptr);
 // Deletes the file; a missing file is no error.
 void remove(const std::filesystem::path& path);
 // Renames the file beside itself to the first free "<name>.unreadable-<n>",
 // never replacing an existing file and needing no free space. Returns the new
-// path, or nothing with the reason in error (the file then stays where it was).
-std::optional<std::filesystem::path> set_aside(const std::filesystem::path& path, std::string& error);
+// path, or nothing (the file then stays where it was).
+std::optional<std::filesystem::path> set_aside(const std::filesystem::path& path, std::string* error = nullptr);
 // Deletes the temporaries that interrupted writes of the named files left in
 // the folder (".<name>.XXXXXX", nothing else) and returns how many went.
 int remove_leftover_temporaries(const std::filesystem::path& folder, std::initializer_list<std::string_view> names);

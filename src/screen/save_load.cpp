@@ -24,7 +24,7 @@ bool keep_unusable(std::string_view name, const loaded& r) {
   std::string why = r.why;
   if (r.what == loaded::status::unreadable) {
     std::string error;
-    if (const auto aside = platform::files::set_aside(path, error)) {
+    if (const auto aside = platform::files::set_aside(path, &error)) {
       platform::log::notice(platform::log::level::warning,
                             "unreadable save " + path.string() + " set aside as " + aside->string());
       return false;
