@@ -135,7 +135,7 @@ const place places[] = {
   {"artifact_rows", down_to(12, 12, 696, 12), row_list(86)},
 
   {"bag_slot_icon", box(22, 12, 88, 88)},
-  {"bag_slot_count", box(4, 100, 124, 28)},
+  {"bag_slot_count", box(0, 100, 132, 30)},
 
   {"artifact_frame", box(8, 6, 74, 74)},
   {"artifact_icon", box(8, 6, 74, 74)},

@@ -83,7 +83,17 @@ const textSizes = (p, under) => p.evaluate((under) => {
     smallest = Math.min(smallest, px);
     if (px < under) small.push(`${el.closest(".n").dataset.name} "${t.textContent.trim().slice(0, 12)}" ${px.toFixed(1)} px`);
   }
-  return { smallest, small };
+  // Texts cut at their box's edge: wider than the box, or a line more than it holds (a line's leading may
+  // pass the edge; the message log lets its oldest lines go).
+  const cut = [];
+  for (const el of canvas.querySelectorAll(".n > .text")) {
+    const name = el.parentNode.dataset.name;
+    if (name === "message_log" || !el.textContent.trim() || !el.getClientRects().length) continue;
+    const line = parseFloat(getComputedStyle(el).fontSize);
+    if (el.scrollWidth > el.clientWidth + 1 || el.scrollHeight > el.clientHeight + line / 2)
+      cut.push(`${name} "${el.textContent.trim().slice(0, 12)}" ${el.scrollWidth}x${el.scrollHeight} in ${el.clientWidth}x${el.clientHeight}`);
+  }
+  return { smallest, small, cut };
 }, under);
 // Whether each health line is the topmost thing at its own centre, over its bar and shield.
 const healthOnTop = (p) => p.evaluate(() => {
@@ -253,6 +263,7 @@ try {
     const texts = await textSizes(p, 10);
     smallestText = Math.min(smallestText, texts.smallest);
     if (texts.small.length) fail(`${what}: ${texts.small.length} texts under 10 px: ${texts.small.slice(0, 6).join("; ")}`);
+    if (texts.cut.length) fail(`${what}: ${texts.cut.length} texts cut: ${texts.cut.slice(0, 6).join("; ")}`);
   };
   // The canvas fills a phone's height (the page area takes the extra) and keeps a centred 9:16 column on a desktop.
   let heightUsed = 0;
@@ -366,6 +377,14 @@ try {
       for (const size of sizes) {
         await resize(size);
         await checkFits(`${opened} (from ${name}) at ${size.name} size`);
+        if (size.width < 500) {
+          const texts = await textSizes(page, 10);
+          smallestText = Math.min(smallestText, texts.smallest);
+          if (texts.small.length)
+            fail(`${opened} (from ${name}) on a phone: ${texts.small.length} texts under 10 px: ${texts.small.slice(0, 6).join("; ")}`);
+          if (texts.cut.length)
+            fail(`${opened} (from ${name}) on a phone: ${texts.cut.length} texts cut: ${texts.cut.slice(0, 6).join("; ")}`);
+        }
         await shoot(`${pageName}-${opened}-${size.name}`);
       }
       await closeAllPanels();
