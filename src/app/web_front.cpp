@@ -38,6 +38,11 @@ constexpr auto answer_gap = 100ms;
 constexpr auto poll_timeout = 20s;
 constexpr std::size_t max_pages = 8;
 constexpr auto final_answers_wait = 500ms;
+// The page is on this machine, so compressing its answers only costs time: the server
+// compresses what a browser accepts in brotli at its slowest setting, some 200 ms for the
+// 100 KB of a page opened for the first time. It leaves alone a JSON type that names its
+// character set.
+constexpr const char* json_type = "application/json; charset=utf-8";
 constexpr std::string_view ended_answer = R"({"ok":false,"ended":true,"message":"the game has ended"})";
 
 // A page names itself with a short word of letters and digits.
@@ -70,7 +75,7 @@ struct answer {
 
 void reply(httplib::Response& res, const answer& a) {
   res.status = a.status;
-  res.set_content(value{{"ok", a.status == 200}, {"message", a.message}}.dump(), "application/json");
+  res.set_content(value{{"ok", a.status == 200}, {"message", a.message}}.dump(), json_type);
 }
 
 // The body as a JSON object with an unsigned "id", or an error answer.
@@ -200,9 +205,13 @@ std::string web_front::poll(const std::string& page, std::uint64_t since) {
   for (;;) {
     if (stopping_) return std::string(ended_answer);
     std::optional<std::vector<node_form>> forms;
+    // The taps and typing so far: the scene looked at below is at least as new as they left it. One
+    // that lands while the main thread builds it is newer, so the waits below end at once for it.
+    std::uint64_t nudges = 0;
     {
       // The scene as a tap left it, when this page has not had it yet: no second wait for the main thread.
       std::lock_guard lock(pages_mutex_);
+      nudges = nudges_;
       if (!page.empty() && after_tap_ && after_tap_nudge_ == nudges_ && page_named(page).nudges_seen != nudges_)
         forms = *after_tap_;
     }
@@ -219,7 +228,6 @@ std::string web_front::poll(const std::string& page, std::uint64_t since) {
       pages_wake_.wait_until(lock, until, [&] { return stopping_ || nudges_ != seen; });
       continue;
     }
-    const std::uint64_t nudges = nudges_;
     if (auto text = state.view.answer(std::move(*forms), since)) {
       state.answered = now;
       state.nudges_seen = nudges;
@@ -276,7 +284,7 @@ void web_front::routes() {
     std::from_chars(given.data(), given.data() + given.size(), since);  // anything else: holds nothing
     const std::string answer = poll(page, since);
     if (answer == ended_answer) res.status = 503;
-    res.set_content(answer, "application/json");
+    res.set_content(answer, json_type);
   });
 
   s.Post("/api/tap", [this](const httplib::Request& req, httplib::Response& res) {

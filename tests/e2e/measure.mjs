@@ -30,6 +30,8 @@ try {
 
   browser = await launchBrowser();
   const page = await browser.newPage({ viewport: { width: 390, height: 844 } });
+  page.on("crash", () => console.error("measure: the page crashed"));
+  page.on("pageerror", (e) => console.error(`measure: the page threw ${e.message}`));
   await page.goto(address);
   const welcome = page.getByRole("button", { name: /欢迎来到仙路/ });
   await welcome.click();
@@ -37,25 +39,85 @@ try {
   await sleep(1000);
   const open = await cpuShare(10);
 
-  // A tap opens the equipment page, the next one goes back to the battle; each
-  // is timed from the click to the frame that shows the page's change.
-  const taps = [];
-  for (let i = 0; i < 50; i++) {
-    const [button, appears] = i % 2 === 0 ? ["tab_equipment", true] : ["tab_battle", false];
-    taps.push(await page.evaluate(([button, appears]) => new Promise((done) => {
-      const shows = () => !!document.querySelector('[data-name="page_equipment"]') === appears;
-      const t0 = performance.now();
-      const seen = () => requestAnimationFrame(() => done(performance.now() - t0));
-      const watch = new MutationObserver(() => {
-        if (shows()) { watch.disconnect(); seen(); }
+  // Where a tap's time goes, watched from inside the page: the tap's own request (it waits for the
+  // game's next step, runs there and comes back), the poll answer that carries the change, the page
+  // patching its nodes, and the browser's style, layout and paint up to the frame after that.
+  await page.evaluate(() => {
+    const m = (globalThis.measured = { applies: [], taps: [], scenes: [] });
+    const applyAnswer = globalThis.apply;
+    globalThis.apply = (answer) => {
+      const start = performance.now();
+      applyAnswer(answer);
+      m.applies.push({ start, end: performance.now(), nodes: answer.nodes.length });
+    };
+    const fetchNow = globalThis.fetch;
+    globalThis.fetch = async (url, options) => {
+      const start = performance.now();
+      const res = await fetchNow(url, options);
+      (String(url).startsWith("/api/tap") ? m.taps : m.scenes).push({ start, end: performance.now() });
+      return res;
+    };
+  });
+  // One tap on a button, timed from the click to the frame that shows `shows()` true, painted.
+  const timeTap = (button, selector, appears) => page.evaluate(([button, selector, appears]) => new Promise((done) => {
+    const m = globalThis.measured;
+    const shows = () => !!document.querySelector(selector) === appears;
+    const t0 = performance.now();
+    const seen = () => {
+      const changed = performance.now();
+      requestAnimationFrame(() => {
+        const frame = performance.now();
+        // A message posted in the frame's callback is handled once the frame is painted.
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => {
+          const painted = performance.now();
+          const apply = m.applies.filter((a) => a.end <= changed + 0.5).pop();
+          const tap = m.taps.find((t) => t.start >= t0);
+          const scene = m.scenes.filter((s) => s.end <= apply.start + 0.5).pop();
+          done({ total: painted - t0, frame: frame - t0, tap_request: tap ? tap.end - t0 : null,
+            answer_in: scene.end - t0, patch: apply.end - apply.start, nodes: apply.nodes,
+            to_paint: painted - apply.end });
+        };
+        channel.port2.postMessage(0);
       });
-      watch.observe(document.getElementById("canvas"), { childList: true, subtree: true });
-      document.querySelector(`[data-name="${button}"] > button`).click();
-    }), [button, appears]));
+    };
+    const watch = new MutationObserver(() => {
+      if (shows()) { watch.disconnect(); seen(); }
+    });
+    watch.observe(document.getElementById("canvas"), { childList: true, subtree: true });
+    document.querySelector(`[data-name="${button}"] > button`).click();
+  }), [button, selector, appears]);
+
+  // Page switches: the bottom menu's five pages in turn, ten rounds, the first opening of the
+  // 750-node equipment page among them.
+  const tabs = [["tab_equipment", "page_equipment"], ["tab_pets", "page_pets"], ["tab_mine", "page_mine"],
+    ["tab_shop", "page_shop"], ["tab_battle", "page_equipment"]];
+  const switches = [];
+  for (let i = 0; i < 50; i++) {
+    const [tab, shown] = tabs[i % tabs.length];
+    const last = tab === "tab_battle";
+    switches.push(await timeTap(tab, `[data-name="${shown}"]`, !last));
     await sleep(150);
   }
-  const order = [...taps];
-  taps.sort((a, b) => a - b);
+  // Taps with a small change: the attribute sheet opens, and closes on a tap on itself.
+  const taps = [];
+  for (let i = 0; i < 50; i++) {
+    const opens = i % 2 === 0;
+    taps.push(await timeTap(opens ? "b48" : "b49", '#overlays > .backdrop[data-name="b49"]', opens));
+    await sleep(150);
+  }
+  const summary = (series) => {
+    const pick = (key) => series.map((t) => t[key]).filter((v) => v !== null).sort((a, b) => a - b);
+    const out = {};
+    for (const key of ["total", "frame", "tap_request", "answer_in", "patch", "to_paint"]) {
+      const sorted = pick(key);
+      out[key] = { median: percentile(sorted, 0.5), p95: percentile(sorted, 0.95), max: sorted[sorted.length - 1] };
+    }
+    const slowest = series.reduce((a, b) => (b.total > a.total ? b : a));
+    out.slowest = Object.fromEntries(Object.entries(slowest).map(([k, v]) => [k, Math.round(v * 10) / 10]));
+    return out;
+  };
+  const round = (series) => series.map((t) => Math.round(t.total));
 
   // The quit button: the page says the game has ended, the process exits.
   // (by SIGTERM when the quit button is not on the screen that is open).
@@ -75,24 +137,31 @@ try {
     binary,
     cpu_no_page: idle,
     cpu_one_page: open,
-    tap_to_update_ms: { median: percentile(taps, 0.5), p95: percentile(taps, 0.95), max: taps[taps.length - 1] },
+    tap_ms: summary(taps),
+    page_switch_ms: summary(switches),
     quit_by: byButton ? "button" : "SIGTERM",
     quit_to_notice_ms: noticeAfter,
     quit_to_exit_ms: exitAfter,
     exit_code: code,
-    taps_ms: order.map((t) => Math.round(t)),
+    taps_ms: round(taps),
+    page_switches_ms: round(switches),
   };
   mkdirSync(join(repo, "build"), { recursive: true });
   writeFileSync(join(repo, "build/page-figures.json"), JSON.stringify(figures, null, 2));
   const pct = (f) => `${(f * 100).toFixed(1)}%`;
   const ms = (f) => `${f.toFixed(0)} ms`;
+  const split = (f) => `median ${ms(f.total.median)}, p95 ${ms(f.total.p95)}, max ${ms(f.total.max)}; ` +
+    `split at the median: tap request ${ms(f.tap_request.median)}, answer in ${ms(f.answer_in.median)}, ` +
+    `patch ${ms(f.patch.median)}, to paint ${ms(f.to_paint.median)}; slowest: ${JSON.stringify(f.slowest)}`;
   console.log(`page figures: CPU ${pct(idle)} of a core without a page, ${pct(open)} with one page; ` +
-    `tap to update median ${ms(figures.tap_to_update_ms.median)}, p95 ${ms(figures.tap_to_update_ms.p95)}, ` +
-    `max ${ms(figures.tap_to_update_ms.max)} over 50 taps; quit (${figures.quit_by}) to notice ${ms(noticeAfter)}, ` +
-    `quit to exit ${ms(exitAfter)} (status ${code})`);
+    `quit (${figures.quit_by}) to notice ${ms(noticeAfter)}, quit to exit ${ms(exitAfter)} (status ${code})`);
+  console.log(`page figures: tap to painted change (50 taps) ${split(figures.tap_ms)}`);
+  console.log(`page figures: page switch to painted page (50 switches) ${split(figures.page_switch_ms)}`);
   const misses = [];
   if (open >= 0.05) misses.push("CPU with a page at or over 5%");
-  if (figures.tap_to_update_ms.p95 >= 100) misses.push("p95 tap to update at or over 100 ms");
+  if (figures.tap_ms.total.p95 >= 40) misses.push("p95 tap over 40 ms");
+  if (figures.page_switch_ms.total.p95 >= 60) misses.push("p95 page switch over 60 ms");
+  if (Math.max(figures.tap_ms.total.max, figures.page_switch_ms.total.max) > 100) misses.push("a tap over 100 ms");
   if (exitAfter >= 1000) misses.push("exit 1 s or more after the quit");
   if (misses.length) console.log(`page figures: goals missed: ${misses.join("; ")}`);
 } catch (e) {

@@ -171,7 +171,11 @@ const runtime = String.raw`
     if (has(figures, asset)) return once("f:" + asset, () => ({ src: data_url(icon_svg(...figures[asset])) }));
     return null;
   }
-  globalThis.xianlu_pictures = { sprite, figure, attribution };
+  // Every sprite name and figure asset that has a picture, so that the page can ready them ahead.
+  function names() {
+    return { sprites: [...Object.keys(frames), ...Object.keys(buttons), ...Object.keys(sprites)], figures: Object.keys(figures) };
+  }
+  globalThis.xianlu_pictures = { sprite, figure, names, attribution };
 `;
 
 const source =

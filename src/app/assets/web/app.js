@@ -850,6 +850,27 @@ function frame(now) {
 function clickSound() {}
 function sound() {}
 
+// ---------------------------------------------------------------- pictures ready ahead
+
+// The first time the browser draws a picture it builds a small document for its SVG, a
+// millisecond or more each: forty pet icons new to the page cost the pet page's first opening
+// some 60 ms. So once the screen is up the page readies every picture of the table, one at a
+// time while it is idle, and keeps them.
+const readied = [];
+async function readyPictures() {
+  const p = pictures();
+  if (!p || !p.names || readied.length) return;
+  const { sprites, figures } = p.names();
+  const sources = new Set([...sprites.map((n) => p.sprite(n).src), ...figures.map((a) => p.figure(a).src)]);
+  for (const src of sources) {
+    await new Promise((r) => requestIdleCallback(r, { timeout: 2000 }));
+    const img = new Image();
+    img.src = src;
+    readied.push(img);
+    await img.decode().catch(() => {});
+  }
+}
+
 // ---------------------------------------------------------------- notices
 
 function showNotice(kind) {
@@ -874,6 +895,7 @@ async function follow() {
       if (answer.v !== version || answer.nodes.length) {
         apply(answer);
         version = answer.v;
+        if (!readied.length && placedCount) readyPictures();
       }
     } catch (e) {
       if (e.status === 403) return showNotice("token");
