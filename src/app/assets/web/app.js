@@ -200,8 +200,8 @@ async function typeNow(id, text) {
 function makeEntry(data) {
   const el = document.createElement("div");
   el.className = "n";
-  el.dataset.id = data.id;
-  el.dataset.name = data.name;
+  el.setAttribute("data-id", data.id);
+  el.setAttribute("data-name", data.name);
   const entry = { data: null, el, content: {}, parent: null, placedClass: "" };
   if (!byName.has(data.name)) byName.set(data.name, entry);
   return entry;
@@ -424,6 +424,10 @@ function place(entry) {
   const el = entry.el;
   const parent = entry.parent ? nodes.get(entry.parent) : null;
   const lay = parent && parent.data && parent.data.layout;
+  // A parent's change re-places all its children, most of them as they were: only a change is written.
+  const key = placeKey(d, lay, entry.flying);
+  if (entry.placeKey === key) return;
+  entry.placeKey = key;
   const s = el.style;
   let cls = "";
   if (d.overlay) {
@@ -464,6 +468,13 @@ function place(entry) {
   if (!entry.flying) s.transform = transformOf(d);
   s.opacity = d.alpha !== undefined ? d.alpha : "";
   fitFont(entry, lay);
+}
+
+function placeKey(d, lay, flying) {
+  const own = d.layout;
+  return `${!!d.overlay}|${d.rect}|${lay ? `${lay.kind}${lay.cell}` : ""}|` +
+    `${own ? `${own.kind}${own.scroll}${own.cell}|${own.gap}|${own.columns}` : ""}|${d.pos}|${d.rot}|${d.scale}|` +
+    `${!!(d.image && d.image.bar)}|${d.alpha}|${!!flying}`;
 }
 
 // The size of a node's box in design units, where its rectangle or its
@@ -757,7 +768,8 @@ function apply(answer) {
   for (const entry of replace) place(entry);
   const root = rootId !== null ? nodes.get(rootId) : null;
   if (root && root.el.parentNode !== canvas) canvas.insertBefore(root.el, canvas.firstChild);
-  for (const entry of touched) arrange(entry);
+  // Children first: a part new to the page is put together apart and joins the screen once.
+  for (let i = touched.length - 1; i >= 0; i--) arrange(touched[i]);
   if (flow)
     for (const entry of touched)
       entry.el.classList.toggle("holds-buttons", entry.data.children.some((id) => {
