@@ -1,6 +1,8 @@
 // Progression tables: experience needs per level, achievement thresholds, enemy looks.
 #include <gtest/gtest.h>
 
+#include "content/achievements.h"
+#include "content/enemy_looks.h"
 #include "content/progression.h"
 
 using namespace globe;

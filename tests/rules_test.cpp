@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "content/items_tasks.h"
-#include "content/progression.h"
 #include "platform/json.h"
 #include "platform/random.h"
 #include "platform/scene.h"

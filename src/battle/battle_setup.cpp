@@ -5,6 +5,7 @@
 #include "battle/battle_0.h"
 #include "battle/battle_math.h"
 #include "battle/battle_shared.h"
+#include "content/enemy_looks.h"
 #include "content/map.h"
 #include "content/progression.h"
 #include "content/temples.h"

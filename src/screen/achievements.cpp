@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "content/achievements.h"
 #include "content/items_tasks.h"
 #include "content/map.h"
 #include "content/progression.h"

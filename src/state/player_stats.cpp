@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "content/achievements.h"
 #include "content/progression.h"
 #include "content/wenyao.h"
 #include "state/divine_arts.h"

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "content/achievements.h"
 #include "content/items_tasks.h"
-#include "content/progression.h"
 #include "state/globe_state.h"
 #include "state/items_drops.h"
 #include "state/number_text.h"

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/achievements.h"
 #include "content/artifacts.h"
 #include "content/equipment.h"
 #include "content/fishing.h"
