@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "online/dispatch.h"
 #include "online/globe_online.h"
 #include "online/protocol.h"

@@ -12,8 +12,9 @@
 #include <thread>
 
 #include "app/game.h"
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "content/map.h"
+#include "content/tasks.h"
 #include "platform/cipher.h"
 #include "platform/clock.h"
 #include "platform/engine.h"

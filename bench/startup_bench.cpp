@@ -16,9 +16,10 @@
 #include <vector>
 
 #include "app/game.h"
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "content/map.h"
 #include "content/table_reset.h"
+#include "content/tasks.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/files.h"

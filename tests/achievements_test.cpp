@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "content/achievements.h"
-#include "content/items_tasks.h"
 #include "content/map.h"
 #include "content/table_reset.h"
+#include "content/tasks.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"

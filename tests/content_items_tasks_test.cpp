@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "content/items_tasks.h"
+#include "content/items.h"
+#include "content/tasks.h"
 
 using namespace globe;
 

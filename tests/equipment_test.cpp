@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "content/equipment.h"
-#include "content/items_tasks.h"
+#include "content/items.h"
+#include "content/tasks.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"

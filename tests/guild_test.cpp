@@ -9,7 +9,7 @@
 
 #include "content/equipment.h"
 #include "content/guild.h"
-#include "content/items_tasks.h"
+#include "content/tasks.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/experience.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/items_tasks.h"
+#include "content/tasks.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"

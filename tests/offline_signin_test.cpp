@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "online/globe_online.h"
 #include "platform/json.h"
 #include "platform/random.h"

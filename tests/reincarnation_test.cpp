@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "content/reincarnation.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "content/items_tasks.h"
+#include "content/tasks.h"
 #include "platform/json.h"
 #include "platform/random.h"
 #include "platform/scene.h"

@@ -6,8 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "content/map.h"
+#include "content/tasks.h"
 #include "platform/json.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"

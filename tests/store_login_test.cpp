@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "content/items_tasks.h"
 #include "content/table_reset.h"
+#include "content/tasks.h"
 #include "online/globe_online.h"
 #include "platform/store_sdk.h"
 #include "platform/system.h"

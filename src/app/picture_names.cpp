@@ -3,7 +3,7 @@
 #include "battle/battle_shared.h"
 #include "content/artifacts.h"
 #include "content/equipment.h"
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "content/pets.h"
 #include "content/reincarnation.h"
 

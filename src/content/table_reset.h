@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "content/items_tasks.h"
+#include "content/tasks.h"
 
 namespace globe {
 

@@ -1,13 +1,14 @@
 // Where the tables start-up builds are kept. Only their builders (map.cpp,
-// items_tasks.cpp) and the test reset (table_reset.cpp) include this; the game
-// reads the tables through the const references of map.h and items_tasks.h,
-// so nothing else can change a table after start-up.
+// items.cpp, tasks.cpp) and the test reset (table_reset.cpp) include this; the
+// game reads the tables through the const references of map.h, items.h and
+// tasks.h, so nothing else can change a table after start-up.
 #pragma once
 
 #include <vector>
 
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "content/map.h"
+#include "content/tasks.h"
 
 namespace globe::built {
 

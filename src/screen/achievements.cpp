@@ -6,9 +6,9 @@
 #include <string>
 
 #include "content/achievements.h"
-#include "content/items_tasks.h"
 #include "content/map.h"
 #include "content/progression.h"
+#include "content/tasks.h"
 #include "platform/random.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"

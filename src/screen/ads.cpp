@@ -4,7 +4,7 @@
 // in globe::ad_int; the main loop shows the video and pays the reward.
 #include <string>
 
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "online/globe_online.h"
 #include "platform/ad_sdk.h"
 #include "platform/log.h"

@@ -3,7 +3,7 @@
 // mystic-stone shop, wenyao cards and the skill buttons.
 #include <string>
 
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "content/pets.h"
 #include "content/reincarnation.h"
 #include "content/shops.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "online/link.h"
 #include "online/protocol.h"
 #include "screen/slots.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "content/divine_arts.h"
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "platform/random.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/equipment.h"
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "content/progression.h"
 #include "platform/random.h"
 #include "screen/child_controls.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "content/fishing.h"
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "platform/random.h"
 #include "screen/globe_screen.h"
 #include "screen/slots.h"

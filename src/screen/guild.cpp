@@ -7,7 +7,7 @@
 
 #include "content/equipment.h"
 #include "content/guild.h"
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "platform/random.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "content/artifacts.h"
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "content/progression.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"

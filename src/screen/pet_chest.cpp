@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "content/pets.h"
 #include "content/progression.h"
 #include "platform/log.h"

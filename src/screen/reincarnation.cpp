@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "content/reincarnation.h"
 #include "platform/random.h"
 #include "screen/slots.h"

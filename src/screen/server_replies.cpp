@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "battle/battle_shared.h"
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "online/globe_online.h"
 #include "online/link.h"
 #include "online/protocol.h"

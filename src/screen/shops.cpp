@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "content/shops.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "content/progression.h"
 #include "content/soul_hall.h"
 #include "screen/slots.h"

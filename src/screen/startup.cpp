@@ -2,8 +2,9 @@
 // screen shows into the shared state.
 #include "battle/battle_shared.h"
 #include "battle/effects.h"
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "content/map.h"
+#include "content/tasks.h"
 #include "platform/log.h"
 #include "platform/store_sdk.h"
 #include "platform/system.h"

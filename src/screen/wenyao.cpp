@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "content/wenyao.h"
 #include "platform/random.h"
 #include "screen/slots.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "content/achievements.h"
-#include "content/items_tasks.h"
+#include "content/tasks.h"
 #include "state/globe_state.h"
 #include "state/items_drops.h"
 #include "state/number_text.h"

@@ -13,8 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "content/items_tasks.h"
+#include "content/items.h"
 #include "content/map.h"
+#include "content/tasks.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/utf8.h"

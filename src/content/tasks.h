@@ -1,20 +1,11 @@
-// The catalogue of the 13 item kinds and the 1,702 main-line tasks, both
-// built once at start-up (the tasks right after the map, since their texts
-// name the monster of each stage).
+// The 1,702 main-line tasks, built once at start-up right after the map,
+// since their texts name the monster of each stage.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// One item kind. Its index in globe::wupin_gouzao_sz is the item kind, also
-// the index of the player's item counts.
-struct wupin_gouzao {
-  std::string name;     // display name
-  std::string miaoshu;  // description shown in the item detail
-  std::string pic;      // sprite name, "wid" + kind
-};
 
 // One main-line task. Its index in globe::renwu_gouzao_sz is the task id.
 struct renwu_gouzao {
@@ -30,31 +21,8 @@ struct renwu_gouzao {
 
 namespace globe {
 
-// Item kinds by their system names, for rules that add or spend a kind.
-namespace wupin_id {
-inline constexpr int jinbi = 0;
-inline constexpr int xueping = 1;
-inline constexpr int jianzaoshi = 2;
-inline constexpr int qianghuashi = 3;
-inline constexpr int shuijing = 4;
-inline constexpr int gongde = 5;
-inline constexpr int hunshi = 6;
-inline constexpr int jingli = 7;
-inline constexpr int xuanshi = 8;
-inline constexpr int xianjian_suipian = 9;
-inline constexpr int lunhui_suipian = 10;
-inline constexpr int wenyaobi = 11;
-inline constexpr int daibi = 12;
-}  // namespace wupin_id
-
-// Item kinds in kind order; built by chushihua_wupin and only read after that.
-extern const std::vector<wupin_gouzao>& wupin_gouzao_sz;
-
 // Main-line tasks in row order; built by chushihua_renwu and only read after that.
 extern const std::vector<renwu_gouzao>& renwu_gouzao_sz;
-
-// Builds the 13 item kinds. The list is rebuilt from scratch on every call.
-void chushihua_wupin();
 
 // Builds the tasks: 25 opening rows, four per stage from stage cell 3 on, and
 // a terminal row. `guanka_sz` is the number of stage cells and `gw_name_of(s)`

@@ -1,39 +1,17 @@
-// Builds the item catalogue and the main-line task table. The first 25 tasks
-// are a hand-made tutorial over stages 0..2; every later stage repeats the same
-// four-step ladder of 5, 10, 15 and 20 wins.
-#include "content/items_tasks.h"
-
-#include "content/map.h"
-#include "content/table_storage.h"
+// Builds the main-line task table. The first 25 tasks are a hand-made
+// tutorial over stages 0..2; every later stage repeats the same four-step
+// ladder of 5, 10, 15 and 20 wins.
+#include "content/tasks.h"
 
 #include <array>
 #include <cstddef>
 #include <string>
-#include <utility>
+
+#include "content/map.h"
+#include "content/table_storage.h"
 
 namespace globe {
 namespace {
-
-struct item_row {
-  std::string_view name, miaoshu;
-};
-
-// In kind order; the sprite name follows from the kind.
-constexpr std::array<item_row, 13> items = {{
-    {"金币", "游戏的硬通货币。"},
-    {"血瓶", "战斗时可以自动加血的物品。"},
-    {"建造石", "用来建造和升级公会的石头。"},
-    {"强化石", "用来强化装备的石头。"},
-    {"水晶", "比较稀缺的货币。"},
-    {"功德", "用来升级神通。"},
-    {"魂石", "用来升级武魂的石头。"},
-    {"精力", "可以用来钓鱼。"},
-    {"玄石", "可以用来购买。"},
-    {"仙剑碎片", "可以用来升级仙剑。"},
-    {"轮回碎片", "可以用来锻造升星轮回套装。"},
-    {"文耀币", "文耀币可以用来文耀10连抽。"},
-    {"代币", "代币可以用来购买资源。"},
-}};
 
 // A task without its stage filled in. With stage >= 0 the task text is
 // `text` + monster of that stage + "."; with stage -1 `text` is the whole text.
@@ -105,25 +83,10 @@ renwu_gouzao make_task(const task_row& r, int stage, std::string_view monster) {
 }  // namespace
 
 namespace built {
-std::vector<wupin_gouzao> wupin_gouzao_sz;
 std::vector<renwu_gouzao> renwu_gouzao_sz;
 }  // namespace built
 
-constinit const std::vector<wupin_gouzao>& wupin_gouzao_sz = built::wupin_gouzao_sz;
 constinit const std::vector<renwu_gouzao>& renwu_gouzao_sz = built::renwu_gouzao_sz;
-
-void chushihua_wupin() {
-  std::vector<wupin_gouzao>& kinds = built::wupin_gouzao_sz;
-  kinds.clear();
-  kinds.reserve(items.size());
-  for (std::size_t k = 0; k < items.size(); ++k) {
-    wupin_gouzao w;
-    w.name = std::string(items[k].name);
-    w.miaoshu = std::string(items[k].miaoshu);
-    w.pic = "wid" + std::to_string(k);
-    kinds.push_back(std::move(w));
-  }
-}
 
 void chushihua_renwu(int guanka_sz, const std::function<std::string_view(int)>& gw_name_of) {
   // A map with fewer than three stages leaves the tutorial's monster blank
