@@ -6,6 +6,9 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <deque>
+#include <regex>
+#include <set>
 #include <thread>
 
 #include "platform/engine.h"
@@ -84,6 +87,41 @@ TEST_F(web_front_test, the_api_answers_only_with_the_token) {
   EXPECT_EQ(c.Get("/api/scene?token=" + front.token())->status, 200);
   EXPECT_EQ(c.Get("/api/scene?page=%3Cb%3E&token=" + front.token())->status, 400);
   EXPECT_EQ(c.Get("/")->status, 200);  // the page itself holds no secret
+}
+
+// The page follows its own links: index.html's scripts and style sheet, and the
+// modules its scripts import. Each is served without the token and with a type a
+// browser runs it by (a module of any other type is refused); every call the
+// scripts make to the game is under /api/, where the token guard stands.
+TEST_F(web_front_test, every_file_the_page_loads_is_served_and_every_call_is_guarded) {
+  httplib::Client c("127.0.0.1", front.port());
+  const std::regex html_link(R"re((?:src|href)="(/[^"]+)")re");
+  const std::regex js_import(R"re((?:^|\n)\s*(?:import|export)\b[^;"]*?"\./([^"]+)")re");
+  const std::regex api_call(R"re(\bapi\(["`]([^"`?$]+))re");
+  std::set<std::string> seen{"/"}, calls;
+  std::deque<std::string> todo{"/"};
+  while (!todo.empty()) {
+    const std::string path = todo.front();
+    todo.pop_front();
+    auto res = c.Get(path);
+    ASSERT_TRUE(res) << path;
+    ASSERT_EQ(res->status, 200) << path;
+    const std::string type = res->get_header_value("Content-Type");
+    const bool html = path == "/", script = path.ends_with(".js");
+    const char* want = html ? "text/html" : script ? "text/javascript" : path.ends_with(".css") ? "text/css" : "";
+    EXPECT_TRUE(type.starts_with(want)) << path << ": " << type;
+    const std::regex& links = html ? html_link : js_import;
+    for (std::sregex_iterator m(res->body.begin(), res->body.end(), links), end; m != end; ++m) {
+      const std::string next = html ? (*m)[1].str() : "/" + (*m)[1].str();
+      if (seen.insert(next).second) todo.push_back(next);
+    }
+    if (script)
+      for (std::sregex_iterator m(res->body.begin(), res->body.end(), api_call), end; m != end; ++m)
+        calls.insert((*m)[1]);
+  }
+  EXPECT_TRUE(seen.contains("/app.js") && seen.contains("/scene.js")) << "the modules were not followed";
+  EXPECT_EQ(calls, (std::set<std::string>{"/api/scene", "/api/tap", "/api/type"}));
+  for (const std::string& call : calls) EXPECT_EQ(c.Post(call, "{}", "application/json")->status, 403) << call;
 }
 
 TEST_F(web_front_test, bad_requests_get_4xx_and_change_nothing) {

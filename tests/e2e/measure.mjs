@@ -41,15 +41,18 @@ try {
 
   // Where a tap's time goes, watched from inside the page: the tap's own request (it waits for the
   // game's next step, runs there and comes back), the poll answer that carries the change, the page
-  // patching its nodes, and the browser's style, layout and paint up to the frame after that.
+  // patching its nodes (a "patch" measure the page leaves in its performance timeline), and the
+  // browser's style, layout and paint up to the frame after that.
   await page.evaluate(() => {
     const m = (globalThis.measured = { applies: [], taps: [], scenes: [] });
-    const applyAnswer = globalThis.apply;
-    globalThis.apply = (answer) => {
-      const start = performance.now();
-      applyAnswer(answer);
-      m.applies.push({ start, end: performance.now(), nodes: answer.nodes.length });
+    const patches = new PerformanceObserver((list) => m.patched(list.getEntries()));
+    m.patched = (entries) => {
+      for (const e of entries)
+        if (e.name === "patch") m.applies.push({ start: e.startTime, end: e.startTime + e.duration, nodes: e.detail });
     };
+    // The observer hears of a patch a little later; a tap's figures take the ones not yet heard of.
+    m.collect = () => m.patched(patches.takeRecords());
+    patches.observe({ type: "measure" });
     const fetchNow = globalThis.fetch;
     globalThis.fetch = async (url, options) => {
       const start = performance.now();
@@ -71,6 +74,7 @@ try {
         const channel = new MessageChannel();
         channel.port1.onmessage = () => {
           const painted = performance.now();
+          m.collect();
           const apply = m.applies.filter((a) => a.end <= changed + 0.5).pop();
           const tap = m.taps.find((t) => t.start >= t0);
           const scene = m.scenes.filter((s) => s.end <= apply.start + 0.5).pop();

@@ -296,7 +296,8 @@ try {
   }
 
   // Markup in a text stays text; only colour tags become coloured spans.
-  const drawn = await page.evaluate(() => {
+  const drawn = await page.evaluate(async () => {
+    const { richText } = await import("/rich_text.js");
     const holder = document.createElement("div");
     holder.appendChild(richText('<color=#FF0000>红</color><img src=x onerror="window.hacked=1">\n二'));
     return { html: holder.innerHTML, images: holder.querySelectorAll("img").length };
@@ -468,12 +469,13 @@ try {
   await button("rename").click();
   await page.getByText("改名成功.").waitFor({ timeout: 5000 });
   // A toast of a long text (a link of 200 characters) wraps and shows all of it within the screen.
-  const toast = await page.evaluate(() => {
+  const toast = await page.evaluate(async () => {
+    const { apply, nodes } = await import("/scene.js");
     const message = Array.from(document.querySelectorAll(".toasts .n")).find((el) => el.textContent === "改名成功.");
     const entry = message && nodes.get(Number(message.dataset.id));
     if (!entry) return null;
     const long = "请打开 https://xianlu.example/" + "abcdefghij".repeat(17);
-    apply({ v: version, full: false, nodes: [{ ...entry.data, text: long }], gone: [] });
+    apply({ full: false, nodes: [{ ...entry.data, text: long }], gone: [] });
     const shown = message.querySelector(".text > span:last-child");
     const r = shown.getBoundingClientRect(), c = document.getElementById("canvas").getBoundingClientRect();
     return { whole: shown.textContent === long, lines: Math.round(r.height / parseFloat(getComputedStyle(shown).lineHeight)),

@@ -1,0 +1,170 @@
+// The page's copy of the scene: one entry per node, made once and patched when
+// the game sends that node again, and an answer applied to them all.
+
+import { drawBar, drawButton, drawFigure, drawInput, drawPicture, drawText } from "./draw.js";
+import { fit, fitFont, place, placeOverlays } from "./layout.js";
+import { flights, motion } from "./motion.js";
+import { markPageTabs, panelTitle } from "./signposts.js";
+import { canvas, overlayLayer } from "./stage.js";
+
+// id -> { data, el, content: {...}, parent }
+export const nodes = new Map();
+// name -> the first node of that name (the scene's own nodes have names of their own; clones share theirs)
+const byName = new Map();
+export function namedEntry(name) { return byName.get(name) || null; }
+let rootId = null;
+let placedCount = 0;  // nodes with a rectangle: none means the scene has no layout yet
+export function hasLayout() { return placedCount !== 0; }
+
+function makeEntry(data) {
+  const el = document.createElement("div");
+  el.className = "n";
+  el.setAttribute("data-id", data.id);
+  el.setAttribute("data-name", data.name);
+  const entry = { data: null, el, content: {}, parent: null, placedClass: "" };
+  if (!byName.has(data.name)) byName.set(data.name, entry);
+  return entry;
+}
+
+function patch(entry, d) {
+  const before = entry.data;
+  entry.data = d;
+  entry.parent = d.parent ?? null;
+  if (!!(before && before.rect) !== !!d.rect) placedCount += d.rect ? 1 : -1;
+  entry.el.classList.toggle("panel", !!d.panel);
+  entry.el.classList.toggle("has-button", !!d.button);
+  entry.el.classList.toggle("toasts", d.name === "toast_layer");
+  drawPicture(entry, d);
+  drawBar(entry, d);
+  drawFigure(entry, d);
+  drawText(entry, d);
+  drawInput(entry, d);
+  drawButton(entry, d);
+  if (entry.data && entry.placedClass) fitFont(entry, entry.parent && nodes.get(entry.parent) ? nodes.get(entry.parent).data.layout : null);
+  motion(entry, before, d);
+}
+
+function removeEntry(id) {
+  const entry = nodes.get(id);
+  if (!entry) return;
+  if (entry.data && entry.data.rect) placedCount -= 1;
+  flights.delete(id);
+  (entry.wrap || entry.el).remove();
+  nodes.delete(id);
+  if (entry.data && byName.get(entry.data.name) === entry) byName.delete(entry.data.name);
+}
+
+// Children in the order the scene holds them; those no longer listed leave
+// (the page keeps them for when they come back). Panels that open and close
+// sit in the overlay layer instead, over the screen.
+function arrange(entry) {
+  const el = entry.el;
+  const listed = new Set();
+  let ref = el.firstElementChild;
+  while (ref && ref.classList.contains("c")) ref = ref.nextElementSibling;
+  for (const id of entry.data.children) {
+    const child = nodes.get(id);
+    if (!child || child.data.overlay) continue;
+    listed.add(child.el);
+    if (child.el === ref) {
+      ref = ref.nextElementSibling;
+    } else {
+      el.insertBefore(child.el, ref);
+    }
+  }
+  for (let c = ref; c; ) {
+    const next = c.nextElementSibling;
+    if (!c.classList.contains("c") && !listed.has(c)) c.remove();
+    c = next;
+  }
+}
+
+// The panels in sight: every overlay reachable from the root through the
+// children the scene lists.
+function arrangeOverlays() {
+  const inSight = new Set();
+  const walk = (id) => {
+    const entry = nodes.get(id);
+    if (!entry) return;
+    if (entry.data.overlay) inSight.add(entry);
+    for (const c of entry.data.children) walk(c);
+  };
+  if (rootId !== null) walk(rootId);
+  let changed = false;
+  for (const entry of inSight) {
+    if (!entry.wrap) {
+      entry.wrap = document.createElement("div");
+      entry.wrap.className = "backdrop";
+      entry.wrap.dataset.name = entry.data.name;
+      entry.wrap.appendChild(entry.el);
+    }
+    if (entry.wrap.parentNode !== overlayLayer) {
+      overlayLayer.appendChild(entry.wrap);
+      entry.title = panelTitle(entry);
+      changed = true;
+    }
+  }
+  for (const wrap of Array.from(overlayLayer.children)) {
+    const entry = nodes.get(Number(wrap.firstChild.dataset.id));
+    if (!entry || !inSight.has(entry)) {
+      wrap.remove();
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+// ---------------------------------------------------------------- an answer
+
+export function apply(answer) {
+  if (answer.full) {
+    const keep = new Set(answer.nodes.map((n) => n.id));
+    for (const id of Array.from(nodes.keys())) if (!keep.has(id)) removeEntry(id);
+  }
+  // What left the sight is kept: only the top of each hidden part leaves its parent.
+  const gone = new Set(answer.gone || []);
+  for (const id of gone) {
+    const entry = nodes.get(id);
+    if (entry && !entry.data.overlay && !gone.has(entry.parent)) entry.el.remove();
+  }
+  const touched = [];
+  const fresh = [];
+  for (const d of answer.nodes) {
+    let entry = nodes.get(d.id);
+    if (!entry) {
+      entry = makeEntry(d);
+      fresh.push(entry);
+      nodes.set(d.id, entry);
+    }
+    if (d.parent === undefined) rootId = d.id;
+    patch(entry, d);
+    touched.push(entry);
+  }
+  const flow = placedCount === 0;
+  const flowChanged = canvas.classList.contains("flow") !== flow;
+  canvas.classList.toggle("flow", flow);
+  // Placement reads the parent's layout, so a parent's change re-places its children.
+  const replace = new Set(touched);
+  for (const entry of touched)
+    for (const id of entry.data.children) {
+      const child = nodes.get(id);
+      if (child) replace.add(child);
+    }
+  for (const entry of replace) place(entry);
+  const root = rootId !== null ? nodes.get(rootId) : null;
+  if (root && root.el.parentNode !== canvas) canvas.insertBefore(root.el, canvas.firstChild);
+  // Children first: a part new to the page is put together apart and joins the screen once.
+  for (let i = touched.length - 1; i >= 0; i--) arrange(touched[i]);
+  if (flow)
+    for (const entry of touched)
+      entry.el.classList.toggle("holds-buttons", entry.data.children.some((id) => {
+        const child = nodes.get(id);
+        return child && child.data.button && !child.data.overlay;
+      }));
+  const overlaysMoved = arrangeOverlays() || touched.some((e) => e.data.overlay);
+  // Fresh elements take their first place at once; later changes glide.
+  if (fresh.length) requestAnimationFrame(() => { for (const e of fresh) e.el.classList.add("glide"); });
+  if (flowChanged) fit();
+  else if (overlaysMoved) placeOverlays();
+  markPageTabs();
+}
