@@ -8,11 +8,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "support/hostile_texts.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -122,4 +126,55 @@ TEST_F(log_file, a_full_disk_drops_lines_and_the_game_goes_on) {
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_FALSE(lines_of(path).empty());
+}
+
+namespace {
+// Standard error read back: fd 2 is a pipe while this lives.
+struct captured_stderr {
+  captured_stderr() {
+    platform::log::finish_terminal(std::chrono::seconds(5));  // earlier lines go where they were meant to
+    if (::pipe(fds) != 0) throw std::runtime_error("no pipe");
+    saved = ::dup(2);
+    ::dup2(fds[1], 2);
+  }
+  // What reached standard error so far, once the terminal's writer is done.
+  std::string text() {
+    platform::log::finish_terminal(std::chrono::seconds(5));
+    ::dup2(saved, 2);
+    ::close(fds[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    return out;
+  }
+  ~captured_stderr() {
+    ::dup2(saved, 2);
+    ::close(saved);
+    ::close(fds[0]);
+  }
+  int fds[2];
+  int saved;
+};
+
+}  // namespace
+
+TEST_F(log_file, an_outside_text_is_one_inert_line_in_the_file_and_on_the_terminal) {
+  for (const auto terminal : {platform::log::terminal::notices, platform::log::terminal::whole_log}) {
+    for (const auto& h : hostile_texts) {
+      SCOPED_TRACE(h.what);
+      fs::remove(path);
+      platform::log::start(terminal);
+      ASSERT_TRUE(platform::log::open_file(path));
+      captured_stderr err;
+      platform::log::notice(platform::log::level::info, "server message dropped: " + h.text);
+      const std::string shown = err.text();
+      platform::log::close_file();
+
+      const auto lines = lines_of(path);
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_EQ(text_of(lines[0]), "server message dropped: " + h.logged);
+      const std::string prefix = terminal == platform::log::terminal::notices ? "xianlu: " : "[info] ";
+      EXPECT_EQ(shown, prefix + "server message dropped: " + h.logged + "\n");
+    }
+  }
 }

@@ -24,8 +24,10 @@
 
 #include "platform/files.h"
 #include "platform/json.h"
+#include "platform/utf8.h"
 #include "state/save_files.h"
 #include "support/fake_server.h"
+#include "support/hostile_texts.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -413,4 +415,90 @@ TEST_F(terminal, a_terminal_that_does_not_read_holds_up_neither_the_game_nor_qui
   pid = -1;
   EXPECT_EQ(ended(status), (ending{false, 0}));
   EXPECT_GE(played_on_disk(), later);
+}
+
+TEST_F(terminal, a_hostile_server_message_is_one_inert_line_in_the_log_and_on_the_terminal) {
+  fake_server server;
+  launch({"--headless", "--verbose", "--seed", "2", "--server", "127.0.0.1", "--server-port",
+          std::to_string(server.port())});
+  ASSERT_TRUE(server.wait_for_connections(1, 20s));
+  std::vector<const hostile_text*> sent;
+  for (const auto& h : hostile_texts) {
+    // Bytes that are no UTF-8 are decoded before anything reads a message (the
+    // log sees U+FFFD), and ";" ends a message.
+    if (!platform::utf8::valid(h.text) || h.text.find(';') != std::string::npos) continue;
+    server.send("zz|" + h.text + ";");
+    sent.push_back(&h);
+    std::this_thread::sleep_for(250ms);  // fewer a second than the log bounds
+  }
+  server.send("zz|end;");
+  ASSERT_TRUE(read_until_shown("zz|end\n")) << shown;
+  EXPECT_EQ(ended(signal_and_wait(SIGTERM)), (ending{false, 0})) << shown;
+
+  const std::string log = log_file();
+  for (const hostile_text* h : sent) {
+    SCOPED_TRACE(h->what);
+    const std::string line = ": zz|" + h->logged + "\n";
+    EXPECT_EQ(count(shown, "[info] server message dropped ("), count(log, "[info] server message dropped ("));
+    EXPECT_EQ(count(shown, line), 1) << shown;
+    EXPECT_EQ(count(log, line), 1) << log;
+  }
+  // No escape reached either, and every line of the file is one of the log's own.
+  for (const std::string* text : {static_cast<const std::string*>(&shown), &log}) {
+    EXPECT_EQ(text->find('\x1b'), std::string::npos);
+    EXPECT_EQ(text->find('\r'), std::string::npos);
+  }
+  std::istringstream lines(log);
+  const std::regex stamped(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[(info|warning|error)\] .*)");
+  for (std::string line; std::getline(lines, line);) EXPECT_TRUE(std::regex_match(line, stamped)) << line;
+}
+
+TEST_F(terminal, a_flood_on_a_filling_disk_keeps_the_saves_going_and_the_first_lines_of_the_log) {
+  // A 2 MiB disk with the older log files of earlier runs on it.
+  constexpr std::uintmax_t disk = 2 * 1024 * 1024;
+  const std::string old_line = "2026-12-30 08:00:00.000 [info] an earlier run\n";
+  for (const char* name : {"xianlu.log.1", "xianlu.log.2"}) {
+    std::ofstream out(data / name);
+    for (std::size_t n = 0; n < 600 * 1024; n += old_line.size()) out << old_line;
+  }
+  fake_server server;
+  launch({"--headless", "--seed", "2", "--server", "127.0.0.1", "--server-port", std::to_string(server.port())},
+         {"XIANLU_DISK_BYTES=" + std::to_string(disk)});
+  ASSERT_TRUE(server.wait_for_connections(1, 20s));
+  const auto give_up = std::chrono::steady_clock::now() + 60s;
+  while (played_on_disk() < 1 && std::chrono::steady_clock::now() < give_up)
+    read_until(std::chrono::steady_clock::now() + 100ms);
+  const std::string run_start = log_file();
+  ASSERT_NE(run_start.find("data folder: "), std::string::npos) << run_start;
+
+  // Another program fills the disk, and the server floods what the game drops.
+  const auto bytes_in_folder = [&] {
+    std::uintmax_t total = 0;
+    for (const auto& f : fs::directory_iterator(data))
+      if (f.is_regular_file()) total += f.file_size();
+    return total;
+  };
+  std::ofstream(data / "filler") << std::string(disk - bytes_in_folder(), 'f');
+  std::string flood;
+  for (int i = 0; flood.size() < 1024 * 1024; ++i) flood += "nonsense|" + std::to_string(i) + ";";
+  for (int i = 0; i < 20; ++i) server.send(flood);
+
+  // The log gives its older files back and the saves go on.
+  const int filled = played_on_disk();
+  int later = filled;
+  while (later < filled + 3 && std::chrono::steady_clock::now() < give_up) {
+    read_until(std::chrono::steady_clock::now() + 100ms);
+    later = played_on_disk();
+  }
+  EXPECT_GE(later, filled + 3);
+  EXPECT_FALSE(fs::exists(data / "xianlu.log.1"));
+  EXPECT_FALSE(fs::exists(data / "xianlu.log.2"));
+  EXPECT_EQ(ended(signal_and_wait(SIGTERM)), (ending{false, 0})) << shown;
+  EXPECT_EQ(count(shown, "nearly full"), 1) << shown;
+
+  // Twenty megabytes of dropped messages left a few lines, and the run's first ones.
+  const std::string log = log_file();
+  EXPECT_TRUE(log.starts_with(run_start));
+  EXPECT_LT(log.size(), run_start.size() + 64 * 1024);
+  EXPECT_GE(count(log, " more lines of \"server message dropped\" were left out of the log"), 1) << log;
 }

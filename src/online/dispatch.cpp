@@ -75,7 +75,9 @@ void cloud_piece(const std::string& piece) {
     std::lock_guard lock(handover_mutex);
     // A piece nobody asked for is not collected: only a load the player started
     // may replace the save.
-    if (cundang_int == -1) return platform::log::info("a cloud piece arrived with no load under way; ignored");
+    if (cundang_int == -1)
+      return platform::log::info_limited("cloud piece ignored",
+                                         "a cloud piece arrived with no load under way; ignored");
     yundu_list += piece;
     cundang_int += 1;
     queue_toast_locked("正在云读:" + std::to_string(cundang_int));
@@ -87,7 +89,9 @@ void cloud_load_finished() {
   std::string text;
   {
     std::lock_guard lock(handover_mutex);
-    if (cundang_int == -1) return platform::log::info("a cloud load end arrived with no load under way; ignored");
+    if (cundang_int == -1)
+      return platform::log::info_limited("cloud load end ignored",
+                                         "a cloud load end arrived with no load under way; ignored");
     text = yundu_list;
   }
   std::optional<dang> record;
@@ -188,7 +192,9 @@ void message_fenxi(std::string_view str) {
   const std::string text = platform::utf8::sanitized(str);
   auto parsed = online::protocol::parse(text, wupin_gouzao_sz.size());
   if (!parsed.message) {
-    platform::log::info("server message dropped (" + parsed.why + "): " + shown_part(text));
+    // A server may send nothing else, as fast as it likes: bounded lines.
+    platform::log::info_limited("server message dropped",
+                                "server message dropped (" + parsed.why + "): " + shown_part(text));
     return;
   }
   apply(*parsed.message);

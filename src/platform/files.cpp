@@ -208,15 +208,37 @@ void set_fault_hook(fault_hook h) {
   hook = h ? std::make_shared<const fault_hook>(std::move(h)) : nullptr;
 }
 
+int injected_fault(operation op, const fs::path& path) { return injected(op, path); }
+
+namespace {
+// Bytes of the regular files in the folder.
+std::uintmax_t folder_bytes(const fs::path& folder) {
+  std::uintmax_t total = 0;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    if (entry.is_regular_file(ec)) total += entry.file_size(ec);
+  return total;
+}
+}  // namespace
+
 void write_faults_from_environment() {
   const auto number = [](const char* name) {
     const char* text = std::getenv(name);
-    return text ? std::max(std::atoi(text), 0) : 0;
+    return text ? std::max(std::atoll(text), 0LL) : 0LL;
   };
-  const int ms = number("XIANLU_WRITE_DELAY_MS");
-  const int err = number("XIANLU_WRITE_ERRNO");
-  if (ms == 0 && err == 0) return;
-  set_fault_hook([ms, err](operation op, const fs::path&) {
+  const int ms = static_cast<int>(number("XIANLU_WRITE_DELAY_MS"));
+  const int err = static_cast<int>(number("XIANLU_WRITE_ERRNO"));
+  const auto disk = static_cast<std::uintmax_t>(number("XIANLU_DISK_BYTES"));
+  if (ms == 0 && err == 0 && disk == 0) return;
+  set_fault_hook([ms, err, disk](operation op, const fs::path& path) {
+    if (op != operation::write && op != operation::append) return 0;
+    if (disk > 0) {
+      // A small disk: a write that would take the folder past it fails for space
+      // (a save is taken to be as big as the file it replaces).
+      std::error_code ec;
+      const std::uintmax_t replaced = op == operation::write ? fs::file_size(path, ec) : 0;
+      if (folder_bytes(folder_of(path)) + (ec ? 0 : replaced) >= disk) return ENOSPC;
+    }
     if (op != operation::write) return 0;
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     return err;

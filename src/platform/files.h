@@ -48,13 +48,19 @@ int remove_leftover_temporaries(const std::filesystem::path& folder, std::initia
 // Test seam: called before each read, write and set-aside rename of a file,
 // on whatever thread does it. It may sleep (a slow disk); a non-zero result is
 // taken as the errno of a failure of that operation. nullptr removes it.
-enum class operation { read, write, rename };
+// `append` is a line added to the log file, under the log's lock: a hook must
+// not log then.
+enum class operation { read, write, rename, append };
 using fault_hook = std::function<int(operation, const std::filesystem::path&)>;
 void set_fault_hook(fault_hook hook);
+// What the seam asks of this operation: 0, or the errno it is to fail with.
+int injected_fault(operation op, const std::filesystem::path& path);
 // The same seam for a whole program under test: when XIANLU_WRITE_DELAY_MS is
 // set, every file write first waits that many milliseconds (a slow disk); when
 // XIANLU_WRITE_ERRNO is set, every file write then fails with that errno (a
-// broken disk).
+// broken disk); when XIANLU_DISK_BYTES is set, the folder is a disk of that
+// size: a file write or log line that would take its files past it fails with
+// ENOSPC (a disk that fills).
 void write_faults_from_environment();
 
 // One game per data folder: an advisory lock (flock) on a descriptor of the

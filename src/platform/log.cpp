@@ -6,21 +6,26 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
 
+#include "platform/files.h"
 #include "platform/utf8.h"
 
 namespace platform::log {
@@ -28,6 +33,17 @@ namespace {
 
 // Lines logged before the log file opens wait for it, at most this many.
 constexpr std::size_t held_lines_limit = 4096;
+
+// Free space kept in the log's folder for the saves: twice the largest save
+// (its temporary beside the old file, and one more) and this margin. It is
+// looked at once a second, or sooner after this many bytes of lines.
+constexpr std::size_t save_space_margin = 512 * 1024;
+constexpr std::size_t space_check_bytes = 64 * 1024;
+constexpr auto space_check_every = std::chrono::seconds(1);
+
+// Lines of one key at most in a window; the ones past it are counted.
+constexpr int limited_lines = 5;
+constexpr auto limited_window = std::chrono::seconds(1);
 
 // The terminal's writer: one thread that writes the queued lines with plain
 // blocking writes, holding no lock while it writes. Standard error is never set
@@ -167,8 +183,16 @@ struct state {
   std::filesystem::path path;  // empty: no log file
   file_settings settings;
   int fd = -1;
-  std::size_t size = 0;
+  std::size_t size = 0;  // bytes asked to be written to the file since it began
   std::chrono::steady_clock::time_point next_reopen{};
+
+  // The saves come first (room_for_save).
+  std::size_t save_bytes = 0;  // the largest save so far
+  bool giving_way = false;     // no lines to the file until a save succeeds
+  bool told_giving_way = false;
+  std::size_t lines_not_written = 0;
+  std::size_t since_space_check = 0;
+  std::chrono::steady_clock::time_point next_space_check{};
 };
 
 state& current() {
@@ -210,11 +234,58 @@ void rotate_locked(state& s) {
   s.size = 0;
 }
 
+// One write of the line: 0 or the errno. The file layer's test seam covers the
+// log's lines too (a disk that fills). The size counts the line whether or not
+// it was written, so that a file that fails still rotates.
+int append_locked(state& s, const std::string& line) {
+  s.size += line.size();
+  if (const int injected = files::injected_fault(files::operation::append, s.path)) return injected;
+  return ::write(s.fd, line.data(), line.size()) < 0 ? errno : 0;
+}
+
+bool space_low_locked(const state& s) {
+  struct statvfs v {};
+  const auto folder = s.path.has_parent_path() ? s.path.parent_path() : std::filesystem::path(".");
+  if (::statvfs(folder.c_str(), &v) != 0) return false;
+  const auto free_bytes = static_cast<unsigned long long>(v.f_bavail) * v.f_frsize;
+  return free_bytes < 2ull * s.save_bytes + save_space_margin;
+}
+
+// Gives the log's space back to the saves: the older files go, the file keeps
+// what it has (the run's first lines among it) and gets no more lines.
+void give_way_locked(state& s, const std::string& why) {
+  for (int i = 1; i < s.settings.files; ++i) ::unlink(numbered(s.path, i).c_str());
+  const std::string last =
+      file_line(level::warning,
+                "the log file stops here (" + why + "): the saves need the space; it goes on once a save succeeds");
+  if (s.fd >= 0) append_locked(s, last);
+  s.giving_way = true;
+  if (s.told_giving_way) return;
+  s.told_giving_way = true;
+  const std::string said = "the disk of the data folder is nearly full (" + why + "): the log file " + s.path.string() +
+                           " gives its space back to the saves and stops until a save succeeds";
+  terminal_out().push(2, (s.shown == terminal::whole_log ? "[warning] " : "xianlu: ") + inert(said) + "\n", true);
+}
+
 void to_file_locked(state& s, const std::string& line) {
   if (s.path.empty()) return;
+  if (s.giving_way) {
+    ++s.lines_not_written;
+    return;
+  }
+  s.since_space_check += line.size();
+  const auto now = std::chrono::steady_clock::now();
+  if (s.since_space_check >= space_check_bytes || now >= s.next_space_check) {
+    s.since_space_check = 0;
+    s.next_space_check = now + space_check_every;
+    if (space_low_locked(s)) {
+      give_way_locked(s, "less free space than the saves need");
+      ++s.lines_not_written;
+      return;
+    }
+  }
   if (s.fd < 0) {
     // The file went away (a failed rotation): try again at most once a second.
-    const auto now = std::chrono::steady_clock::now();
     if (now < s.next_reopen) return;
     s.next_reopen = now + std::chrono::seconds(1);
     rotate_locked(s);
@@ -224,8 +295,8 @@ void to_file_locked(state& s, const std::string& line) {
     rotate_locked(s);
     if (s.fd < 0) return;
   }
-  const ssize_t n = ::write(s.fd, line.data(), line.size());
-  if (n > 0) s.size += static_cast<std::size_t>(n);
+  const int err = append_locked(s, line);
+  if (err == ENOSPC || err == EDQUOT) give_way_locked(s, std::strerror(err));
 }
 
 void to_terminal(level lv, std::string_view message, bool is_notice, terminal shown) {
@@ -269,8 +340,11 @@ bool to_sink(level lv, std::string_view message) {
   return true;
 }
 
-void emit(level lv, std::string_view message, bool is_notice) {
-  if (to_sink(lv, message)) return;
+void emit(level lv, std::string_view raw, bool is_notice) {
+  if (to_sink(lv, raw)) return;
+  // Lines carry outside text (server messages, names, file names): the file
+  // and the terminal get it escaped, one inert line whatever it holds.
+  const std::string message = inert(raw);
   state& s = current();
   terminal shown;
   {
@@ -336,6 +410,54 @@ std::string inert(std::string_view text) {
 
 void write(level lv, std::string_view message) { emit(lv, message, false); }
 
+void write_limited(level lv, std::string_view key, std::string_view message) {
+  struct window {
+    std::chrono::steady_clock::time_point began{};
+    int lines = 0;
+    std::size_t left_out = 0;
+  };
+  static std::mutex mutex;
+  static std::map<std::string, window, std::less<>> windows;
+  std::size_t left_out = 0;
+  {
+    std::lock_guard lock(mutex);
+    auto it = windows.find(key);
+    if (it == windows.end()) it = windows.emplace(std::string(key), window{}).first;
+    window& w = it->second;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - w.began >= limited_window) {
+      left_out = std::exchange(w.left_out, 0);
+      w = {now, 0, 0};
+    }
+    if (w.lines >= limited_lines) {
+      ++w.left_out;
+      return;
+    }
+    ++w.lines;
+  }
+  if (left_out > 0)
+    emit(lv, std::to_string(left_out) + " more lines of \"" + std::string(key) + "\" were left out of the log", false);
+  emit(lv, message, false);
+}
+
+void room_for_save(std::size_t bytes) {
+  state& s = current();
+  std::lock_guard lock(s.mutex);
+  s.save_bytes = std::max(s.save_bytes, bytes);
+}
+
+void save_succeeded() {
+  state& s = current();
+  std::lock_guard lock(s.mutex);
+  if (!s.giving_way || space_low_locked(s)) return;
+  s.giving_way = false;
+  s.since_space_check = 0;
+  s.next_space_check = std::chrono::steady_clock::now() + space_check_every;
+  const std::size_t missed = std::exchange(s.lines_not_written, 0);
+  to_file_locked(s, file_line(level::warning, "the log file goes on after a save succeeded; " + std::to_string(missed) +
+                                                  " lines were not written while the saves needed the space"));
+}
+
 void notice(level lv, std::string_view message) { emit(lv, message, true); }
 
 void start(terminal shown) {
@@ -380,6 +502,8 @@ void close_file() {
   s.fd = -1;
   s.path.clear();
   s.size = 0;
+  s.giving_way = s.told_giving_way = false;
+  s.lines_not_written = 0;
   s.shown = terminal::whole_log;
   s.holding = false;
   s.held.clear();

@@ -23,6 +23,17 @@ inline void info(std::string_view message) { write(level::info, message); }
 inline void warning(std::string_view message) { write(level::warning, message); }
 inline void error(std::string_view message) { write(level::error, message); }
 
+// A line that may come in a flood (a server sending what the game drops): at
+// most a few a second for each key, the place in the code that logs it, then
+// one line with the count of those left out, told with the next line of that
+// key. So a flood can neither fill the disk nor push the run's history out of
+// the log's files. The key names the place, not the text, which varies.
+void write_limited(level lv, std::string_view key, std::string_view message);
+inline void info_limited(std::string_view key, std::string_view message) { write_limited(level::info, key, message); }
+inline void warning_limited(std::string_view key, std::string_view message) {
+  write_limited(level::warning, key, message);
+}
+
 // A line the player must see on the terminal as well: a save that fails or
 // saving turned off, a page port that is taken, the server link coming up or
 // going down, the game saving and quitting, a start that is refused. Keep them
@@ -51,8 +62,16 @@ struct file_settings {
   int files = 3;                        // the file and its older copies path.1 .. path.(files-1)
 };
 // Opens (appends to) the log file; false (errno tells why) when it cannot be
-// opened, and the game goes on without it. A write that fails later (a full disk) drops that line.
+// opened, and the game goes on without it. A write that fails later drops that
+// line; the size counts it all the same, so a file that fails still rotates.
 bool open_file(const std::filesystem::path& path, file_settings settings = {});
+// The saves come first. Before each save the save writer says how big it is;
+// the log keeps twice the largest save (and a margin) free in its folder. When
+// the free space falls below that, or a line fails for space (ENOSPC, EDQUOT),
+// the log gives the space back: it removes its older files and writes no more
+// lines to its file until a save succeeds again, and says so once on the terminal.
+void room_for_save(std::size_t bytes);
+void save_succeeded();
 // Closes the file and goes back to the whole log on standard error.
 void close_file();
 
@@ -68,8 +87,10 @@ std::string_view name(level lv);
 // safe for one log line: `\` becomes `\\`, newline and carriage return `\n` and
 // `\r`, every other control character (C0, DEL, C1) and every byte that is no
 // UTF-8 `\xNN`; valid UTF-8 stays as it is. So an outside text cannot start a
-// line of its own or send a terminal an escape sequence. Only the log's copy
-// is escaped: the game keeps the text as it came.
+// line of its own or send a terminal an escape sequence. Every line the log
+// writes to its file and the terminal goes through it, so no call site can
+// forget; only those copies are escaped (a sink gets the line as logged, and
+// the game keeps the text as it came).
 std::string inert(std::string_view text);
 
 }  // namespace platform::log

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/files.h"
+#include "platform/log.h"
 #include "state/save_files.h"
 
 namespace JsonSaveLoadModule {
@@ -73,7 +74,11 @@ void save_writer::run() {
     lock.unlock();
 
     std::string error;
-    const bool ok = platform::files::write_atomic(path, Encrypt(to_save_text(record)), &error);
+    const std::string text = Encrypt(to_save_text(record));
+    // The log keeps this much free for the saves, and gives way to them.
+    platform::log::room_for_save(text.size());
+    const bool ok = platform::files::write_atomic(path, text, &error);
+    if (ok) platform::log::save_succeeded();
 
     lock.lock();
     file_state& f = files_[path];
