@@ -74,6 +74,9 @@ game::~game() {
 }
 
 JsonSaveLoadModule::settled game::save_before_exit() {
+  // The server link ends first, so that its news (a server that does not
+  // answer) never comes after the lines that say what became of the save.
+  globe::stop_link();
   if (globe::time_js != -1) JsonSaveLoadModule::SaveData();
   return JsonSaveLoadModule::settle(JsonSaveLoadModule::main_save_name);
 }

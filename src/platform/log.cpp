@@ -346,10 +346,11 @@ void emit(level lv, std::string_view raw, bool is_notice) {
   // and the terminal get it escaped, one inert line whatever it holds.
   const std::string message = inert(raw);
   state& s = current();
-  terminal shown;
   {
     std::lock_guard lock(s.mutex);
-    shown = s.shown;
+    // Queued under the lock, so the terminal has the lines in the file's order;
+    // the writer thread writes them with no lock of the log held.
+    to_terminal(lv, message, is_notice, s.shown);
     if (s.holding) {
       if (s.held.size() < held_lines_limit) {
         s.held.push_back(file_line(lv, message));
@@ -360,7 +361,6 @@ void emit(level lv, std::string_view raw, bool is_notice) {
       to_file_locked(s, file_line(lv, message));
     }
   }
-  to_terminal(lv, message, is_notice, shown);
 }
 
 }  // namespace
