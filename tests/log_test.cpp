@@ -14,6 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/hostile_texts.h"
@@ -176,5 +177,77 @@ TEST_F(log_file, an_outside_text_is_one_inert_line_in_the_file_and_on_the_termin
       const std::string prefix = terminal == platform::log::terminal::notices ? "xianlu: " : "[info] ";
       EXPECT_EQ(shown, prefix + "server message dropped: " + h.logged + "\n");
     }
+  }
+}
+
+TEST_F(log_file, a_file_whose_writes_fail_still_rotates_so_the_newest_lines_reach_the_log_again) {
+  // The file size limit stops the file at 4 KiB; counting only the bytes
+  // written, the log would never rotate and every later line would be lost.
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const rlimit limit{4096, 4096};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+    if (!platform::log::open_file(path, {.max_bytes = 8192, .files = 3})) ::_exit(3);
+    for (int i = 0; i < 2000; ++i) platform::log::info(numbered_line(i));
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  // The file holds lines of its last 8 KiB asked (about a hundred lines).
+  const auto lines = lines_of(path);
+  ASSERT_FALSE(lines.empty());
+  const std::string first = text_of(lines.front());
+  const int first_kept = std::stoi(first.substr(first.find(' ') + 1));
+  EXPECT_GE(first_kept, 1800) << first;
+  EXPECT_TRUE(fs::exists(path.string() + ".1"));
+}
+
+TEST_F(log_file, a_flood_from_one_place_is_a_few_lines_a_second_and_a_count) {
+  ASSERT_TRUE(platform::log::open_file(path));
+  for (int i = 0; i < 1000; ++i) {
+    platform::log::info_limited("flood", "flood " + std::to_string(i));
+    // Another place is counted on its own.
+    if (i % 300 == 0) platform::log::warning_limited("other", "other " + std::to_string(i));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  // The next line of the key, a second later, says how many were left out.
+  for (int i = 0; i < 8; ++i) platform::log::info_limited("flood", "later " + std::to_string(i));
+  // Quitting counts what no later line told.
+  platform::log::tell_left_out();
+  platform::log::tell_left_out();
+
+  std::vector<std::string> texts;
+  for (const std::string& line : lines_of(path)) texts.push_back(text_of(line));
+  const std::vector<std::string> expected{
+      "flood 0",   "other 0",
+      "flood 1",   "flood 2",
+      "flood 3",   "flood 4",
+      "other 300", "other 600",
+      "other 900", "995 more lines of \"flood\" were left out of the log",
+      "later 0",   "later 1",
+      "later 2",   "later 3",
+      "later 4",   "3 more lines of \"flood\" were left out of the log",
+  };
+  EXPECT_EQ(texts, expected);
+  EXPECT_NE(lines_of(path)[6].find("[warning] other 300"), std::string::npos);
+}
+
+TEST(log_text, a_long_outside_text_is_cut_on_a_character_for_its_log_line) {
+  struct row {
+    std::string text;
+    std::size_t most;
+    std::string shortened;
+  };
+  const std::string han = "\xe5\x90\x8d";  // 名, three bytes
+  for (const row& r : {
+           row{"short", 200, "short"},
+           row{std::string(10, 'a'), 4, "aaaa... (10 bytes)"},
+           row{han + han + han, 4, han + "... (9 bytes)"},
+           row{han + han + han, 6, han + han + "... (9 bytes)"},
+       }) {
+    SCOPED_TRACE(r.text);
+    EXPECT_EQ(platform::log::shortened(r.text, r.most), r.shortened);
   }
 }

@@ -502,3 +502,43 @@ TEST_F(terminal, a_flood_on_a_filling_disk_keeps_the_saves_going_and_the_first_l
   EXPECT_LT(log.size(), run_start.size() + 64 * 1024);
   EXPECT_GE(count(log, " more lines of \"server message dropped\" were left out of the log"), 1) << log;
 }
+
+TEST_F(terminal, a_flood_of_server_messages_leaves_the_first_lines_of_the_run_in_the_log) {
+  fake_server server;
+  launch({"--headless", "--seed", "2", "--server", "127.0.0.1", "--server-port", std::to_string(server.port())});
+  ASSERT_TRUE(read_until_shown("linked to the game server")) << shown;
+  const auto give_up = std::chrono::steady_clock::now() + 60s;
+  while (count(log_file(), "linked to the game server") == 0 && std::chrono::steady_clock::now() < give_up)
+    read_until(std::chrono::steady_clock::now() + 50ms);
+  const std::string run_start = log_file();
+  ASSERT_NE(run_start.find("data folder: "), std::string::npos) << run_start;
+
+  // A hundred MiB the game drops, and among them notices of 64 KiB it shows,
+  // more than one a step, as fast as the link takes them.
+  std::string dropped;
+  for (int i = 0; dropped.size() < 1024 * 1024; ++i)
+    dropped += "nonsense|" + std::to_string(i) + std::string(1000, 'x') + ";";
+  std::string notice_text;
+  while (notice_text.size() < 64 * 1024) notice_text += "消息";
+  constexpr int notices = 100;
+  for (int i = 0; i < 100; ++i) {
+    server.send(dropped);
+    if (i % 2 == 0) server.send("xinxi|" + notice_text + ";xinxi|" + notice_text + ";");
+  }
+  // The link's end comes after the whole flood has been read.
+  server.close_client();
+  ASSERT_TRUE(read_until_shown("lost the link to the game server")) << shown;
+  while (count(log_file(), "toast: 消息") < notices && std::chrono::steady_clock::now() < give_up)
+    read_until(std::chrono::steady_clock::now() + 100ms);
+  EXPECT_EQ(count(log_file(), "toast: 消息"), notices);
+  EXPECT_EQ(ended(signal_and_wait(SIGTERM)), (ending{false, 0})) << shown;
+
+  // A few lines a second of it, cut short, and the count of the rest: the log
+  // never rotated, so the run's first lines are where they were.
+  const std::string log = log_file();
+  EXPECT_TRUE(log.starts_with(run_start)) << log.substr(0, 2000);
+  EXPECT_FALSE(fs::exists(data / "xianlu.log.1"));
+  EXPECT_LT(log.size(), run_start.size() + 128 * 1024);
+  EXPECT_GE(count(log, " more lines of \"server message dropped\" were left out of the log"), 1);
+  EXPECT_EQ(count(log, "toast: 消息"), count(log, "... (" + std::to_string(notice_text.size()) + " bytes)\n"));
+}

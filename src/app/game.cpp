@@ -75,8 +75,10 @@ game::~game() {
 
 JsonSaveLoadModule::settled game::save_before_exit() {
   // The server link ends first, so that its news (a server that does not
-  // answer) never comes after the lines that say what became of the save.
+  // answer, the count of a flood the log left out) never comes after the lines
+  // that say what became of the save.
   globe::stop_link();
+  platform::log::tell_left_out();
   if (globe::time_js != -1) JsonSaveLoadModule::SaveData();
   return JsonSaveLoadModule::settle(JsonSaveLoadModule::main_save_name);
 }

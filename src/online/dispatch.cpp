@@ -33,12 +33,6 @@ struct overloaded : F... {
 template <class... F>
 overloaded(F...) -> overloaded<F...>;
 
-std::string shown_part(std::string_view text) {
-  constexpr std::size_t most = 200;
-  if (text.size() <= most) return std::string(text);
-  return std::string(text.substr(0, most)) + "... (" + std::to_string(text.size()) + " bytes)";
-}
-
 // Writes of one message, under one holding of the lock.
 template <class F>
 void guarded(F&& write) {
@@ -194,7 +188,7 @@ void message_fenxi(std::string_view str) {
   if (!parsed.message) {
     // A server may send nothing else, as fast as it likes: bounded lines.
     platform::log::info_limited("server message dropped",
-                                "server message dropped (" + parsed.why + "): " + shown_part(text));
+                                "server message dropped (" + parsed.why + "): " + platform::log::shortened(text));
     return;
   }
   apply(*parsed.message);

@@ -24,6 +24,7 @@
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/utf8.h"
@@ -410,34 +411,75 @@ std::string inert(std::string_view text) {
 
 void write(level lv, std::string_view message) { emit(lv, message, false); }
 
-void write_limited(level lv, std::string_view key, std::string_view message) {
-  struct window {
-    std::chrono::steady_clock::time_point began{};
-    int lines = 0;
-    std::size_t left_out = 0;
-  };
-  static std::mutex mutex;
-  static std::map<std::string, window, std::less<>> windows;
+namespace {
+// The windows of write_limited, one for each key.
+struct limited_window_state {
+  std::chrono::steady_clock::time_point began{};
+  int lines = 0;
   std::size_t left_out = 0;
+  level lv = level::info;  // of the lines left out
+};
+struct limited_lines_state {
+  std::mutex mutex;
+  std::map<std::string, limited_window_state, std::less<>> windows;
+};
+limited_lines_state& limited() {
+  static limited_lines_state l;
+  return l;
+}
+void tell_count(level lv, std::string_view key, std::size_t left_out) {
+  emit(lv, std::to_string(left_out) + " more lines of \"" + std::string(key) + "\" were left out of the log", false);
+}
+}  // namespace
+
+void write_limited(level lv, std::string_view key, std::string_view message) {
+  limited_lines_state& l = limited();
+  std::size_t left_out = 0;
+  level left_out_level = lv;
   {
-    std::lock_guard lock(mutex);
-    auto it = windows.find(key);
-    if (it == windows.end()) it = windows.emplace(std::string(key), window{}).first;
-    window& w = it->second;
+    std::lock_guard lock(l.mutex);
+    auto it = l.windows.find(key);
+    if (it == l.windows.end()) it = l.windows.emplace(std::string(key), limited_window_state{}).first;
+    limited_window_state& w = it->second;
     const auto now = std::chrono::steady_clock::now();
     if (now - w.began >= limited_window) {
-      left_out = std::exchange(w.left_out, 0);
-      w = {now, 0, 0};
+      left_out = w.left_out;
+      left_out_level = w.lv;
+      w = {now, 0, 0, lv};
     }
     if (w.lines >= limited_lines) {
       ++w.left_out;
+      w.lv = lv;
       return;
     }
     ++w.lines;
   }
-  if (left_out > 0)
-    emit(lv, std::to_string(left_out) + " more lines of \"" + std::string(key) + "\" were left out of the log", false);
+  if (left_out > 0) tell_count(left_out_level, key, left_out);
   emit(lv, message, false);
+}
+
+void tell_left_out() {
+  struct told {
+    std::string key;
+    level lv;
+    std::size_t left_out;
+  };
+  std::vector<told> counts;
+  {
+    limited_lines_state& l = limited();
+    std::lock_guard lock(l.mutex);
+    for (auto& [key, w] : l.windows)
+      if (w.left_out > 0) counts.push_back({key, w.lv, std::exchange(w.left_out, 0)});
+  }
+  for (const told& t : counts) tell_count(t.lv, t.key, t.left_out);
+}
+
+std::string shortened(std::string_view text, std::size_t most) {
+  if (text.size() <= most) return std::string(text);
+  std::size_t cut = most;
+  // Back to the start of the character the cut falls in.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 void room_for_save(std::size_t bytes) {

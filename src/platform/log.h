@@ -26,13 +26,21 @@ inline void error(std::string_view message) { write(level::error, message); }
 // A line that may come in a flood (a server sending what the game drops): at
 // most a few a second for each key, the place in the code that logs it, then
 // one line with the count of those left out, told with the next line of that
-// key. So a flood can neither fill the disk nor push the run's history out of
-// the log's files. The key names the place, not the text, which varies.
+// key or by tell_left_out. So a flood can neither fill the disk nor push the
+// run's history out of the log's files. The key names the place, not the text,
+// which varies.
 void write_limited(level lv, std::string_view key, std::string_view message);
 inline void info_limited(std::string_view key, std::string_view message) { write_limited(level::info, key, message); }
 inline void warning_limited(std::string_view key, std::string_view message) {
   write_limited(level::warning, key, message);
 }
+// The counts of limited lines that no later line of their key has told yet,
+// logged now (the game does so as it quits, so the end of a flood is counted too).
+void tell_left_out();
+// An outside text that may be long (up to a server message's MiB), cut for a
+// log line: at most its first `most` bytes, never inside a UTF-8 character,
+// then its whole size.
+std::string shortened(std::string_view text, std::size_t most = 200);
 
 // A line the player must see on the terminal as well: a save that fails or
 // saving turned off, a page port that is taken, the server link coming up or
