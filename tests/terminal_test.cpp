@@ -503,6 +503,22 @@ TEST_F(terminal, a_flood_on_a_filling_disk_keeps_the_saves_going_and_the_first_l
   EXPECT_GE(count(log, " more lines of \"server message dropped\" were left out of the log"), 1) << log;
 }
 
+TEST_F(terminal, a_refused_start_names_a_hostile_data_folder_on_one_inert_line) {
+  // A folder name is outside text too: held by another game, it is named escaped.
+  const fs::path folder = data / "名\n\x1b[2J\x1b[31mred";
+  fs::create_directory(folder);
+  const platform::files::folder_lock held(folder);
+  const int second = std::system((std::string(XIANLU_BINARY) + " --headless --data-dir '" + folder.string() + "' >" +
+                                  (data / "second.txt").string() + " 2>&1")
+                                     .c_str());
+  EXPECT_EQ(WEXITSTATUS(second), 1);
+  std::ifstream said(data / "second.txt");
+  std::ostringstream text;
+  text << said.rdbuf();
+  EXPECT_EQ(text.str(),
+            "xianlu: another game is using the data folder " + data.string() + "/名\\n\\x1b[2J\\x1b[31mred\n");
+}
+
 TEST_F(terminal, a_flood_of_server_messages_leaves_the_first_lines_of_the_run_in_the_log) {
   fake_server server;
   launch({"--headless", "--seed", "2", "--server", "127.0.0.1", "--server-port", std::to_string(server.port())});

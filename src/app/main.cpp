@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForVersion& e) {
     return cli.exit(e);
   } catch (const CLI::ParseError& e) {
-    std::fprintf(stderr, "xianlu: %s (see --help)\n", e.what());
+    std::fprintf(stderr, "xianlu: %s (see --help)\n", platform::log::inert(e.what()).c_str());
     return 2;
   }
   if (steps >= 0 && !headless) {
@@ -134,10 +134,11 @@ int main(int argc, char** argv) {
   try {
     held.emplace(options);
   } catch (const platform::files::folder_lock::busy& e) {
-    std::fprintf(stderr, "xianlu: %s\n", e.what());
+    // It names the folder, a text from outside: the terminal gets it escaped.
+    platform::log::notice(platform::log::level::error, e.what());
     return 1;
   } catch (const platform::files::folder_lock::failed& e) {
-    std::fprintf(stderr, "xianlu: %s\n", e.what());
+    platform::log::notice(platform::log::level::error, e.what());
     return 1;
   }
   app::game& game = *held;

@@ -561,7 +561,7 @@ void set_sink(sink s) {
 }
 
 void stdout_line(std::string_view line) {
-  std::string text(line);
+  std::string text = inert(line);
   text.push_back('\n');
   terminal_out().push(1, std::move(text), true);
 }
