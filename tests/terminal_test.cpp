@@ -544,9 +544,29 @@ TEST_F(terminal, a_flood_of_server_messages_leaves_the_first_lines_of_the_run_in
   // The link's end comes after the whole flood has been read.
   server.close_client();
   ASSERT_TRUE(read_until_shown("lost the link to the game server")) << shown;
-  while (count(log_file(), "toast: 消息") < notices && std::chrono::steady_clock::now() < give_up)
+  // Every notice shown is a line of the log or counted among those left out.
+  const auto notices_told = [&](const std::string& log) {
+    int told = count(log, "toast: 消息");
+    const std::string counted = " more lines of \"toast\" were left out of the log";
+    for (std::size_t end = log.find(counted); end != std::string::npos; end = log.find(counted, end + 1)) {
+      const std::size_t begin = log.rfind(' ', end - 1) + 1;
+      told += std::stoi(log.substr(begin, end - begin));
+    }
+    return told;
+  };
+  // The game shows them one a step; once no line of them came for 1.5 s, all are shown.
+  int toast_lines = 0;
+  auto last_change = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() < give_up) {
     read_until(std::chrono::steady_clock::now() + 100ms);
-  EXPECT_EQ(count(log_file(), "toast: 消息"), notices);
+    const int now_lines = count(log_file(), "toast: 消息");
+    if (now_lines != toast_lines) {
+      toast_lines = now_lines;
+      last_change = std::chrono::steady_clock::now();
+    } else if (toast_lines > 0 && std::chrono::steady_clock::now() - last_change > 1500ms) {
+      break;
+    }
+  }
   EXPECT_EQ(ended(signal_and_wait(SIGTERM)), (ending{false, 0})) << shown;
 
   // A few lines a second of it, cut short, and the count of the rest: the log
@@ -556,5 +576,7 @@ TEST_F(terminal, a_flood_of_server_messages_leaves_the_first_lines_of_the_run_in
   EXPECT_FALSE(fs::exists(data / "xianlu.log.1"));
   EXPECT_LT(log.size(), run_start.size() + 128 * 1024);
   EXPECT_GE(count(log, " more lines of \"server message dropped\" were left out of the log"), 1);
+  EXPECT_EQ(notices_told(log), notices);
+  EXPECT_LT(count(log, "toast: 消息"), notices / 2);  // the notices' lines are bounded too
   EXPECT_EQ(count(log, "toast: 消息"), count(log, "... (" + std::to_string(notice_text.size()) + " bytes)\n"));
 }

@@ -433,6 +433,9 @@ void tell_count(level lv, std::string_view key, std::size_t left_out) {
 }  // namespace
 
 void write_limited(level lv, std::string_view key, std::string_view message) {
+  // The bound keeps the disk and the log's history; a test's sink watches what
+  // the game does (each toast it shows) and gets every line.
+  if (to_sink(lv, message)) return;
   limited_lines_state& l = limited();
   std::size_t left_out = 0;
   level left_out_level = lv;

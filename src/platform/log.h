@@ -28,7 +28,7 @@ inline void error(std::string_view message) { write(level::error, message); }
 // one line with the count of those left out, told with the next line of that
 // key or by tell_left_out. So a flood can neither fill the disk nor push the
 // run's history out of the log's files. The key names the place, not the text,
-// which varies.
+// which varies. A test's sink gets every line.
 void write_limited(level lv, std::string_view key, std::string_view message);
 inline void info_limited(std::string_view key, std::string_view message) { write_limited(level::info, key, message); }
 inline void warning_limited(std::string_view key, std::string_view message) {

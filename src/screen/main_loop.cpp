@@ -75,7 +75,7 @@ void zhuye::note_account_for_link() {
 
 void zhuye::text_dis_f(const std::string& str) {
   // A server's notice may be up to a MiB, and come as often as one a step.
-  platform::log::info("toast: " + platform::log::shortened(str));
+  platform::log::info_limited("toast", "toast: " + platform::log::shortened(str));
   for (platform::text* toast : texts_list) {
     auto* group = toast->owner().get<platform::canvas_group>();
     if (!group || group->alpha != 0) continue;
