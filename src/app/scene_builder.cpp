@@ -57,8 +57,15 @@ void build_scene(platform::scene& scene, zhuye& screen) {
   templates.set_active(false);  // templates are copied, never shown or run themselves
   by_name["templates"] = &templates;
 
-  for (const auto table : {main_rows(), menu_rows(), map_rows(), feature_rows()})
-    for (const row& r : table) {
+  // A parent's rows come before its children's, and a parent's children take
+  // the order of their rows here: the toasts' layer last, over everything.
+  const table tables[] = {main_loop(),    menu(),    map_travel(),     panels(),          equipment(),
+                          achievements(), guild(),   offline_signin(), attribute_sheet(), settings(),
+                          pets(),         shops(),   divine_arts(),    cloud(),           soul_hall_mine(),
+                          battlefield(),  fishing(), reincarnation(),  wenyao(),          ads(),
+                          store_login(),  toasts()};
+  for (const table& t : tables)
+    for (const row& r : t.rows) {
       const auto parent = by_name.find(r.parent);
       if (parent == by_name.end())
         throw std::logic_error(std::string("scene row ") + r.node_name + " names no parent " + r.parent);
@@ -218,8 +225,8 @@ void build_scene(platform::scene& scene, zhuye& screen) {
       }
     }
 
-  for (const auto table : {main_places(), menu_places(), map_places(), feature_places()})
-    for (const place& p : table) {
+  for (const table& t : tables)
+    for (const place& p : t.places) {
       platform::node& n = placed_node(by_name, p.node);
       n.rect() = p.rect;
       n.children_layout() = p.children;

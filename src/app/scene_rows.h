@@ -1,5 +1,7 @@
 // The rows of the scene: every control the game addresses, one row each,
-// kept in tables by part of the screen (scene_rows_*.cpp). A row's parent is
+// kept in one table per feature (rows/<feature>.cpp, named as the feature's
+// screen/<feature>.cpp), built in the order scene_builder.cpp lists them; the
+// head-up display, the menu and the map keep theirs in scene_rows_*.cpp. A row's parent is
 // the node name of an earlier row (or "" for the root, "templates" for the
 // hidden templates). Beside each table of rows stands the table of places:
 // where each node sits in the portrait design canvas and how a container lays
@@ -150,15 +152,33 @@ constexpr platform::layout grid(float w, float h, int columns, float gap = 8) {
       .what = platform::layout::kind::grid, .scroll = true, .cell_w = w, .cell_h = h, .gap = gap, .columns = columns};
 }
 
-// The tables, in the order they are built.
-std::span<const row> main_rows();     // head-up display, battle, toasts, templates
-std::span<const row> menu_rows();     // the bottom menu, its twelve pages, the item bag, the artifacts
-std::span<const row> map_rows();      // the map header, the direction buttons, the battle entry panels
-std::span<const row> feature_rows();  // the other controls of the feature panels
+// One part of the scene: its rows and the places of their nodes.
+struct table {
+  std::span<const row> rows;
+  std::span<const place> places;
+};
 
-std::span<const place> main_places();
-std::span<const place> menu_places();
-std::span<const place> map_places();
-std::span<const place> feature_places();
+table main_loop();   // head-up display, battle, templates
+table menu();        // the bottom menu, its twelve pages, the item bag, the artifacts
+table map_travel();  // the map header, the direction buttons, the battle entry panels
+table panels();      // the panel that holds every feature's controls
+table equipment();
+table achievements();
+table guild();
+table offline_signin();
+table attribute_sheet();
+table settings();
+table pets();
+table shops();
+table divine_arts();
+table cloud();
+table soul_hall_mine();
+table battlefield();
+table fishing();
+table reincarnation();
+table wenyao();
+table ads();
+table store_login();
+table toasts();  // the layer the toasts rise in, over everything
 
 }  // namespace app::scene_rows

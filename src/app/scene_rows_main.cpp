@@ -108,7 +108,6 @@ const place places[] = {
 // clang-format on
 }  // namespace
 
-std::span<const row> main_rows() { return rows; }
-std::span<const place> main_places() { return places; }
+table main_loop() { return {rows, places}; }
 
 }  // namespace app::scene_rows

@@ -127,7 +127,6 @@ const place places[] = {
 // clang-format on
 }  // namespace
 
-std::span<const row> map_rows() { return rows; }
-std::span<const place> map_places() { return places; }
+table map_travel() { return {rows, places}; }
 
 }  // namespace app::scene_rows

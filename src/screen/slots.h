@@ -4,7 +4,7 @@
 // (slot::text for arry_text, slot::but2 for arry_but2, slot::parent for
 // funqin_sz, slot::figure for arry_Skelet), the names grouped by feature, each
 // with its number and the row's label. A new control takes a free number, a
-// name here, its row in app/scene_rows_*.cpp and its pin in tests/slots_test.cpp.
+// name here, its row in its feature's app/rows/<feature>.cpp and its pin in tests/slots_test.cpp.
 #pragma once
 
 #include <array>
