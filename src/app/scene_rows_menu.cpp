@@ -69,7 +69,7 @@ const row rows[] = {
   {"arry_but", slot::but::item_detail, kind::button, "item_detail", "page_items", "物品详情", false},
   {"arry_text", slot::text::item_name, kind::text, "item_name", "item_detail", "物品名称"},
   {"arry_text", slot::text::item_description, kind::text, "item_description", "item_detail", "物品说明"},
-  {"arry_but2", slot::but2::forge_set, kind::hidden_button, "b2_63", "item_detail", "锻造套装", false, "锻造套装"},
+  {"arry_but2", slot::but2::forge_set, kind::hidden_button, "forge_set", "item_detail", "锻造套装", false, "锻造套装"},
 
   {"funqin_sz", slot::parent::artifact_rows, kind::parent, "artifact_rows", "page_artifacts", "神器列表"},
 
@@ -132,7 +132,7 @@ const place places[] = {
   {"item_detail", middle(600, 440)},
   {"item_name", box(24, 24, 552, 44)},
   {"item_description", box(24, 80, 552, 240)},
-  {"b2_63", box(200, 360, 200, 60)},
+  {"forge_set", box(200, 360, 200, 60)},
 
   {"artifact_rows", down_to(12, 12, 696, 12), row_list(86)},
 

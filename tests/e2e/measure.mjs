@@ -107,7 +107,7 @@ try {
   const taps = [];
   for (let i = 0; i < 50; i++) {
     const opens = i % 2 === 0;
-    taps.push(await timeTap(opens ? "b48" : "b49", '#overlays > .backdrop[data-name="b49"]', opens));
+    taps.push(await timeTap(opens ? "player_stats" : "attributes_panel", '#overlays > .backdrop[data-name="attributes_panel"]', opens));
     await sleep(150);
   }
   const summary = (series) => {
@@ -127,7 +127,7 @@ try {
   // (by SIGTERM when the quit button is not on the screen that is open).
   const quitAt = performance.now();
   const byButton = await page.evaluate(() => {
-    const quit = document.querySelector('[data-name="b55"] > button');
+    const quit = document.querySelector('[data-name="quit"] > button');
     if (quit) quit.click();
     return !!quit;
   });

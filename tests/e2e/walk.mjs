@@ -134,7 +134,7 @@ const palette = (p) => p.evaluate(() => {
 const pageCovers = (p, pageName) => p.evaluate((pageName) => {
   const page = document.querySelector(`.n[data-name="${pageName}"]`);
   const r = page.getBoundingClientRect();
-  const claim = document.querySelector('.n[data-name="b25"] > button');
+  const claim = document.querySelector('.n[data-name="task_claim"] > button');
   const points = [[r.left + 2, r.top + 2], [r.right - 2, r.top + 2], [r.left + 2, r.bottom - 2], [r.right - 2, r.bottom - 2]];
   if (claim) { const c = claim.getBoundingClientRect(); points.push([c.left + c.width / 2, c.top + c.height / 2]); }
   return points.filter(([x, y]) => !page.contains(document.elementFromPoint(x, y)))
@@ -408,14 +408,14 @@ try {
   if ((await marked()).length) fail(`the battle page leaves the page tab ${await marked()} marked`);
 
   // The attribute sheet says whose it is, from the button that opened it; after a reload the page cannot know.
-  const sheetTitle = () => page.locator('#overlays > .backdrop[data-name="b49"] .panel-title').textContent();
-  for (const [opener, title] of [["b48", "角色属性"], ["b90", "敌方属性"]]) {
+  const sheetTitle = () => page.locator('#overlays > .backdrop[data-name="attributes_panel"] .panel-title').textContent();
+  for (const [opener, title] of [["player_stats", "角色属性"], ["enemy_stats", "敌方属性"]]) {
     await button(opener).click();
-    await shown("b49").waitFor({ timeout: 5000 });
+    await shown("attributes_panel").waitFor({ timeout: 5000 });
     if ((await sheetTitle()) !== title) fail(`the sheet opened by ${opener} is titled ${await sheetTitle()}`);
-    if (opener === "b90") {
+    if (opener === "enemy_stats") {
       await page.reload();
-      await shown("b49").waitFor({ timeout: 10000 });
+      await shown("attributes_panel").waitFor({ timeout: 10000 });
       if ((await sheetTitle()) !== "属性") fail(`after a reload the sheet is titled ${await sheetTitle()}`);
     }
     await closeAllPanels();
@@ -442,15 +442,15 @@ try {
   await button("tab_shop").click();
   await shown("page_shop").waitFor({ timeout: 5000 });
   await closeAllPanels();
-  await button("b77").click();
-  await shown("b78").waitFor({ timeout: 5000 });
+  await button("potion_shop").click();
+  await shown("potion_shop_panel").waitFor({ timeout: 5000 });
   await page.getByLabel("血瓶数量").focus();
   await page.keyboard.press("Escape");
   await sleep(500);
-  if (!(await shown("b78").count())) fail("Esc in the potion count field closes the potion shop");
+  if (!(await shown("potion_shop_panel").count())) fail("Esc in the potion count field closes the potion shop");
   await page.getByLabel("血瓶数量").blur();
   await page.keyboard.press("Escape");
-  await shown("b78").waitFor({ state: "detached", timeout: 5000 }).catch(() => fail("Esc leaves the potion shop open"));
+  await shown("potion_shop_panel").waitFor({ state: "detached", timeout: 5000 }).catch(() => fail("Esc leaves the potion shop open"));
   await button("tab_battle").click();
 
   // Typing reaches the scene's field, on the activity page.
@@ -487,7 +487,7 @@ try {
       `${toast.inside ? "inside" : "outside"} the screen`);
   await shoot("activities-desktop");
   // The daily sign-in pays once.
-  await button("b44").click();
+  await button("sign_in").click();
   await page.getByText(/签到成功/).first().waitFor({ timeout: 5000 });
   await closeAllPanels();
   await button("tab_battle").click();
@@ -536,15 +536,15 @@ try {
   const later = startGame(binary, dataDir);
   try {
     await page.goto(await later.address);
-    await button("b2_12").click({ timeout: 10000 });
-    await shown("b2_13").waitFor({ timeout: 5000 });
+    await button("fish_pond_open").click({ timeout: 10000 });
+    await shown("fish_pond_panel").waitFor({ timeout: 5000 });
     for (const how of ["backdrop", "Esc"]) {
       if (how === "backdrop") await tapBackdrop(page); else await page.keyboard.press("Escape");
       await sleep(500);
-      if (!(await shown("b2_13").count())) fail(`${how} closes the fishing pond, which only its button closes`);
+      if (!(await shown("fish_pond_panel").count())) fail(`${how} closes the fishing pond, which only its button closes`);
     }
-    await button("b2_14").click();
-    await shown("b2_13").waitFor({ state: "detached", timeout: 5000 });
+    await button("fish_pond_close").click();
+    await shown("fish_pond_panel").waitFor({ state: "detached", timeout: 5000 });
   } finally {
     later.game.kill("SIGINT");
     await later.exited;

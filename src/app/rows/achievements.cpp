@@ -8,19 +8,19 @@ namespace {
 // clang-format off
 const row rows[] = {
   {"", 0, kind::panel, "achievements_controls", "features", "成就与任务"},
-  {"arry_but", slot::but::task_claim, kind::button, "b25", "hud", "领取任务奖励", true, "领取任务奖励"},
-  {"arry_but", slot::but::achievement_detail, kind::button, "b29", "achievements_controls", "成就详情", false, ""},
-  {"arry_image", slot::image::achievement_detail_header, kind::image, "achievement_detail_header", "b29", "成就目标", true, "", 4},
-  {"arry_image", slot::image::achievement_detail_tiers, kind::image, "achievement_detail_tiers", "b29", "成就奖励", true, "", 6},
-  {"arry_text", slot::text::elite_time_left, kind::text, "elite_time_left", "b29", "精英模式时间"},
+  {"arry_but", slot::but::task_claim, kind::button, "task_claim", "hud", "领取任务奖励", true, "领取任务奖励"},
+  {"arry_but", slot::but::achievement_detail, kind::button, "achievement_detail", "achievements_controls", "成就详情", false, ""},
+  {"arry_image", slot::image::achievement_detail_header, kind::image, "achievement_detail_header", "achievement_detail", "成就目标", true, "", 4},
+  {"arry_image", slot::image::achievement_detail_tiers, kind::image, "achievement_detail_tiers", "achievement_detail", "成就奖励", true, "", 6},
+  {"arry_text", slot::text::elite_time_left, kind::text, "elite_time_left", "achievement_detail", "精英模式时间"},
   {"funqin_sz", slot::parent::achievement_rows, kind::parent, "achievement_rows", "page_achievements", "成就"},
   {"arry_but", slot::but::achievement_entry, kind::list_template, "achievement_entry", "templates", "成就", true, "详情", 3, 1},
 };
 
 const place places[] = {
   // The task line with its claim button, over the message log of the battle page.
-  {"b25", box(536, 592, 172, 44)},
-  {"b29", middle(660, 780)},
+  {"task_claim", box(536, 592, 172, 44)},
+  {"achievement_detail", middle(660, 780)},
   {"achievement_detail_header", box(20, 20, 620, 200), row_list(46, 4)},
   {"achievement_detail_tiers", box(20, 230, 620, 440), row_list(68, 6)},
   {"elite_time_left", box(20, 690, 620, 60)},

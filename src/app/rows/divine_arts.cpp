@@ -8,15 +8,15 @@ namespace {
 // clang-format off
 const row rows[] = {
   {"", 0, kind::panel, "divine_arts_controls", "features", "神通"},
-  {"arry_but", slot::but::draw_results, kind::button, "b83", "divine_arts_controls", "抽取结果", false, "", 5},
+  {"arry_but", slot::but::draw_results, kind::button, "draw_results", "divine_arts_controls", "抽取结果", false, "", 5},
   // The detail of one art and what can be done to the art it shows.
-  {"arry_but", slot::but::divine_art_panel, kind::button, "b86", "divine_arts_controls", "神通详情", false, ""},
-  {"arry_text", slot::text::divine_art_detail, kind::text, "divine_art_detail", "b86", "神通"},
-  {"arry_but", slot::but::divine_art_equip, kind::button, "b87", "b86", "装配/卸下神通", true, "装配/卸下神通"},
-  {"arry_but", slot::but::divine_art_break_down, kind::button, "b88", "b86", "分解神通", true, "分解神通"},
-  {"arry_but", slot::but::divine_art_star_up, kind::button, "b89", "b86", "神通升星", true, "神通升星"},
-  {"arry_Input", slot::input::reroll_position, kind::count_input, "reroll_position", "b86", "洗练位置"},
-  {"arry_but", slot::but::merit_reroll, kind::button, "b96", "b86", "功德洗练", true, "功德洗练"},
+  {"arry_but", slot::but::divine_art_panel, kind::button, "divine_art_panel", "divine_arts_controls", "神通详情", false, ""},
+  {"arry_text", slot::text::divine_art_detail, kind::text, "divine_art_detail", "divine_art_panel", "神通"},
+  {"arry_but", slot::but::divine_art_equip, kind::button, "divine_art_equip", "divine_art_panel", "装配/卸下神通", true, "装配/卸下神通"},
+  {"arry_but", slot::but::divine_art_break_down, kind::button, "divine_art_break_down", "divine_art_panel", "分解神通", true, "分解神通"},
+  {"arry_but", slot::but::divine_art_star_up, kind::button, "divine_art_star_up", "divine_art_panel", "神通升星", true, "神通升星"},
+  {"arry_Input", slot::input::reroll_position, kind::count_input, "reroll_position", "divine_art_panel", "洗练位置"},
+  {"arry_but", slot::but::merit_reroll, kind::button, "merit_reroll", "divine_art_panel", "功德洗练", true, "功德洗练"},
 
   // The divine-arts page counts its texts and buttons in order: its help panel is
   // text 0 and button 0, then each tile kind k has its blank count (text 2k + 1)
@@ -34,7 +34,7 @@ const row rows[] = {
   {"", 0, kind::text, "blanks_5", "page_divine_arts", "魔字白板", true, "X0"},
   {"", 0, kind::button, "synthesis_5", "page_divine_arts", "合成", true, "合成魔"},
   {"arry_image", slot::image::set_bonus, kind::image, "set_bonus", "page_divine_arts", "神通套装", true, "", 6},
-  {"arry_but", slot::but::draw_five, kind::button, "b82", "page_divine_arts", "五连抽", true, "五连抽"},
+  {"arry_but", slot::but::draw_five, kind::button, "draw_five", "page_divine_arts", "五连抽", true, "五连抽"},
   {"funqin_sz", slot::parent::divine_art_rows, kind::parent, "divine_art_rows", "page_divine_arts", "神通"},
   {"arry_but", slot::but::divine_art_entry, kind::list_template, "divine_art_entry", "templates", "神通", true, "", 3},
 };
@@ -54,20 +54,20 @@ const place places[] = {
   {"blanks_5", box(476, 52, 128, 40)},
   {"synthesis_5", box(606, 52, 100, 40)},
   {"set_bonus", box(12, 100, 696, 104), grid(344, 32, 2, 4)},
-  {"b82", box(12, 210, 200, 48)},
+  {"draw_five", box(12, 210, 200, 48)},
   {"divine_art_rows", down_to(12, 266, 696, 8), grid(226, 84, 3)},
   {"divine_art_entry/line0", box(10, 4, 206, 34)},
   {"divine_art_entry/line1", box(10, 42, 160, 36)},
   {"divine_art_entry/line2", box(176, 42, 44, 36)},
   {"divine_art_entry/action", box(0, 0, 0, 0)},
-  {"b83", middle(600, 400), row_list(60, 8)},
-  {"b86", middle(660, 760)},
+  {"draw_results", middle(600, 400), row_list(60, 8)},
+  {"divine_art_panel", middle(660, 760)},
   {"divine_art_detail", box(20, 20, 620, 420)},
   {"reroll_position", box(20, 456, 300, 56)},
-  {"b96", box(340, 456, 300, 56)},
-  {"b87", box(20, 540, 196, 60)},
-  {"b88", box(232, 540, 196, 60)},
-  {"b89", box(444, 540, 196, 60)},
+  {"merit_reroll", box(340, 456, 300, 56)},
+  {"divine_art_equip", box(20, 540, 196, 60)},
+  {"divine_art_break_down", box(232, 540, 196, 60)},
+  {"divine_art_star_up", box(444, 540, 196, 60)},
 };
 // clang-format on
 }  // namespace

@@ -8,10 +8,10 @@ namespace {
 const row rows[] = {
   {"", 0, kind::panel, "notices_controls", "features", "提示"},
   {"", 0, kind::panel, "activity_controls", "features", "活动"},
-  {"arry_but", slot::but::offline_rate, kind::button, "b38", "page_activities", "离线效率", true, "离线效率"},
-  {"arry_but", slot::but::offline_rate_notice, kind::button, "b39", "notices_controls", "离线效率说明", false, ""},
-  {"arry_but", slot::but::sign_in, kind::button, "b44", "page_activities", "签到", true, "签到"},
-  {"arry_text", slot::text::offline_rate, kind::text, "offline_rate", "b39", "离线效率"},
+  {"arry_but", slot::but::offline_rate, kind::button, "offline_rate_button", "page_activities", "离线效率", true, "离线效率"},
+  {"arry_but", slot::but::offline_rate_notice, kind::button, "offline_rate_notice", "notices_controls", "离线效率说明", false, ""},
+  {"arry_but", slot::but::sign_in, kind::button, "sign_in", "page_activities", "签到", true, "签到"},
+  {"arry_text", slot::text::offline_rate, kind::text, "offline_rate", "offline_rate_notice", "离线效率"},
 
   // The activity page's lines.
   {"arry_text", slot::text::sign_in_line, kind::text, "sign_in_line", "page_activities", "签到"},
@@ -20,9 +20,9 @@ const row rows[] = {
 const place places[] = {
   // The activity page: sign-in at the top; ads, the player code, the cloud code and the settings follow.
   {"sign_in_line", box(12, 8, 520, 44)},
-  {"b44", box(548, 8, 160, 44)},
-  {"b38", box(548, 108, 160, 44)},
-  {"b39", middle(600, 340)},
+  {"sign_in", box(548, 8, 160, 44)},
+  {"offline_rate_button", box(548, 108, 160, 44)},
+  {"offline_rate_notice", middle(600, 340)},
   {"offline_rate", box(24, 40, 552, 260)},
 };
 // clang-format on
