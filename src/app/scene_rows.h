@@ -8,7 +8,11 @@
 // out its children, as an editor scene holds them.
 #pragma once
 
+#include <deque>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/scene.h"
 
@@ -157,6 +161,47 @@ struct table {
   std::span<const row> rows;
   std::span<const place> places;
 };
+
+// A table whose repeated blocks (a worn slot, the odds of one pet quality)
+// are made by one function called per block, beside rows and places written
+// out. It keeps the names it puts together, so keep the table as long as the
+// scene can be built: a function's static.
+class made_table {
+ public:
+  made_table() = default;
+  explicit made_table(table written) {
+    add(written.rows);
+    add(written.places);
+  }
+  // A name made of parts, held here for the rows and places that use it.
+  const char* keep(std::string name) { return names_.emplace_back(std::move(name)).c_str(); }
+  void add(const row& r) { rows_.push_back(r); }
+  void add(const place& p) { places_.push_back(p); }
+  void add(std::span<const row> rows) { rows_.insert(rows_.end(), rows.begin(), rows.end()); }
+  void add(std::span<const place> places) { places_.insert(places_.end(), places.begin(), places.end()); }
+  operator table() const { return {rows_, places_}; }
+
+ private:
+  std::deque<std::string> names_;  // a deque leaves its strings where they are as it grows and when moved
+  std::vector<row> rows_;
+  std::vector<place> places_;
+};
+
+// A name from a content table as the C text a row holds (the tables hold
+// string literals, so the text ends as C text does).
+constexpr const char* table_text(std::string_view literal) { return literal.data(); }
+
+// A table written out and, after its rows, the buttons of its panel of
+// bonuses, one a bonus in the panel's grid: <name>_0, <name>_1, ...,
+// captioned 加成1, 加成2, ...
+inline made_table with_bonus_buttons(table written, const char* panel, const std::string& name, const char* label,
+                                     std::size_t count) {
+  made_table t(written);
+  for (std::size_t k = 0; k < count; ++k)
+    t.add(row{"", 0, kind::button, t.keep(name + "_" + std::to_string(k)), panel, label, true,
+              t.keep("加成" + std::to_string(k + 1))});
+  return t;
+}
 
 table main_loop();   // head-up display, battle, templates
 table menu();        // the bottom menu, its twelve pages, the item bag, the artifacts

@@ -1,12 +1,14 @@
 // The divine-arts page: the six blank tiles with their synthesis, the set
 // bonus, the draw, the arts and the detail of one art.
+#include "content/divine_arts.h"
+
 #include "app/scene_rows.h"
 #include "screen/slots.h"
 
 namespace app::scene_rows {
 namespace {
 // clang-format off
-const row rows[] = {
+const row detail_rows[] = {
   {"", 0, kind::panel, "divine_arts_controls", "features", "神通"},
   {"arry_but", slot::but::draw_results, kind::button, "draw_results", "divine_arts_controls", "抽取结果", false, "", 5},
   // The detail of one art and what can be done to the art it shows.
@@ -17,22 +19,10 @@ const row rows[] = {
   {"arry_but", slot::but::divine_art_star_up, kind::button, "divine_art_star_up", "divine_art_panel", "神通升星", true, "神通升星"},
   {"arry_Input", slot::input::reroll_position, kind::count_input, "reroll_position", "divine_art_panel", "洗练位置"},
   {"arry_but", slot::but::merit_reroll, kind::button, "merit_reroll", "divine_art_panel", "功德洗练", true, "功德洗练"},
+};
 
-  // The divine-arts page counts its texts and buttons in order: its help panel is
-  // text 0 and button 0, then each tile kind k has its blank count (text 2k + 1)
-  // and its synthesis button (button k + 1). The set bonus lines come after them.
-  {"", 0, kind::text, "blanks_0", "page_divine_arts", "怒字白板", true, "X0"},
-  {"", 0, kind::button, "synthesis_0", "page_divine_arts", "合成", true, "合成怒"},
-  {"", 0, kind::text, "blanks_1", "page_divine_arts", "霸字白板", true, "X0"},
-  {"", 0, kind::button, "synthesis_1", "page_divine_arts", "合成", true, "合成霸"},
-  {"", 0, kind::text, "blanks_2", "page_divine_arts", "龙字白板", true, "X0"},
-  {"", 0, kind::button, "synthesis_2", "page_divine_arts", "合成", true, "合成龙"},
-  {"", 0, kind::text, "blanks_3", "page_divine_arts", "狂字白板", true, "X0"},
-  {"", 0, kind::button, "synthesis_3", "page_divine_arts", "合成", true, "合成狂"},
-  {"", 0, kind::text, "blanks_4", "page_divine_arts", "神字白板", true, "X0"},
-  {"", 0, kind::button, "synthesis_4", "page_divine_arts", "合成", true, "合成神"},
-  {"", 0, kind::text, "blanks_5", "page_divine_arts", "魔字白板", true, "X0"},
-  {"", 0, kind::button, "synthesis_5", "page_divine_arts", "合成", true, "合成魔"},
+// After the tiles of each kind: the set bonus, the five-draw and the arts.
+const row page_rows[] = {
   {"arry_image", slot::image::set_bonus, kind::image, "set_bonus", "page_divine_arts", "神通套装", true, "", 6},
   {"arry_but", slot::but::draw_five, kind::button, "draw_five", "page_divine_arts", "五连抽", true, "五连抽"},
   {"funqin_sz", slot::parent::divine_art_rows, kind::parent, "divine_art_rows", "page_divine_arts", "神通"},
@@ -40,19 +30,7 @@ const row rows[] = {
 };
 
 const place places[] = {
-  // The divine-arts page: the six blank tiles, each with its synthesis, the set bonus, the arts.
-  {"blanks_0", box(12, 8, 128, 40)},
-  {"synthesis_0", box(142, 8, 100, 40)},
-  {"blanks_1", box(244, 8, 128, 40)},
-  {"synthesis_1", box(374, 8, 100, 40)},
-  {"blanks_2", box(476, 8, 128, 40)},
-  {"synthesis_2", box(606, 8, 100, 40)},
-  {"blanks_3", box(12, 52, 128, 40)},
-  {"synthesis_3", box(142, 52, 100, 40)},
-  {"blanks_4", box(244, 52, 128, 40)},
-  {"synthesis_4", box(374, 52, 100, 40)},
-  {"blanks_5", box(476, 52, 128, 40)},
-  {"synthesis_5", box(606, 52, 100, 40)},
+  // The divine-arts page under the six blank tiles (made below): the set bonus, the draw, the arts.
   {"set_bonus", box(12, 100, 696, 104), grid(344, 32, 2, 4)},
   {"draw_five", box(12, 210, 200, 48)},
   {"divine_art_rows", down_to(12, 266, 696, 8), grid(226, 84, 3)},
@@ -70,8 +48,40 @@ const place places[] = {
   {"divine_art_star_up", box(444, 540, 196, 60)},
 };
 // clang-format on
+
+// The tile kinds that have blank tiles and a synthesis, 0..5.
+constexpr std::size_t tile_kinds = 6;
+
+// One tile kind on the divine-arts page: its count of blank tiles and the
+// button that synthesises an art of its kind, three kinds to a line. The page
+// counts its texts and buttons in order: its help panel is text 0 and button
+// 0, then kind k has its blank count (text 2k + 1) and its synthesis button
+// (button k + 1), so a kind's two rows stand together and the set bonus lines
+// come after all of them.
+void tile_kind(made_table& t, std::size_t tile) {
+  const std::string name(globe::gongfa_name.at(tile));
+  const char* blanks = t.keep("blanks_" + std::to_string(tile));
+  const char* synthesis = t.keep("synthesis_" + std::to_string(tile));
+  t.add(row{"", 0, kind::text, blanks, "page_divine_arts", t.keep(name + "字白板"), true, "X0"});
+  t.add(row{"", 0, kind::button, synthesis, "page_divine_arts", "合成", true, t.keep("合成" + name)});
+  const float left = 232 * static_cast<float>(tile % 3), top = 8 + 44 * static_cast<float>(tile / 3);
+  t.add(place{blanks, box(12 + left, top, 128, 40)});
+  t.add(place{synthesis, box(142 + left, top, 100, 40)});
+}
+
+made_table make() {
+  made_table t;
+  t.add(detail_rows);
+  for (std::size_t k = 0; k < tile_kinds; ++k) tile_kind(t, k);
+  t.add(page_rows);
+  t.add(places);
+  return t;
+}
 }  // namespace
 
-table divine_arts() { return {rows, places}; }
+table divine_arts() {
+  static const made_table t = make();
+  return t;
+}
 
 }  // namespace app::scene_rows

@@ -1,36 +1,29 @@
 // The equipment page and its panels: the four worn slots and the bag of
 // 120 under them, the detail of one piece beside what is worn in its slot,
 // the reincarnation set, bulk sale and the strengthening help.
-#include "app/scene_rows.h"
 #include "content/equipment.h"
+
+#include "app/scene_rows.h"
 #include "screen/slots.h"
 
 namespace app::scene_rows {
 namespace {
-// A worn slot's caption: the game's own slot name (its table holds string literals, so the text ends as C text does).
-constexpr const char* slot_name(std::size_t slot) { return globe::wuqi_buwei_name.at(slot).data(); }
+// The worn slots' node names, worn_<part>, in the order of slot::but::worn.
+constexpr const char* worn_parts[] = {"weapon", "helm", "armour", "boots"};
+static_assert(std::size(worn_parts) == slot::but::worn.size());
+
+// The lines of an equipment card, one a stat.
+constexpr const char* card_lines[] = {"主属性", "血量", "攻击", "防御", "速度", "特效"};
 
 // clang-format off
-const row rows[] = {
+const row detail_rows[] = {
   {"", 0, kind::panel, "equipment_controls", "features", "装备"},
   {"arry_but", slot::but::equipment_detail, kind::button, "equipment_detail", "equipment_controls", "装备详情", false, ""},
   {"arry_text", slot::text::equipment_title, kind::text, "equipment_title", "equipment_detail", "装备名称"},
-  {"", 0, kind::text, "equipment_selected_caption", "equipment_detail", "所选装备", true, "所选装备"},
-  {"arry_text", slot::text::equipment_selected_card, kind::text, "equipment_selected_card", "equipment_detail", "所选装备"},
-  {"", 0, kind::text, "equipment_selected_card_line1", "equipment_selected_card", "主属性"},
-  {"", 0, kind::text, "equipment_selected_card_line2", "equipment_selected_card", "血量"},
-  {"", 0, kind::text, "equipment_selected_card_line3", "equipment_selected_card", "攻击"},
-  {"", 0, kind::text, "equipment_selected_card_line4", "equipment_selected_card", "防御"},
-  {"", 0, kind::text, "equipment_selected_card_line5", "equipment_selected_card", "速度"},
-  {"", 0, kind::text, "equipment_selected_card_line6", "equipment_selected_card", "特效"},
-  {"", 0, kind::text, "equipment_worn_caption", "equipment_detail", "已穿装备", true, "已穿装备"},
-  {"arry_text", slot::text::equipment_worn_card, kind::text, "equipment_worn_card", "equipment_detail", "已穿装备"},
-  {"", 0, kind::text, "equipment_worn_card_line1", "equipment_worn_card", "主属性"},
-  {"", 0, kind::text, "equipment_worn_card_line2", "equipment_worn_card", "血量"},
-  {"", 0, kind::text, "equipment_worn_card_line3", "equipment_worn_card", "攻击"},
-  {"", 0, kind::text, "equipment_worn_card_line4", "equipment_worn_card", "防御"},
-  {"", 0, kind::text, "equipment_worn_card_line5", "equipment_worn_card", "速度"},
-  {"", 0, kind::text, "equipment_worn_card_line6", "equipment_worn_card", "特效"},
+};
+
+// What can be done to the piece shown, the reincarnation set, bulk sale and the strengthening help.
+const row action_rows[] = {
   {"arry_but2", slot::but2::reincarnation_set, kind::hidden_button, "reincarnation_set", "equipment_detail", "轮回套装", false, ""},
   {"arry_text", slot::text::set_level, kind::text, "set_level", "reincarnation_set", "套装等级"},
   {"arry_text", slot::text::set_health, kind::text, "set_health", "reincarnation_set", "轮回之血"},
@@ -51,33 +44,11 @@ const row rows[] = {
   {"arry_but", slot::but::lock_toggle, kind::button, "lock_toggle", "equipment_detail", "锁定/解锁", true, "锁定/解锁"},
   {"arry_but", slot::but::reroll, kind::button, "reroll", "equipment_detail", "洗练", true, "洗练"},
   {"arry_but2", slot::but2::set_upgrade, kind::button, "set_upgrade", "equipment_detail", "套装升级", true, "套装升级"},
+};
 
-  // The bag cloned at start-up, the worn slots, the template of a bag entry.
+// The bag cloned at start-up (the worn slots follow it on the page) and the template of a bag entry.
+const row bag_rows[] = {
   {"funqin_sz", slot::parent::equipment_bag, kind::parent, "equipment_bag", "page_equipment", "装备背包"},
-  {"arry_but", slot::but::worn_weapon, kind::button, "worn_weapon", "page_equipment", "武器栏"},
-  {"", 0, kind::image, "worn_weapon_frame", "worn_weapon", "品质框"},
-  {"", 0, kind::image, "worn_weapon_back", "worn_weapon", "底色"},
-  {"", 0, kind::image_panel, "worn_weapon_icon", "worn_weapon", "装备图标", false},
-  {"", 0, kind::text, "worn_weapon_enhanced", "worn_weapon", "强化次数"},
-  {"", 0, kind::text, "worn_weapon_name", "worn_weapon", slot_name(0), true, slot_name(0)},
-  {"arry_but", slot::but::worn_helm, kind::button, "worn_helm", "page_equipment", "战盔栏"},
-  {"", 0, kind::image, "worn_helm_frame", "worn_helm", "品质框"},
-  {"", 0, kind::image, "worn_helm_back", "worn_helm", "底色"},
-  {"", 0, kind::image_panel, "worn_helm_icon", "worn_helm", "装备图标", false},
-  {"", 0, kind::text, "worn_helm_enhanced", "worn_helm", "强化次数"},
-  {"", 0, kind::text, "worn_helm_name", "worn_helm", slot_name(1), true, slot_name(1)},
-  {"arry_but", slot::but::worn_armour, kind::button, "worn_armour", "page_equipment", "战甲栏"},
-  {"", 0, kind::image, "worn_armour_frame", "worn_armour", "品质框"},
-  {"", 0, kind::image, "worn_armour_back", "worn_armour", "底色"},
-  {"", 0, kind::image_panel, "worn_armour_icon", "worn_armour", "装备图标", false},
-  {"", 0, kind::text, "worn_armour_enhanced", "worn_armour", "强化次数"},
-  {"", 0, kind::text, "worn_armour_name", "worn_armour", slot_name(2), true, slot_name(2)},
-  {"arry_but", slot::but::worn_boots, kind::button, "worn_boots", "page_equipment", "战靴栏"},
-  {"", 0, kind::image, "worn_boots_frame", "worn_boots", "品质框"},
-  {"", 0, kind::image, "worn_boots_back", "worn_boots", "底色"},
-  {"", 0, kind::image_panel, "worn_boots_icon", "worn_boots", "装备图标", false},
-  {"", 0, kind::text, "worn_boots_enhanced", "worn_boots", "强化次数"},
-  {"", 0, kind::text, "worn_boots_name", "worn_boots", slot_name(3), true, slot_name(3)},
   {"arry_but", slot::but::equipment_entry, kind::button, "equipment_entry", "templates", "装备"},
   {"", 0, kind::image, "equipment_entry_frame", "equipment_entry", "品质框"},
   {"", 0, kind::image, "equipment_entry_back", "equipment_entry", "底色"},
@@ -89,23 +60,6 @@ const row rows[] = {
 
 const place places[] = {
   // The equipment page: the four worn slots, the bag of 120 below them.
-  {"worn_weapon", box(12, 8, 104, 104)},
-  {"worn_helm", box(124, 8, 104, 104)},
-  {"worn_armour", box(236, 8, 104, 104)},
-  {"worn_boots", box(348, 8, 104, 104)},
-  // Each worn slot says which slot it is over its icon.
-  {"worn_weapon_name", box(4, 2, 96, 26)},
-  {"worn_helm_name", box(4, 2, 96, 26)},
-  {"worn_armour_name", box(4, 2, 96, 26)},
-  {"worn_boots_name", box(4, 2, 96, 26)},
-  {"worn_weapon_icon", box(20, 26, 64, 64)},
-  {"worn_helm_icon", box(20, 26, 64, 64)},
-  {"worn_armour_icon", box(20, 26, 64, 64)},
-  {"worn_boots_icon", box(20, 26, 64, 64)},
-  {"worn_weapon_enhanced", box(40, 76, 62, 26)},
-  {"worn_helm_enhanced", box(40, 76, 62, 26)},
-  {"worn_armour_enhanced", box(40, 76, 62, 26)},
-  {"worn_boots_enhanced", box(40, 76, 62, 26)},
   {"bulk_sale", box(468, 8, 240, 48)},
   {"strengthen_help", box(468, 64, 240, 48)},
   {"equipment_bag", down_to(12, 122, 696, 8), grid(110, 110, 6, 7)},
@@ -116,13 +70,6 @@ const place places[] = {
 
   {"equipment_detail", middle(680, 760)},
   {"equipment_title", box(20, 16, 640, 60)},
-  // The two columns under their captions: the item chosen, and what is worn in its slot.
-  {"equipment_selected_caption", box(20, 80, 310, 36)},
-  {"equipment_worn_caption", box(350, 80, 310, 36)},
-  {"equipment_selected_card", box(20, 120, 310, 380), row_list(40, 4)},
-  {"equipment_worn_card", box(350, 120, 310, 380), row_list(40, 4)},
-  {"equipment_selected_card_line6", box(0, 220, 310, 160)},
-  {"equipment_worn_card_line6", box(0, 220, 310, 160)},
   {"reincarnation_set", box(20, 508, 640, 124), row_list(38, 4)},
   {"wear_or_remove", box(20, 648, 120, 60)},
   {"strengthen", box(150, 648, 120, 60)},
@@ -136,8 +83,65 @@ const place places[] = {
   {"strengthen_help_panel", middle(620, 600)},
 };
 // clang-format on
+
+// One of the detail's two columns under its caption, the piece chosen or what
+// is worn in its slot: a card of its stats, one a line, the last (the
+// effects) the tallest.
+void comparison_card(made_table& t, slot::index card, const std::string& part, const char* caption, float left) {
+  const char* caption_node = t.keep("equipment_" + part + "_caption");
+  const std::string card_node = "equipment_" + part + "_card";
+  const char* n = t.keep(card_node);
+  t.add(row{"", 0, kind::text, caption_node, "equipment_detail", caption, true, caption});
+  t.add(row{"arry_text", static_cast<int>(card), kind::text, n, "equipment_detail", caption});
+  const char* last_line = nullptr;  // the effects, the tallest
+  for (std::size_t k = 0; k < std::size(card_lines); ++k) {
+    last_line = t.keep(card_node + "_line" + std::to_string(k + 1));
+    t.add(row{"", 0, kind::text, last_line, n, card_lines[k]});
+  }
+  t.add(place{caption_node, box(left, 80, 310, 36)});
+  t.add(place{n, box(left, 120, 310, 380), row_list(40, 4)});
+  t.add(place{last_line, box(0, 220, 310, 160)});
+}
+
+// One worn slot on the equipment page: its button and, over it, the quality
+// frame, the ground, the icon, the strengthening count and the slot's name,
+// which it shows over its icon.
+void worn_slot(made_table& t, std::size_t which) {
+  const std::string node = std::string("worn_") + worn_parts[which];
+  const char* n = t.keep(node);
+  const char* name = t.keep(node + "_name");
+  const char* icon = t.keep(node + "_icon");
+  const char* enhanced = t.keep(node + "_enhanced");
+  const char* caption = table_text(globe::wuqi_buwei_name.at(which));  // the game's own name of the slot
+  t.add(row{"arry_but", static_cast<int>(slot::but::worn[which]), kind::button, n, "page_equipment",
+            t.keep(caption + std::string("栏"))});
+  t.add(row{"", 0, kind::image, t.keep(node + "_frame"), n, "品质框"});
+  t.add(row{"", 0, kind::image, t.keep(node + "_back"), n, "底色"});
+  t.add(row{"", 0, kind::image_panel, icon, n, "装备图标", false});
+  t.add(row{"", 0, kind::text, enhanced, n, "强化次数"});
+  t.add(row{"", 0, kind::text, name, n, caption, true, caption});
+  t.add(place{n, box(12 + 112 * static_cast<float>(which), 8, 104, 104)});
+  t.add(place{name, box(4, 2, 96, 26)});
+  t.add(place{icon, box(20, 26, 64, 64)});
+  t.add(place{enhanced, box(40, 76, 62, 26)});
+}
+
+made_table make() {
+  made_table t;
+  t.add(detail_rows);
+  comparison_card(t, slot::text::equipment_selected_card, "selected", "所选装备", 20);
+  comparison_card(t, slot::text::equipment_worn_card, "worn", "已穿装备", 350);
+  t.add(action_rows);
+  t.add(bag_rows);
+  for (std::size_t which = 0; which < slot::but::worn.size(); ++which) worn_slot(t, which);
+  t.add(places);
+  return t;
+}
 }  // namespace
 
-table equipment() { return {rows, places}; }
+table equipment() {
+  static const made_table t = make();
+  return t;
+}
 
 }  // namespace app::scene_rows

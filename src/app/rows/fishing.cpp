@@ -1,4 +1,6 @@
 // Fishing: the pond, the catch, the fish tank and the fish sale.
+#include "content/fishing.h"
+
 #include "app/scene_rows.h"
 #include "screen/slots.h"
 
@@ -30,13 +32,6 @@ const row rows[] = {
   {"arry_Input", slot::input::fish_sale_amount, kind::count_input, "fish_sale_amount", "fish_sale_panel", "出售数量"},
   {"arry_but2", slot::but2::fish_sell, kind::button, "fish_sell", "fish_sale_panel", "卖鱼", true, "卖鱼"},
   {"arry_image", slot::image::fish_bonuses, kind::image_panel, "fish_bonuses", "fish_tank_panel", "鱼缸加成"},
-  {"", 0, kind::button, "fish_bonus_0", "fish_bonuses", "鱼缸加成", true, "加成1"},
-  {"", 0, kind::button, "fish_bonus_1", "fish_bonuses", "鱼缸加成", true, "加成2"},
-  {"", 0, kind::button, "fish_bonus_2", "fish_bonuses", "鱼缸加成", true, "加成3"},
-  {"", 0, kind::button, "fish_bonus_3", "fish_bonuses", "鱼缸加成", true, "加成4"},
-  {"", 0, kind::button, "fish_bonus_4", "fish_bonuses", "鱼缸加成", true, "加成5"},
-  {"", 0, kind::button, "fish_bonus_5", "fish_bonuses", "鱼缸加成", true, "加成6"},
-  {"", 0, kind::button, "fish_bonus_6", "fish_bonuses", "鱼缸加成", true, "加成7"},
   {"funqin_sz", slot::parent::fish_tank_rows, kind::parent, "fish_tank_rows", "fish_tank_panel", "鱼缸"},
   {"arry_but2", slot::but2::fish_tank_entry, kind::list_template, "fish_tank_entry", "templates", "鱼缸", true, "", 2},
 };
@@ -69,6 +64,10 @@ const place places[] = {
 // clang-format on
 }  // namespace
 
-table fishing() { return {rows, places}; }
+table fishing() {
+  static const made_table t =
+      with_bonus_buttons({rows, places}, "fish_bonuses", "fish_bonus", "鱼缸加成", globe::yu_need.size());
+  return t;
+}
 
 }  // namespace app::scene_rows

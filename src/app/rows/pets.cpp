@@ -1,5 +1,7 @@
 // The pets page, the pet chest and what opens over it: the drawn pet beside
 // the owned one, the chest odds by quality, an owned pet's detail.
+#include "content/pets.h"
+
 #include "app/scene_rows.h"
 #include "screen/slots.h"
 
@@ -31,33 +33,6 @@ const row rows[] = {
   {"arry_but", slot::but::pet_odds_panel, kind::button, "pet_odds_panel", "pets_controls", "宠物蛋几率面板", false, ""},
   {"arry_text", slot::text::pet_odds_now, kind::text, "pet_odds_now", "pet_odds_panel", "当前等级"},
   {"arry_text", slot::text::pet_odds_next, kind::text, "pet_odds_next", "pet_odds_panel", "下一等级"},
-  {"arry_text", slot::text::pet_odds_0, kind::text, "pet_odds_0", "pet_odds_panel", "普通几率", true, "普通"},
-  {"", 0, kind::text, "pet_odds_0_now", "pet_odds_0", "当前等级"},
-  {"", 0, kind::text, "pet_odds_0_next", "pet_odds_0", "下一等级"},
-  {"arry_text", slot::text::pet_odds_1, kind::text, "pet_odds_1", "pet_odds_panel", "稀有几率", true, "稀有"},
-  {"", 0, kind::text, "pet_odds_1_now", "pet_odds_1", "当前等级"},
-  {"", 0, kind::text, "pet_odds_1_next", "pet_odds_1", "下一等级"},
-  {"arry_text", slot::text::pet_odds_2, kind::text, "pet_odds_2", "pet_odds_panel", "史诗几率", true, "史诗"},
-  {"", 0, kind::text, "pet_odds_2_now", "pet_odds_2", "当前等级"},
-  {"", 0, kind::text, "pet_odds_2_next", "pet_odds_2", "下一等级"},
-  {"arry_text", slot::text::pet_odds_3, kind::text, "pet_odds_3", "pet_odds_panel", "传说几率", true, "传说"},
-  {"", 0, kind::text, "pet_odds_3_now", "pet_odds_3", "当前等级"},
-  {"", 0, kind::text, "pet_odds_3_next", "pet_odds_3", "下一等级"},
-  {"arry_text", slot::text::pet_odds_4, kind::text, "pet_odds_4", "pet_odds_panel", "极品几率", true, "极品"},
-  {"", 0, kind::text, "pet_odds_4_now", "pet_odds_4", "当前等级"},
-  {"", 0, kind::text, "pet_odds_4_next", "pet_odds_4", "下一等级"},
-  {"arry_text", slot::text::pet_odds_5, kind::text, "pet_odds_5", "pet_odds_panel", "仙品几率", true, "仙品"},
-  {"", 0, kind::text, "pet_odds_5_now", "pet_odds_5", "当前等级"},
-  {"", 0, kind::text, "pet_odds_5_next", "pet_odds_5", "下一等级"},
-  {"arry_text", slot::text::pet_odds_6, kind::text, "pet_odds_6", "pet_odds_panel", "完美几率", true, "完美"},
-  {"", 0, kind::text, "pet_odds_6_now", "pet_odds_6", "当前等级"},
-  {"", 0, kind::text, "pet_odds_6_next", "pet_odds_6", "下一等级"},
-  {"arry_text", slot::text::pet_odds_7, kind::text, "pet_odds_7", "pet_odds_panel", "无暇几率", true, "无暇"},
-  {"", 0, kind::text, "pet_odds_7_now", "pet_odds_7", "当前等级"},
-  {"", 0, kind::text, "pet_odds_7_next", "pet_odds_7", "下一等级"},
-  {"arry_text", slot::text::pet_odds_8, kind::text, "pet_odds_8", "pet_odds_panel", "至宝几率", true, "至宝"},
-  {"", 0, kind::text, "pet_odds_8_now", "pet_odds_8", "当前等级"},
-  {"", 0, kind::text, "pet_odds_8_next", "pet_odds_8", "下一等级"},
   {"arry_but", slot::but::pet_detail, kind::button, "pet_detail", "pets_controls", "宠物详情", false, ""},
   {"arry_but", slot::but::pet_detail_card, kind::button, "pet_detail_card", "pet_detail", "宠物", true, "", 4, 3},
   {"funqin_sz", slot::parent::pet_rows, kind::parent, "pet_rows", "page_pets", "宠物"},
@@ -94,59 +69,48 @@ const place places[] = {
   {"pet_odds_next", box(420, 20, 240, 40)},
   {"pet_detail", middle(400, 700)},
   {"pet_detail_card", box(20, 20, 360, 660)},
-  // The pet cards (picture in the third child image, four lines), the odds by quality.
-  {"pet_pending_card/picture0", box(75, 12, 160, 160)},
-  {"pet_pending_card/picture1", box(75, 12, 160, 160)},
-  {"pet_pending_card/picture2", box(75, 12, 160, 160)},
-  {"pet_pending_card/line0", box(12, 184, 286, 96)},
-  {"pet_pending_card/line1", box(12, 288, 286, 96)},
-  {"pet_pending_card/line2", box(12, 392, 286, 96)},
-  {"pet_pending_card/line3", box(12, 496, 286, 96)},
-  {"pet_owned_card/picture0", box(75, 12, 160, 160)},
-  {"pet_owned_card/picture1", box(75, 12, 160, 160)},
-  {"pet_owned_card/picture2", box(75, 12, 160, 160)},
-  {"pet_owned_card/line0", box(12, 184, 286, 96)},
-  {"pet_owned_card/line1", box(12, 288, 286, 96)},
-  {"pet_owned_card/line2", box(12, 392, 286, 96)},
-  {"pet_owned_card/line3", box(12, 496, 286, 96)},
-  {"pet_detail_card/picture0", box(100, 12, 160, 160)},
-  {"pet_detail_card/picture1", box(100, 12, 160, 160)},
-  {"pet_detail_card/picture2", box(100, 12, 160, 160)},
-  {"pet_detail_card/line0", box(12, 184, 336, 96)},
-  {"pet_detail_card/line1", box(12, 288, 336, 96)},
-  {"pet_detail_card/line2", box(12, 392, 336, 96)},
-  {"pet_detail_card/line3", box(12, 496, 336, 96)},
-  {"pet_odds_0", box(20, 70, 640, 66)},
-  {"pet_odds_0_now", box(160, 0, 230, 66)},
-  {"pet_odds_0_next", box(400, 0, 240, 66)},
-  {"pet_odds_1", box(20, 144, 640, 66)},
-  {"pet_odds_1_now", box(160, 0, 230, 66)},
-  {"pet_odds_1_next", box(400, 0, 240, 66)},
-  {"pet_odds_2", box(20, 218, 640, 66)},
-  {"pet_odds_2_now", box(160, 0, 230, 66)},
-  {"pet_odds_2_next", box(400, 0, 240, 66)},
-  {"pet_odds_3", box(20, 292, 640, 66)},
-  {"pet_odds_3_now", box(160, 0, 230, 66)},
-  {"pet_odds_3_next", box(400, 0, 240, 66)},
-  {"pet_odds_4", box(20, 366, 640, 66)},
-  {"pet_odds_4_now", box(160, 0, 230, 66)},
-  {"pet_odds_4_next", box(400, 0, 240, 66)},
-  {"pet_odds_5", box(20, 440, 640, 66)},
-  {"pet_odds_5_now", box(160, 0, 230, 66)},
-  {"pet_odds_5_next", box(400, 0, 240, 66)},
-  {"pet_odds_6", box(20, 514, 640, 66)},
-  {"pet_odds_6_now", box(160, 0, 230, 66)},
-  {"pet_odds_6_next", box(400, 0, 240, 66)},
-  {"pet_odds_7", box(20, 588, 640, 66)},
-  {"pet_odds_7_now", box(160, 0, 230, 66)},
-  {"pet_odds_7_next", box(400, 0, 240, 66)},
-  {"pet_odds_8", box(20, 662, 640, 66)},
-  {"pet_odds_8_now", box(160, 0, 230, 66)},
-  {"pet_odds_8_next", box(400, 0, 240, 66)},
 };
 // clang-format on
+
+// A pet card: its picture in the third of its three images, over its four
+// lines (stat, two effects, quality), all as wide as the card.
+void pet_card_places(made_table& t, const std::string& card, float w) {
+  for (int k = 0; k < 3; ++k)
+    t.add(place{t.keep(card + "/picture" + std::to_string(k)), box((w - 160) / 2, 12, 160, 160)});
+  for (int k = 0; k < 4; ++k)
+    t.add(place{t.keep(card + "/line" + std::to_string(k)), box(12, 184 + 104 * static_cast<float>(k), w - 24, 96)});
+}
+
+// The chest odds of one quality: a line under the two column captions, its
+// name first, then the odds at the chest's level and at the next.
+void quality_odds(made_table& t, std::size_t quality) {
+  const std::string node = "pet_odds_" + std::to_string(quality);
+  const char* n = t.keep(node);
+  const char* now = t.keep(node + "_now");
+  const char* next = t.keep(node + "_next");
+  const char* name = table_text(globe::chongwu_pz_name.at(quality));
+  t.add(row{"arry_text", static_cast<int>(slot::text::pet_odds[quality]), kind::text, n, "pet_odds_panel",
+            t.keep(name + std::string("几率")), true, name});
+  t.add(row{"", 0, kind::text, now, n, "当前等级"});
+  t.add(row{"", 0, kind::text, next, n, "下一等级"});
+  t.add(place{n, box(20, 70 + 74 * static_cast<float>(quality), 640, 66)});
+  t.add(place{now, box(160, 0, 230, 66)});
+  t.add(place{next, box(400, 0, 240, 66)});
+}
+
+made_table make() {
+  made_table t({rows, places});
+  for (std::size_t quality = 0; quality < slot::text::pet_odds.size(); ++quality) quality_odds(t, quality);
+  pet_card_places(t, "pet_pending_card", 310);
+  pet_card_places(t, "pet_owned_card", 310);
+  pet_card_places(t, "pet_detail_card", 360);
+  return t;
+}
 }  // namespace
 
-table pets() { return {rows, places}; }
+table pets() {
+  static const made_table t = make();
+  return t;
+}
 
 }  // namespace app::scene_rows

@@ -14,11 +14,6 @@ const row rows[] = {
   {"arry_but2", slot::but2::skill_learn, kind::button, "skill_learn", "skill_panel", "学习技能", true, "学习技能"},
   {"arry_but2", slot::but2::skill_reset, kind::button, "skill_reset", "page_reincarnation", "重置技能", true, "重置技能"},
   {"arry_but2", slot::but2::reincarnate, kind::button, "reincarnate", "page_reincarnation", "轮回", true, "轮回"},
-  {"arry_but2", slot::but2::sword_0, kind::button, "sword_0", "page_swords", "仙剑", true, "仙剑1", 1, 1},
-  {"arry_but2", slot::but2::sword_1, kind::button, "sword_1", "page_swords", "仙剑", true, "仙剑2", 1, 1},
-  {"arry_but2", slot::but2::sword_2, kind::button, "sword_2", "page_swords", "仙剑", true, "仙剑3", 1, 1},
-  {"arry_but2", slot::but2::sword_3, kind::button, "sword_3", "page_swords", "仙剑", true, "仙剑4", 1, 1},
-  {"arry_but2", slot::but2::sword_4, kind::button, "sword_4", "page_swords", "仙剑", true, "仙剑5", 1, 1},
   {"arry_text", slot::text::sword_name, kind::text, "sword_name", "sword_panel", "仙剑名"},
   {"arry_text", slot::text::sword_detail, kind::text, "sword_detail", "sword_panel", "仙剑属性"},
 
@@ -32,23 +27,7 @@ const row rows[] = {
 };
 
 const place places[] = {
-  // The swords (picture at the top, the name the button's caption in the middle,
-  // the level below) and their detail; the reincarnation page and its skills.
-  {"sword_0", box(12, 12, 128, 236)},
-  {"sword_1", box(152, 12, 128, 236)},
-  {"sword_2", box(292, 12, 128, 236)},
-  {"sword_3", box(432, 12, 128, 236)},
-  {"sword_4", box(572, 12, 136, 236)},
-  {"sword_0/picture0", box(24, 6, 80, 80)},
-  {"sword_1/picture0", box(24, 6, 80, 80)},
-  {"sword_2/picture0", box(24, 6, 80, 80)},
-  {"sword_3/picture0", box(24, 6, 80, 80)},
-  {"sword_4/picture0", box(28, 6, 80, 80)},
-  {"sword_0/line0", box(4, 188, 120, 40)},
-  {"sword_1/line0", box(4, 188, 120, 40)},
-  {"sword_2/line0", box(4, 188, 120, 40)},
-  {"sword_3/line0", box(4, 188, 120, 40)},
-  {"sword_4/line0", box(4, 188, 128, 40)},
+  // The sword detail (the swords are made below); the reincarnation page and its skills.
   {"sword_panel", middle(600, 460)},
   {"sword_name", box(24, 24, 552, 44)},
   {"sword_detail", box(24, 80, 552, 240)},
@@ -67,8 +46,32 @@ const place places[] = {
   {"skill_learn", box(180, 360, 240, 64)},
 };
 // clang-format on
+
+// One of the five swords on the swords page, in a line: its picture at the
+// top, its name the button's caption in the middle, its level below. The last
+// reaches the page's right margin.
+void sword(made_table& t, std::size_t which) {
+  const std::string node = "sword_" + std::to_string(which);
+  const char* n = t.keep(node);
+  t.add(row{"arry_but2", static_cast<int>(slot::but2::swords[which]), kind::button, n, "page_swords", "仙剑", true,
+            t.keep("仙剑" + std::to_string(which + 1)), 1, 1});
+  const float left = 12 + 140 * static_cast<float>(which);
+  const float w = which + 1 == slot::but2::swords.size() ? 708 - left : 128;
+  t.add(place{n, box(left, 12, w, 236)});
+  t.add(place{t.keep(node + "/picture0"), box((w - 80) / 2, 6, 80, 80)});
+  t.add(place{t.keep(node + "/line0"), box(4, 188, w - 8, 40)});
+}
+
+made_table make() {
+  made_table t({rows, places});
+  for (std::size_t which = 0; which < slot::but2::swords.size(); ++which) sword(t, which);
+  return t;
+}
 }  // namespace
 
-table reincarnation() { return {rows, places}; }
+table reincarnation() {
+  static const made_table t = make();
+  return t;
+}
 
 }  // namespace app::scene_rows

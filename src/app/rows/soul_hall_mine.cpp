@@ -1,5 +1,6 @@
 // The soul hall and the crystal mine.
 #include "app/scene_rows.h"
+#include "content/soul_hall.h"
 #include "screen/slots.h"
 
 namespace app::scene_rows {
@@ -15,14 +16,6 @@ const row rows[] = {
   {"arry_text", slot::text::soul_bonus_detail, kind::text, "soul_bonus_detail", "soul_hall_panel", "武魂加成详情"},
   {"arry_text", slot::text::soul_bonus_cost, kind::text, "soul_bonus_cost", "soul_hall_panel", "升级花费"},
   {"arry_image", slot::image::soul_bonuses, kind::image_panel, "soul_bonuses", "soul_hall_panel", "武魂加成"},
-  {"", 0, kind::button, "soul_bonus_0", "soul_bonuses", "武魂加成", true, "加成1"},
-  {"", 0, kind::button, "soul_bonus_1", "soul_bonuses", "武魂加成", true, "加成2"},
-  {"", 0, kind::button, "soul_bonus_2", "soul_bonuses", "武魂加成", true, "加成3"},
-  {"", 0, kind::button, "soul_bonus_3", "soul_bonuses", "武魂加成", true, "加成4"},
-  {"", 0, kind::button, "soul_bonus_4", "soul_bonuses", "武魂加成", true, "加成5"},
-  {"", 0, kind::button, "soul_bonus_5", "soul_bonuses", "武魂加成", true, "加成6"},
-  {"", 0, kind::button, "soul_bonus_6", "soul_bonuses", "武魂加成", true, "加成7"},
-  {"", 0, kind::button, "soul_bonus_7", "soul_bonuses", "武魂加成", true, "加成8"},
   // The crystal-mine page (its sweep button sits there too) and the fight panel.
   {"arry_text", slot::text::mine_floor, kind::text, "mine_floor", "page_mine", "晶矿层数"},
   {"arry_text", slot::text::mine_sweep_offer, kind::text, "mine_sweep_offer", "page_mine", "扫荡"},
@@ -44,6 +37,10 @@ const place places[] = {
 // clang-format on
 }  // namespace
 
-table soul_hall_mine() { return {rows, places}; }
+table soul_hall_mine() {
+  static const made_table t =
+      with_bonus_buttons({rows, places}, "soul_bonuses", "soul_bonus", "武魂加成", globe::xiaoguo_int.size());
+  return t;
+}
 
 }  // namespace app::scene_rows

@@ -4,6 +4,9 @@
 
 namespace app::scene_rows {
 namespace {
+// The ten-draw shows each draw as a picture and a text.
+constexpr int draws_shown = 10;
+
 // clang-format off
 const row rows[] = {
   {"", 0, kind::panel, "wenyao_controls", "features", "问妖"},
@@ -12,7 +15,7 @@ const row rows[] = {
   {"arry_image", slot::image::wenyao_level, kind::image, "wenyao_level", "wenyao_panel", "连抽等级", true, "", 1, 1},
   {"arry_text", slot::text::wenyao_coins, kind::text, "wenyao_coins", "wenyao_panel", "文耀币"},
   {"arry_but2", slot::but2::wenyao_ten, kind::button, "wenyao_ten", "wenyao_panel", "问妖十连", true, "问妖十连"},
-  {"arry_but2", slot::but2::wenyao_results, kind::button, "wenyao_results", "wenyao_controls", "问妖结果", false, "", 10, 10},
+  {"arry_but2", slot::but2::wenyao_results, kind::button, "wenyao_results", "wenyao_controls", "问妖结果", false, "", draws_shown, draws_shown},
   {"arry_but2", slot::but2::wenyao_detail, kind::button, "wenyao_detail", "wenyao_controls", "问妖详情", false, "", 2},
   {"funqin_sz", slot::parent::wenyao_cards, kind::parent, "wenyao_cards", "wenyao_panel", "问妖牌"},
   {"arry_but2", slot::but2::wenyao_card_entry, kind::list_template, "wenyao_card_entry", "templates", "问妖牌", true, "", 2},
@@ -32,30 +35,24 @@ const place places[] = {
   {"wenyao_detail", middle(600, 420)},
   {"wenyao_detail/line0", box(24, 24, 552, 60)},
   {"wenyao_detail/line1", box(24, 100, 552, 280)},
-  {"wenyao_results/picture0", box(20, 30, 120, 120)},
-  {"wenyao_results/line0", box(20, 156, 120, 150)},
-  {"wenyao_results/picture1", box(148, 30, 120, 120)},
-  {"wenyao_results/line1", box(148, 156, 120, 150)},
-  {"wenyao_results/picture2", box(276, 30, 120, 120)},
-  {"wenyao_results/line2", box(276, 156, 120, 150)},
-  {"wenyao_results/picture3", box(404, 30, 120, 120)},
-  {"wenyao_results/line3", box(404, 156, 120, 150)},
-  {"wenyao_results/picture4", box(532, 30, 120, 120)},
-  {"wenyao_results/line4", box(532, 156, 120, 150)},
-  {"wenyao_results/picture5", box(20, 360, 120, 120)},
-  {"wenyao_results/line5", box(20, 486, 120, 150)},
-  {"wenyao_results/picture6", box(148, 360, 120, 120)},
-  {"wenyao_results/line6", box(148, 486, 120, 150)},
-  {"wenyao_results/picture7", box(276, 360, 120, 120)},
-  {"wenyao_results/line7", box(276, 486, 120, 150)},
-  {"wenyao_results/picture8", box(404, 360, 120, 120)},
-  {"wenyao_results/line8", box(404, 486, 120, 150)},
-  {"wenyao_results/picture9", box(532, 360, 120, 120)},
-  {"wenyao_results/line9", box(532, 486, 120, 150)},
 };
 // clang-format on
+
+// One of the ten draws the results show, five to a line: its picture over its text.
+void result_places(made_table& t, int draw) {
+  const float left = 20 + 128 * static_cast<float>(draw % 5), top = 30 + 330 * static_cast<float>(draw / 5);
+  t.add(place{t.keep("wenyao_results/picture" + std::to_string(draw)), box(left, top, 120, 120)});
+  t.add(place{t.keep("wenyao_results/line" + std::to_string(draw)), box(left, top + 126, 120, 150)});
+}
 }  // namespace
 
-table wenyao() { return {rows, places}; }
+table wenyao() {
+  static const made_table t = [] {
+    made_table t({rows, places});
+    for (int draw = 0; draw < draws_shown; ++draw) result_places(t, draw);
+    return t;
+  }();
+  return t;
+}
 
 }  // namespace app::scene_rows
