@@ -20,7 +20,8 @@ namespace {
 
 std::vector<std::string> reply_mix() {
   std::string ranking = "paihang|3";
-  for (int i = 0; i < 16; ++i) ranking += "|玩家" + std::to_string(i) + "[" + std::to_string(200 - i) + "[" + std::to_string(987654 - i * 1000);
+  for (int i = 0; i < 16; ++i)
+    ranking += "|玩家" + std::to_string(i) + "[" + std::to_string(200 - i) + "[" + std::to_string(987654 - i * 1000);
   std::string field = "gushen|第1区";
   for (int i = 0; i < 16; ++i) field += "|对手" + std::to_string(i) + "[" + std::to_string(1000 * i);
   field += "|本组剩余时间:3小时";

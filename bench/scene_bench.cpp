@@ -1,7 +1,6 @@
 // Cost of the page on the game: building the visible-scene JSON, and the
 // fixed step with and without a page polling the scene.
 #include <benchmark/benchmark.h>
-
 #include <httplib.h>
 
 #include <atomic>

@@ -1,12 +1,13 @@
 // The achievement list and its detail as the player opens them, and the claim
 // of the current main-line task's reward.
+#include "content/achievements.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "content/achievements.h"
 #include "content/map.h"
 #include "content/table_reset.h"
 #include "content/tasks.h"

@@ -1,6 +1,5 @@
 // The xianlu program as a whole: headless runs, flags and the stop signals.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>

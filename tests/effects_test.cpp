@@ -1,10 +1,11 @@
 // The effect components as the engine runs them: floating numbers rising and
 // fading, the text gradient, a fighter fading out, the pulse, the hit-effect
 // switch, the sprite fade and texts kept from breaking at spaces.
+#include "battle/effects.h"
+
 #include <gtest/gtest.h>
 
 #include "battle/battle_shared.h"
-#include "battle/effects.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 

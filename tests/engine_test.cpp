@@ -1,10 +1,11 @@
 // The engine stand-in: tap rules, the guarded steps and handlers, posted work,
 // the order of behaviours and cloning.
+#include "platform/engine.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
 
-#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "state/number_text.h"

@@ -1,6 +1,8 @@
 // The fishing pond and the fish tanks as the player taps them: the level gate,
 // the cast that sinks with the main loop, the reel-in with its refusals and
 // catch odds, the rod experience, fish sales and the fish-tank upgrades.
+#include "content/fishing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "content/fishing.h"
 #include "screen/globe_screen.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"

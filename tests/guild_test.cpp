@@ -1,5 +1,7 @@
 // The guild as the player taps it: founding, summoning with its refusals and
 // talent odds, dismissing, raising the grade, and the page with its member rows.
+#include "content/guild.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "content/equipment.h"
-#include "content/guild.h"
 #include "content/tasks.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"

@@ -60,7 +60,8 @@ TEST(link_soak, a_hundred_links_lose_and_duplicate_nothing) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
     for (int k = 0; k < messages; ++k)
-      for (int i = 0; i < clients; ++i) all[static_cast<std::size_t>(i)].link->send("m|" + std::to_string(i) + "|" + std::to_string(k));
+      for (int i = 0; i < clients; ++i)
+        all[static_cast<std::size_t>(i)].link->send("m|" + std::to_string(i) + "|" + std::to_string(k));
     ASSERT_TRUE(server.wait_for_messages(clients + clients * messages, std::chrono::seconds(20)));
 
     // On the server: from each client its login, then its messages once each, in order.

@@ -1,4 +1,6 @@
 // Number text: parses, formats, the display form of counts, random codes and the message log.
+#include "state/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "state/globe_state.h"
-#include "state/number_text.h"
 #include "state/random_text.h"
 
 using namespace globe;
@@ -74,9 +75,8 @@ TEST(number_text, float_text_has_no_exponent_and_reads_back) {
 
 TEST(number_text, int_str_shows_counts_compactly_and_truncates) {
   const std::pair<const char*, const char*> cases[] = {
-      {"9999", "9999"},       {"10000", "1w"},          {"12345", "1.23w"}, {"19999", "1.99w"},
-      {"15000", "1.5w"},      {"99999999", "9999.99w"}, {"100000000", "1e"}, {"2147483647", "21.47e"},
-      {"-50000", "-50000"},   {"0", "0"},
+      {"9999", "9999"},         {"10000", "1w"},     {"12345", "1.23w"},       {"19999", "1.99w"},   {"15000", "1.5w"},
+      {"99999999", "9999.99w"}, {"100000000", "1e"}, {"2147483647", "21.47e"}, {"-50000", "-50000"}, {"0", "0"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(int_str(in), out) << in;
 }

@@ -1,10 +1,11 @@
 // The player's combat stats, the pet totals and the stat block's JSON form.
+#include "state/player_stats.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/json.h"
 #include "state/globe_state.h"
 #include "state/pet_totals.h"
-#include "state/player_stats.h"
 #include "support/game_fixture.h"
 
 class player_stats : public game_fixture {
@@ -45,7 +46,7 @@ TEST_F(player_stats, worn_equipment_raises_its_slot_and_its_effects) {
   item.shiyong = "0";  // an item in the bag adds nothing
   save().zhuangbei.zb_sz.push_back(item);
   const shuxing_obj b = stats();
-  EXPECT_EQ(b.atk, "603");    // 18 + (225 + 225) * 130 / 100
+  EXPECT_EQ(b.atk, "603");     // 18 + (225 + 225) * 130 / 100
   EXPECT_EQ(b.maxhp, "1055");  // 80 + 975
   EXPECT_EQ(b.def, "81");
   EXPECT_EQ(b.sudu, "81");
@@ -57,7 +58,7 @@ TEST_F(player_stats, achievements_battlefield_and_reincarnation) {
   save().lh_zc = {"13", "9"};
   save().lunhui_cs = "1";
   const shuxing_obj b = stats();
-  EXPECT_EQ(b.atk, "4638");    // 18 + 1620 + 3000
+  EXPECT_EQ(b.atk, "4638");     // 18 + 1620 + 3000
   EXPECT_EQ(b.maxhp, "12080");  // 80 + 12000
   EXPECT_EQ(b.def, "1006");
   EXPECT_EQ(b.sudu, "1006");
@@ -71,8 +72,8 @@ TEST_F(player_stats, achievements_battlefield_and_reincarnation) {
 
 TEST_F(player_stats, percentages_growth_and_health_carried_over) {
   save().hun_level[0] = "10";
-  save().jineng[0].sz = "5";   // 2 % a level
-  save().wenyao[0].sz = "3";   // card level 2
+  save().jineng[0].sz = "5";  // 2 % a level
+  save().wenyao[0].sz = "3";  // card level 2
   save().jineng[4].sz = "3";
   save().juse.hp = "50";
   shuxing_obj b = stats();
@@ -91,8 +92,8 @@ TEST_F(player_stats, pet_totals) {
   save().chongwu_sz[0].pz = "4";
   save().chongwu_sz[0].texiao = {{"4"}, {"4"}, {"4"}, {"5"}, {"5"}, {"5"}};
   const auto sums = globe::sum_pets(save());
-  EXPECT_EQ(sums.totals.def, "900");   // kind 6 at level 100: 1.5 * 100 * 6
-  EXPECT_EQ(sums.totals.hp, "8000");   // kind 1 at level 100
+  EXPECT_EQ(sums.totals.def, "900");     // kind 6 at level 100: 1.5 * 100 * 6
+  EXPECT_EQ(sums.totals.hp, "8000");     // kind 1 at level 100
   EXPECT_EQ(sums.totals.yisheng, "15");  // not capped
   EXPECT_EQ(sums.totals.cri, "12");      // capped at chest level 0
   EXPECT_EQ(sums.uncapped[5], 15);

@@ -1,11 +1,12 @@
 // The wire form alone: suffix, port table, framing and the checks that refuse
 // a malformed server message before anything applies it.
+#include "online/protocol.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "online/protocol.h"
 #include "state/save_files.h"
 
 using namespace online::protocol;
@@ -64,34 +65,37 @@ TEST(protocol, an_endless_message_is_given_up_past_one_mebibyte) {
   EXPECT_TRUE(s.tail().empty());
   EXPECT_EQ(messages, 0);
   // After giving up, the splitter starts clean.
-  EXPECT_TRUE(s.feed("a;", [&](std::string_view m) { EXPECT_EQ(m, "a"); ++messages; }));
+  EXPECT_TRUE(s.feed("a;", [&](std::string_view m) {
+    EXPECT_EQ(m, "a");
+    ++messages;
+  }));
   EXPECT_EQ(messages, 1);
 }
 
 TEST(protocol, malformed_server_messages_are_refused_whole) {
   const std::string eighteen = "z|a[b|a[b|a[b|a[b|a[b|a[b|a[b|a[b|a[b|a[b|a[b|a[b|a[b|a[b|a[b|a[b|foot";
   const std::vector<std::string> refused = {
-      "Login|1|pw",                 // keywords match exactly
-      "banben ",                    // a trailing blank too
-      "nonsense",                   //
-      "login|pw",                   // the id is no number
-      "login|1",                    // the password is missing
-      "login|99999999999|pw",       // out of range
-      "yun|",                       // chunk number missing
-      "yun_du",                     //
-      "paihang",                    // no zone
-      "paihang|3|name[12",          // a row without its power
-      "wupai|3",                    //
-      "gushen|z|a[b|foot",          // shorter than 18 entries
-      "gushen|z|ab" + eighteen.substr(5),  // an entry without its "["
-      "pk_click",                   //
-      "gushen_pk2|{}",              // seat missing
-      "gushen_pk2|{}|x",            // seat no number
-      "gushen_lq|lots",             //
-      "lixian|notbase64",           //
+      "Login|1|pw",                                     // keywords match exactly
+      "banben ",                                        // a trailing blank too
+      "nonsense",                                       //
+      "login|pw",                                       // the id is no number
+      "login|1",                                        // the password is missing
+      "login|99999999999|pw",                           // out of range
+      "yun|",                                           // chunk number missing
+      "yun_du",                                         //
+      "paihang",                                        // no zone
+      "paihang|3|name[12",                              // a row without its power
+      "wupai|3",                                        //
+      "gushen|z|a[b|foot",                              // shorter than 18 entries
+      "gushen|z|ab" + eighteen.substr(5),               // an entry without its "["
+      "pk_click",                                       //
+      "gushen_pk2|{}",                                  // seat missing
+      "gushen_pk2|{}|x",                                // seat no number
+      "gushen_lq|lots",                                 //
+      "lixian|notbase64",                               //
       "lixian|" + JsonSaveLoadModule::Encrypt("soon"),  // deciphers, but no number
       "wupin|1[2[3[4[5[6[7[8[9[10[11[12[13[14",         // more counts than item kinds
-      "xinxi",                      //
+      "xinxi",                                          //
   };
   for (const std::string& text : refused) {
     const parse_result r = parse(text, 13);
@@ -99,8 +103,16 @@ TEST(protocol, malformed_server_messages_are_refused_whole) {
     EXPECT_FALSE(r.why.empty()) << text;
   }
   const std::vector<std::string> accepted = {
-      "banben", "login|7|pw", "paihang|3", "paihang2|3|a[1[2|b[3[4", "gushen|" + eighteen,
-      "gushen|" + eighteen + "|extra", "pk_click|no", "xinxi|", "wupin|1[2", "yun|4",
+      "banben",
+      "login|7|pw",
+      "paihang|3",
+      "paihang2|3|a[1[2|b[3[4",
+      "gushen|" + eighteen,
+      "gushen|" + eighteen + "|extra",
+      "pk_click|no",
+      "xinxi|",
+      "wupin|1[2",
+      "yun|4",
       "lixian|" + JsonSaveLoadModule::Encrypt("1767139200"),
   };
   for (const std::string& text : accepted) EXPECT_TRUE(parse(text, 13).message) << text;
@@ -112,8 +124,8 @@ TEST(protocol, parsed_fields_keep_their_values) {
   EXPECT_EQ(login.mima, "pw");
   EXPECT_FALSE(std::get<reply::pk_click>(*parse("pk_click|no", 13).message).name);
   EXPECT_EQ(std::get<reply::paihang>(*parse("paihang|3", 13).message).entries, std::vector<std::string>{"3"});
-  EXPECT_EQ(std::get<reply::lixian>(*parse("lixian|" + JsonSaveLoadModule::Encrypt("1767139200"), 13).message)
-                .server_time,
-            1767139200);
+  EXPECT_EQ(
+      std::get<reply::lixian>(*parse("lixian|" + JsonSaveLoadModule::Encrypt("1767139200"), 13).message).server_time,
+      1767139200);
   EXPECT_EQ(std::get<reply::wupin>(*parse("wupin|5[7", 13).message).counts, (std::vector<std::string>{"5", "7"}));
 }

@@ -1,12 +1,13 @@
 // Reincarnation and its skills, the forge of set pieces and the immortal
 // swords, tapped through a whole game.
+#include "content/reincarnation.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "content/items.h"
-#include "content/reincarnation.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/equipment.h"

@@ -1,5 +1,7 @@
 // The wenyao panel tapped through a whole game: the reincarnation gate, the
 // ten-card draw with its coin check, odds and draw level, and the card detail.
+#include "content/wenyao.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "content/wenyao.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"

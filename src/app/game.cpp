@@ -39,8 +39,8 @@ game::game(const game_options& options) : lock_(options.data_dir) {
     platform::log::info("removed " + std::to_string(removed) + " unfinished temporary file(s) of an earlier run");
   if (options.seed) platform::random::seed(*options.seed);
   // The store answers on the main thread; the device's links and copies show on the page.
-  platform::store::configure(options.store, [this](std::function<void()> job) { engine.post(std::move(job)); },
-                             options.data_dir);
+  platform::store::configure(
+      options.store, [this](std::function<void()> job) { engine.post(std::move(job)); }, options.data_dir);
   platform::system::set_hooks({
       .url_opened = [](const std::string& url) { globe::queue_toast("已打开链接:" + url); },
       .text_copied = [](const std::string& text) { globe::queue_toast("已复制:" + text); },

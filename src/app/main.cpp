@@ -1,6 +1,5 @@
 // xianlu: command line, data folder, then the engine loop until stopped.
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -95,7 +94,8 @@ int main(int argc, char** argv) {
       ->capture_default_str()
       ->check(CLI::Validator(
           [](const std::string& id) {
-            const bool digits = !id.empty() && std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isdigit(c); });
+            const bool digits =
+                !id.empty() && std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isdigit(c); });
             return digits ? std::string() : std::string("needs digits");
           },
           "DIGITS"));

@@ -31,11 +31,11 @@ class battle_0 : public platform::behaviour_of<battle_0> {
   // more than one second ahead of the wall clock.
   bool played_time_in_step() const;
 
-  int sub_int = 0;  // the side acting now: 0 the player, 1 the enemy
-  int ditu_act = 0;  // the player's map cell at set-up
-  std::string p_hp;  // the player's health at set-up
-  std::string sy_yaoshui = "0";  // "1" once a potion was drunk with no shield left
-  int pps = 0;  // next slot of the floating-text pool
+  int sub_int = 0;                       // the side acting now: 0 the player, 1 the enemy
+  int ditu_act = 0;                      // the player's map cell at set-up
+  std::string p_hp;                      // the player's health at set-up
+  std::string sy_yaoshui = "0";          // "1" once a potion was drunk with no shield left
+  int pps = 0;                           // next slot of the floating-text pool
   std::array<int, 2> sub_dongzuo{0, 0};  // per side, 1 while its attack animation runs
 
  private:

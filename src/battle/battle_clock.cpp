@@ -1,12 +1,11 @@
 // The battle's fixed step: its clock, the state machine of one battle and the
 // turn order by the speed gauge.
-#include "battle/battle_0.h"
-
-#include "battle/battle_math.h"
-#include "battle/battle_shared.h"
 #include <algorithm>
 #include <limits>
 
+#include "battle/battle_0.h"
+#include "battle/battle_math.h"
+#include "battle/battle_shared.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "state/globe_state.h"
@@ -59,9 +58,7 @@ void end_of_attack(int side, const char* standby, platform::vec3 hit_at, std::ar
 
 void battle_0::start() { start_wall = platform::clock::now(); }
 
-bool battle_0::played_time_in_step() const {
-  return ticks_since_start <= platform::clock::now() - start_wall + 1;
-}
+bool battle_0::played_time_in_step() const { return ticks_since_start <= platform::clock::now() - start_wall + 1; }
 
 void battle_0::fixed_step() {
   // 1. The tick, guarded against played time running ahead of the wall clock.

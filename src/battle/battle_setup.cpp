@@ -182,8 +182,8 @@ void battle_0::chushi_battle() {
     // Another player's stat block from the server: every number it holds must parse.
     try {
       e = platform::json::parse<shuxing_obj>(globe::pk_shuxing);
-      for (const std::string* n : {&e.level, &e.maxhp, &e.atk, &e.def, &e.sudu, &e.lh_atk, &e.lh_hp, &e.cri,
-                                   &e.crish, &e.huixue, &e.liuxue, &e.dushu, &e.kangbao, &e.pojia})
+      for (const std::string* n : {&e.level, &e.maxhp, &e.atk, &e.def, &e.sudu, &e.lh_atk, &e.lh_hp, &e.cri, &e.crish,
+                                   &e.huixue, &e.liuxue, &e.dushu, &e.kangbao, &e.pojia})
         if (!globe::try_parse_int(*n)) throw platform::json::load_error("not a number: \"" + *n + "\"");
       for (const std::string* n : {&e.liuxue_float, &e.dushu_float})
         if (!globe::try_parse_float(*n)) throw platform::json::load_error("not a number: \"" + *n + "\"");

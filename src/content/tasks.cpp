@@ -104,7 +104,8 @@ void chushihua_renwu(int guanka_sz, const std::function<std::string_view(int)>& 
 }
 
 void chushihua_renwu() {
-  chushihua_renwu(guanka_sz, [](int s) -> std::string_view { return ditu_gouzao_sz[static_cast<std::size_t>(s)].gw_name; });
+  chushihua_renwu(guanka_sz,
+                  [](int s) -> std::string_view { return ditu_gouzao_sz[static_cast<std::size_t>(s)].gw_name; });
 }
 
 }  // namespace globe

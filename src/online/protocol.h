@@ -130,8 +130,8 @@ struct wupin {
 using server_message =
     std::variant<reply::banben, reply::login, reply::jichu, reply::yun, reply::yun_cun_ok, reply::yun_err,
                  reply::yun_du, reply::yun_du_ok, reply::err, reply::paihang, reply::fenghao, reply::wupai,
-                 reply::gushen, reply::pk_click, reply::gushen_pk, reply::gushen_pk2, reply::jieguo_pk,
-                 reply::xinxi, reply::xiwei, reply::gushen_lq, reply::lixian, reply::wupin>;
+                 reply::gushen, reply::pk_click, reply::gushen_pk, reply::gushen_pk2, reply::jieguo_pk, reply::xinxi,
+                 reply::xiwei, reply::gushen_lq, reply::lixian, reply::wupin>;
 
 struct parse_result {
   std::optional<server_message> message;

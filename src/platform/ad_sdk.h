@@ -16,7 +16,7 @@ struct ad_settings {
   std::string slot_id = "948572613";  // the ad slot code identifier of the game
   int play_seconds = 3;               // how long a video plays
   enum class outcome { watched, skipped, load_error, invalid_reward };
-  outcome next = outcome::watched;    // what every video does (tests)
+  outcome next = outcome::watched;  // what every video does (tests)
 };
 
 namespace ads {

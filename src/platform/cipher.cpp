@@ -20,7 +20,8 @@ context new_context() {
 const unsigned char* bytes(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
 
 void check_key(std::string_view key, std::string_view iv) {
-  if (key.size() != 32 || iv.size() != 16) throw std::invalid_argument("AES-256-CBC needs a 32-byte key and a 16-byte vector");
+  if (key.size() != 32 || iv.size() != 16)
+    throw std::invalid_argument("AES-256-CBC needs a 32-byte key and a 16-byte vector");
 }
 
 constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -48,8 +49,7 @@ std::string aes_cbc_encrypt(std::string_view plain, std::string_view key, std::s
   return out;
 }
 
-std::optional<std::string> aes_cbc_decrypt(std::string_view enciphered, std::string_view key,
-                                           std::string_view iv) {
+std::optional<std::string> aes_cbc_decrypt(std::string_view enciphered, std::string_view key, std::string_view iv) {
   check_key(key, iv);
   if (enciphered.empty() || enciphered.size() % 16 != 0) return std::nullopt;
   auto ctx = new_context();

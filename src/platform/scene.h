@@ -63,10 +63,9 @@ struct layout {
   bool scroll = false;
   float cell_w = 0, cell_h = 0;  // a grid's cell, a row's height (cell_h)
   float gap = 0;
-  int columns = 0;               // a grid's columns; 0 fits as many cells as the width holds
+  int columns = 0;  // a grid's columns; 0 fits as many cells as the width holds
   friend bool operator==(const layout&, const layout&) = default;
 };
-
 
 // One address per component class, to find components by their exact class
 // without walking the class hierarchy at every look-up.
@@ -242,7 +241,7 @@ class skeleton : public behaviour_of<skeleton> {
     bool loop = false;
     float elapsed = 0;
   };
-  std::string data_asset;                 // which figure it shows
+  std::string data_asset;                              // which figure it shows
   std::vector<std::pair<std::string, float>> lengths;  // seconds per animation
   float default_length = 0.5f;
 

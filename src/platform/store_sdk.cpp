@@ -1,7 +1,6 @@
 // The local store stand-in. Its open ids come from a generator of its own, so
 // that a login never moves the game's seeded random draws.
 #include "platform/store_sdk.h"
-#include "platform/system.h"
 
 #include <random>
 #include <tuple>
@@ -10,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "platform/system.h"
 
 namespace platform::store {
 namespace {

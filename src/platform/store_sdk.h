@@ -14,12 +14,12 @@
 namespace platform {
 
 struct store_settings {
-  std::string client_id = "xlqmvtrbnkfhzdwcpa";  // 18 letters; the login, the kit and the analytics
-  std::string channel = "official";              // the store channel the analytics report
-  std::string review_app_id = "218736";          // the game's review page in the store
+  std::string client_id = "xlqmvtrbnkfhzdwcpa";                   // 18 letters; the login, the kit and the analytics
+  std::string channel = "official";                               // the store channel the analytics report
+  std::string review_app_id = "218736";                           // the game's review page in the store
   std::string review_page = "https://store.xianlu.example/app/";  // + app id + "/review"
-  int identity_result = 500;                     // what the kit reports after its start (500: may play)
-  int age_limit = 18;                            // the kit's age limit of the current user
+  int identity_result = 500;  // what the kit reports after its start (500: may play)
+  int age_limit = 18;         // the kit's age limit of the current user
   // Test switches: the interactive login fails with a store error; the profile cannot be had.
   bool fail_login = false;
   bool fail_profile = false;

@@ -1,11 +1,12 @@
 // The achievement list with the detail of one group and its tier rewards,
 // and the claim of the current main-line task's reward. A group is a run of
 // five stages, each tier asking for elite kills of the monster of one of them.
+#include "content/achievements.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
-#include "content/achievements.h"
 #include "content/map.h"
 #include "content/progression.h"
 #include "content/tasks.h"

@@ -160,7 +160,9 @@ void zhuye::make_cloned_lists() {
 
 // The buttons found under fixed images, and the five sword buttons.
 void zhuye::bind_indexed_buttons() {
-  const auto buttons_under = [](platform::image* holder) { return holder->owner().get_in_children<platform::button>(); };
+  const auto buttons_under = [](platform::image* holder) {
+    return holder->owner().get_in_children<platform::button>();
+  };
   const auto goods = buttons_under(arry_image[slot::image::resource_goods]);
   for (std::size_t i = 0; i < goods.size() && i < 8; ++i)
     goods[i]->add_listener([this, i] {

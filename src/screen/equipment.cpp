@@ -2,13 +2,14 @@
 // the detail panel that sets the tapped item beside the one worn in its slot,
 // and what the player does to that item: wear or take off, enhance, reroll its
 // effects, lock, raise a forged set piece, and sell the whole bag at once.
+#include "content/equipment.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "content/equipment.h"
 #include "content/items.h"
 #include "content/progression.h"
 #include "platform/random.h"

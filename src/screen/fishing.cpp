@@ -1,13 +1,14 @@
 // The fishing pond and the fish tanks: energy becomes fish at the reel-in,
 // fish sell back for energy and pay for the seven fish-tank bonuses. The line
 // itself sinks in the main loop, which counts diaoyu_int up once a step.
+#include "content/fishing.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
 
-#include "content/fishing.h"
 #include "content/items.h"
 #include "platform/random.h"
 #include "screen/globe_screen.h"

@@ -1,12 +1,13 @@
 // The guild page: founding the guild, summoning and dismissing members,
 // raising the grade that caps the member count, and drawing the page with
 // one row per member. Every action that goes through saves and redraws.
+#include "content/guild.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "content/equipment.h"
-#include "content/guild.h"
 #include "content/items.h"
 #include "platform/random.h"
 #include "screen/slots.h"

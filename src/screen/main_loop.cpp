@@ -103,7 +103,7 @@ void zhuye::time_dis() {
   const std::int32_t h = t / 3600 - 24 * d;
   const std::int32_t m = t / 60 - 60 * (t / 3600);
   const std::int32_t s = t % 60;
-  const std::string shown = "时间:" + std::to_string(d) + "天" + std::to_string(h) + "时" + std::to_string(m) + "分" +
-                            std::to_string(s);
+  const std::string shown =
+      "时间:" + std::to_string(d) + "天" + std::to_string(h) + "时" + std::to_string(m) + "分" + std::to_string(s);
   arry_text[slot::text::played_time]->value = shown;
 }

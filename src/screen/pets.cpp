@@ -29,7 +29,7 @@ void zhuye::chongwu_shuxing_dis() {
 
   const auto long_panel = arry_but[slot::but::pet_totals_detail]->owner().get_in_children<platform::text>();
   const std::pair<const char*, const std::string*> effects[] = {
-      {"灵击:+", &t.catk}, {"灵血:+", &t.chp}, {"灵防:+", &t.cdef}, {"灵速:+", &t.csudu},
+      {"灵击:+", &t.catk},    {"灵血:+", &t.chp}, {"灵防:+", &t.cdef}, {"灵速:+", &t.csudu},
       {"异升:+", &t.yisheng}, {"暴击:+", &t.cri}, {"暴伤:+", &t.crish}};
   for (std::size_t k = 0; k < 4; ++k) long_panel.at(k)->value = flat[k];
   for (std::size_t e = 0; e < 7; ++e)

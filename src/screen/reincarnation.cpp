@@ -1,11 +1,12 @@
 // The late-game growth panels: reincarnation with its ten skills, the forge of
 // set pieces from reincarnation fragments, and the five immortal swords. They
 // only change the save; the stats pick the changes up at the next battle.
+#include "content/reincarnation.h"
+
 #include <cstdint>
 #include <string>
 
 #include "content/items.h"
-#include "content/reincarnation.h"
 #include "platform/random.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"
@@ -93,7 +94,8 @@ void zhuye::chongzhi_jineng() {
 void zhuye::duanzao() {
   if (item_count(globe::wupin_id::lunhui_suipian) < forge_price) return text_dis_f("轮回碎片不够哦!");
   // A full bag would take no new piece: nothing is spent for nothing.
-  if (globe::cundang_data.zhuangbei.zb_sz.size() >= globe::bag_capacity) return text_dis_f("背包已满,先卖掉一些装备吧!");
+  if (globe::cundang_data.zhuangbei.zb_sz.size() >= globe::bag_capacity)
+    return text_dis_f("背包已满,先卖掉一些装备吧!");
   globe::add_wupin(globe::wupin_id::lunhui_suipian, -forge_price, 1);
   const int slot = platform::random::range(0, 4);
   globe::add_zhuangbei(forged_level, globe::intzstring(slot), "2");

@@ -133,9 +133,9 @@ bool zhuye::act_on_reply() {
       if (d.time.time_sh < server_clock_floor) {
         d.time.time_sh = server_time;  // a clock never set: no offline gains
       } else {
-        const std::int64_t off = std::clamp<std::int64_t>(server_time - d.time.time_sh,
-                                                          std::numeric_limits<std::int32_t>::min(),
-                                                          std::numeric_limits<std::int32_t>::max());
+        const std::int64_t off =
+            std::clamp<std::int64_t>(server_time - d.time.time_sh, std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max());
         d.time.time_sh = server_time;
         if (off >= 30) lixian(static_cast<int>(off));
       }

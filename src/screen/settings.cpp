@@ -41,8 +41,9 @@ void zhuye::offline_rate_notice() {
   const std::int64_t e = globe::zint(d.juse.jy_dan);
   const std::int64_t r = e < 203 ? e : 2 * e - 202;
   const int cell = globe::zint(d.juse.ditu_act);
-  const std::string monster =
-      cell >= 0 && static_cast<std::size_t>(cell) < globe::ditu_gouzao_sz.size() ? globe::ditu_gouzao_sz[static_cast<std::size_t>(cell)].gw_name : "";
+  const std::string monster = cell >= 0 && static_cast<std::size_t>(cell) < globe::ditu_gouzao_sz.size()
+                                  ? globe::ditu_gouzao_sz[static_cast<std::size_t>(cell)].gw_name
+                                  : "";
   arry_text[slot::text::offline_rate]->value =
       "当前离线经验效率:(" + std::to_string(r) + "*加成)/秒\n\n当前成就地图怪物名:" + monster;
   CanvasGroup_dis(arry_but[slot::but::offline_rate_notice], 1);

@@ -2,6 +2,8 @@
 // resource shop (packs and three permanent privileges) for tokens, and the
 // mystic-stone shop. Every purchase checks the typed amount and the price
 // first, changes the counts, says so and saves.
+#include "content/shops.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "content/items.h"
-#include "content/shops.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"

@@ -1,12 +1,13 @@
 // The wenyao panel: 28 cards in seven kinds and four rarities, won only ten at
 // a time for wenyao coins. The draw level, raised by drawing, sets the rarity
 // odds; the bonuses of the cards are applied by the experience and stat rules.
+#include "content/wenyao.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "content/items.h"
-#include "content/wenyao.h"
 #include "platform/random.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"

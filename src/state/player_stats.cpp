@@ -113,12 +113,24 @@ void chushihua_player(shuxing_obj& obj) {
   if (zint(d.lh_zc.at(1)) > 8) ++rounds;
   for (i64 r = 0; r < rounds; ++r) {
     switch (r % 6) {
-      case 0: F[0] += 1000; break;
-      case 1: F[1] += 4000; break;
-      case 2: F[2] += 500; break;
-      case 3: F[3] += 500; break;
-      case 4: S[0] += 600; break;
-      case 5: S[1] += 200; break;
+      case 0:
+        F[0] += 1000;
+        break;
+      case 1:
+        F[1] += 4000;
+        break;
+      case 2:
+        F[2] += 500;
+        break;
+      case 3:
+        F[3] += 500;
+        break;
+      case 4:
+        S[0] += 600;
+        break;
+      case 5:
+        S[1] += 200;
+        break;
     }
   }
 
@@ -199,8 +211,8 @@ int zhanli_jisuan() {
   };
   const i64 c1 = truncated(C / 500 * b);
   const i64 c2 = truncated(K / 1000 * b);
-  return static_cast<int>(std::clamp<i64>(B + c1 + c2, std::numeric_limits<std::int32_t>::min(),
-                                          std::numeric_limits<std::int32_t>::max()));
+  return static_cast<int>(
+      std::clamp<i64>(B + c1 + c2, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace globe

@@ -26,8 +26,8 @@ struct c_texiao {
 
 // One pet.
 struct chongwu {
-  std::string pz;     // quality 0..8
-  std::string sty;    // pet kind
+  std::string pz;   // quality 0..8
+  std::string sty;  // pet kind
   std::string level;
   std::vector<c_texiao> texiao;
   static constexpr auto fields() {
@@ -39,9 +39,9 @@ struct chongwu {
 
 // One divine art.
 struct shentong {
-  std::string shiyong = "0";  // "1" worn
-  std::string style = "0";    // tile kind 0..5
-  std::string level = "0";    // stars
+  std::string shiyong = "0";     // "1" worn
+  std::string style = "0";       // tile kind 0..5
+  std::string level = "0";       // stars
   std::vector<c_texiao> texiao;  // its tiles
   static constexpr auto fields() {
     using platform::json::field;
@@ -73,12 +73,18 @@ struct zhuangbei {
   std::vector<::texiao> texiao;
   static constexpr auto fields() {
     using platform::json::field;
-    return std::tuple{field("lh_level", &zhuangbei::lh_level), field("level", &zhuangbei::level),
-                      field("pz", &zhuangbei::pz),             field("hp", &zhuangbei::hp),
-                      field("atk", &zhuangbei::atk),           field("def", &zhuangbei::def),
-                      field("sudu", &zhuangbei::sudu),         field("shiyong", &zhuangbei::shiyong),
-                      field("sty", &zhuangbei::sty),           field("qianghua", &zhuangbei::qianghua),
-                      field("suo", &zhuangbei::suo),           field("texiao", &zhuangbei::texiao)};
+    return std::tuple{field("lh_level", &zhuangbei::lh_level),
+                      field("level", &zhuangbei::level),
+                      field("pz", &zhuangbei::pz),
+                      field("hp", &zhuangbei::hp),
+                      field("atk", &zhuangbei::atk),
+                      field("def", &zhuangbei::def),
+                      field("sudu", &zhuangbei::sudu),
+                      field("shiyong", &zhuangbei::shiyong),
+                      field("sty", &zhuangbei::sty),
+                      field("qianghua", &zhuangbei::qianghua),
+                      field("suo", &zhuangbei::suo),
+                      field("texiao", &zhuangbei::texiao)};
   }
 };
 
@@ -124,15 +130,15 @@ struct shenqi {
 struct juese_data {
   std::string level;
   std::string name;
-  std::string ditu_in;           // index of the current map cell
-  std::string jy = "0";          // float text: experience toward the next level
-  std::string hp = "-1";         // health carried between battles; "-1" full
-  std::string jy_dan = "0";      // best stage won without losing health or drinking a potion
-  std::string zhandou_cs = "1";  // battle seconds of that win
-  std::string ditu_act = "0";    // map cell of that win
-  std::string libao = "0";       // progress of the first gift-code chain
-  std::string tequan = "0";      // ad privilege: above 0 skips ads, "2" also doubles drop chances
-  std::string teshenma = "0";    // 8-character player code, "0" until made
+  std::string ditu_in;                 // index of the current map cell
+  std::string jy = "0";                // float text: experience toward the next level
+  std::string hp = "-1";               // health carried between battles; "-1" full
+  std::string jy_dan = "0";            // best stage won without losing health or drinking a potion
+  std::string zhandou_cs = "1";        // battle seconds of that win
+  std::string ditu_act = "0";          // map cell of that win
+  std::string libao = "0";             // progress of the first gift-code chain
+  std::string tequan = "0";            // ad privilege: above 0 skips ads, "2" also doubles drop chances
+  std::string teshenma = "0";          // 8-character player code, "0" until made
   std::vector<::boss_time> boss_time;  // one per boss cell
   std::vector<::shenqi> shenqi;        // one per artifact
   static constexpr auto fields() {
@@ -218,9 +224,9 @@ struct dang {
   std::string jingying = "0";  // "1" makes every stage enemy elite
   std::string gg_Cs = "0";     // rewarded ads watched, lifetime
   std::string qiandao_Cs = "0";
-  std::string yongjiuka = "0";  // permanent card
-  std::string shouchong = "0";  // "1" once the first resource-shop pack is taken
-  std::string zc_cs = "0";      // battlefield fights today
+  std::string yongjiuka = "0";                                        // permanent card
+  std::string shouchong = "0";                                        // "1" once the first resource-shop pack is taken
+  std::string zc_cs = "0";                                            // battlefield fights today
   std::vector<std::string> lh_zc = std::vector<std::string>(2, "0");  // floors cleared, points on this floor
   std::string miwu_tg_cs = "0";
   std::string miwu_cs = "1";
@@ -238,7 +244,7 @@ struct dang {
   std::vector<std::string> yu_level = std::vector<std::string>(7, "0");
   std::string wenyao_level = "0";
   std::string wenyao_jy = "0";
-  std::vector<ssz> wenyao;    // index = kind + 7 x rarity
+  std::vector<ssz> wenyao;  // index = kind + 7 x rarity
   std::vector<ssz> jineng;
   std::vector<ssz> yu_sz;
   std::vector<ssz> shenmiao;

@@ -20,8 +20,8 @@ struct shuxing_obj {
   std::string maxhp;
   std::string atk;
   std::string def;
-  std::string sudu;   // speed, also the battle's turn gauge
-  std::string dsudu;  // turn speed
+  std::string sudu;                   // speed, also the battle's turn gauge
+  std::string dsudu;                  // turn speed
   std::array<float, 4> dshuxing{};    // growth per action of attack, health, defence, speed
   std::array<float, 4> maxshuxing{};  // growth gathered in this battle; [0] multiplies attack
   std::int32_t sty = 0;               // 0 player, 1 enemy
@@ -41,34 +41,21 @@ struct shuxing_obj {
 
   static constexpr auto fields() {
     using platform::json::field;
-    return std::tuple{field("lh_atk", &shuxing_obj::lh_atk),
-                      field("lh_hp", &shuxing_obj::lh_hp),
-                      field("lh_maxhp", &shuxing_obj::lh_maxhp),
-                      field("level", &shuxing_obj::level),
-                      field("name", &shuxing_obj::name),
-                      field("hp", &shuxing_obj::hp),
-                      field("con_hp", &shuxing_obj::con_hp),
-                      field("maxhp", &shuxing_obj::maxhp),
-                      field("atk", &shuxing_obj::atk),
-                      field("def", &shuxing_obj::def),
-                      field("sudu", &shuxing_obj::sudu),
-                      field("dsudu", &shuxing_obj::dsudu),
-                      field("dshuxing", &shuxing_obj::dshuxing),
-                      field("maxshuxing", &shuxing_obj::maxshuxing),
-                      field("sty", &shuxing_obj::sty),
-                      field("nandu", &shuxing_obj::nandu),
-                      field("huichun", &shuxing_obj::huichun),
-                      field("cri", &shuxing_obj::cri),
-                      field("crish", &shuxing_obj::crish),
-                      field("huixue", &shuxing_obj::huixue),
-                      field("liuxue", &shuxing_obj::liuxue),
-                      field("liuxue_float", &shuxing_obj::liuxue_float),
-                      field("dushu", &shuxing_obj::dushu),
-                      field("dushu_float", &shuxing_obj::dushu_float),
-                      field("kangbao", &shuxing_obj::kangbao),
-                      field("pojia", &shuxing_obj::pojia),
-                      field("cri_die", &shuxing_obj::cri_die),
-                      field("add_shuxing_bfb", &shuxing_obj::add_shuxing_bfb)};
+    return std::tuple{
+        field("lh_atk", &shuxing_obj::lh_atk),     field("lh_hp", &shuxing_obj::lh_hp),
+        field("lh_maxhp", &shuxing_obj::lh_maxhp), field("level", &shuxing_obj::level),
+        field("name", &shuxing_obj::name),         field("hp", &shuxing_obj::hp),
+        field("con_hp", &shuxing_obj::con_hp),     field("maxhp", &shuxing_obj::maxhp),
+        field("atk", &shuxing_obj::atk),           field("def", &shuxing_obj::def),
+        field("sudu", &shuxing_obj::sudu),         field("dsudu", &shuxing_obj::dsudu),
+        field("dshuxing", &shuxing_obj::dshuxing), field("maxshuxing", &shuxing_obj::maxshuxing),
+        field("sty", &shuxing_obj::sty),           field("nandu", &shuxing_obj::nandu),
+        field("huichun", &shuxing_obj::huichun),   field("cri", &shuxing_obj::cri),
+        field("crish", &shuxing_obj::crish),       field("huixue", &shuxing_obj::huixue),
+        field("liuxue", &shuxing_obj::liuxue),     field("liuxue_float", &shuxing_obj::liuxue_float),
+        field("dushu", &shuxing_obj::dushu),       field("dushu_float", &shuxing_obj::dushu_float),
+        field("kangbao", &shuxing_obj::kangbao),   field("pojia", &shuxing_obj::pojia),
+        field("cri_die", &shuxing_obj::cri_die),   field("add_shuxing_bfb", &shuxing_obj::add_shuxing_bfb)};
   }
 };
 
@@ -79,8 +66,8 @@ inline std::string to_compact_json(const shuxing_obj& b) {
 
 // Totals of all owned pets; every field is unset until first computed.
 struct chongwu_shuxing {
-  std::string atk, hp, def, sudu;  // flat, after the percentages
-  std::string cri, crish;          // crit chance and crit damage in points, capped
+  std::string atk, hp, def, sudu;      // flat, after the percentages
+  std::string cri, crish;              // crit chance and crit damage in points, capped
   std::string catk, chp, cdef, csudu;  // percentages, capped by the chest level
   std::string yisheng;                 // percent chance of double chest experience, not capped
 };

@@ -3,9 +3,9 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/files.h"
 #include "platform/json.h"
@@ -39,7 +39,8 @@ game_fixture::~game_fixture() {
 }
 
 void game_fixture::make_game() {
-  game = std::make_unique<app::game>(app::game_options{.data_dir = data_dir_, .seed = 1, .store = store, .server = server, .ads = ads});
+  game = std::make_unique<app::game>(
+      app::game_options{.data_dir = data_dir_, .seed = 1, .store = store, .server = server, .ads = ads});
   // The wall clock moves 20 ms a step, as in play, from a fixed start.
   platform::clock::set(std::make_shared<platform::step_clock>(game->engine, start_time));
 }
