@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds with AddressSanitizer and UndefinedBehaviorSanitizer (Debug, warnings
-# as errors), runs every test with ctest (among them the check that no library
-# includes one above it), then the browser walk through the page, builds the
-# benchmarks (without running them) and runs the parser and save-loader fuzzers.
+# as errors), runs every test with ctest (among them the checks that no library
+# includes one above it and that the C++ files are laid out by clang-format),
+# then the browser walk through the page, builds the benchmarks (without running
+# them) and runs the parser and save-loader fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install_deps.sh cmake ninja-build g++ pkgconf libssl-dev nlohmann-json3-dev libcli11-dev \
-  libcpp-httplib-dev libgtest-dev googletest libbenchmark-dev chromium fonts-noto-cjk clang
+  libcpp-httplib-dev libgtest-dev googletest libbenchmark-dev chromium fonts-noto-cjk clang clang-format
 command -v npm >/dev/null || tools/install_deps.sh nodejs npm
 # libFuzzer's runtime comes with Debian's clang only as a recommendation, in a
 # package named for the clang version.
