@@ -1,9 +1,11 @@
 // Figures of the page: the game's CPU share for 10 s without and with one page
-// open, the time from a tap to the page showing its effect over 50 taps, and
-// how soon the page and the process know that the game was quit.
+// open, the time from a tap to the page showing its effect (50 small taps and
+// 50 bottom-menu page switches, each split into where its time goes), and how
+// soon the page and the process know that the game was quit.
 //   node tests/e2e/measure.mjs [path/to/xianlu]
-// Goals on this machine: under 5% of a core with a page open, p95 tap to
-// update under 100 ms, the process gone within 1 s of the quit.
+// Goals on a quiet machine: under 5% of a core with a page open, p95 of a tap
+// under 40 ms and of a page switch under 60 ms, none over 100 ms, the process
+// gone within 1 s of the quit. A tap whose change never shows fails the run.
 import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -62,8 +64,10 @@ try {
     };
   });
   // One tap on a button, timed from the click to the frame that shows `shows()` true, painted.
-  const timeTap = (button, selector, appears) => page.evaluate(([button, selector, appears]) => new Promise((done) => {
+  const timeTap = (button, selector, appears) => page.evaluate(([button, selector, appears]) => new Promise((done, fail) => {
     const m = globalThis.measured;
+    // A tap whose change never shows is a fault of the page, told instead of waited for.
+    const lost = setTimeout(() => fail(new Error(`a tap on ${button} never showed its change`)), 10000);
     const shows = () => !!document.querySelector(selector) === appears;
     const t0 = performance.now();
     const seen = () => {
@@ -73,11 +77,13 @@ try {
         // A message posted in the frame's callback is handled once the frame is painted.
         const channel = new MessageChannel();
         channel.port1.onmessage = () => {
+          clearTimeout(lost);
           const painted = performance.now();
           m.collect();
           const apply = m.applies.filter((a) => a.end <= changed + 0.5).pop();
           const tap = m.taps.find((t) => t.start >= t0);
-          const scene = m.scenes.filter((s) => s.end <= apply.start + 0.5).pop();
+          const scene = apply && m.scenes.filter((s) => s.end <= apply.start + 0.5).pop();
+          if (!apply || !scene) return fail(new Error(`a tap on ${button} showed its change with no patch or answer before it`));
           done({ total: painted - t0, frame: frame - t0, tap_request: tap ? tap.end - t0 : null,
             answer_in: scene.end - t0, patch: apply.end - apply.start, nodes: apply.nodes,
             to_paint: painted - apply.end });
