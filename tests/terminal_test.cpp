@@ -160,6 +160,9 @@ struct terminal : ::testing::Test {
     return n;
   }
 
+  // The game on a disk that fills while a server floods it (the disk as `environment` makes it).
+  void flood_on_a_filling_disk(const std::vector<std::string>& environment);
+
   fs::path data;
   pid_t pid = -1;
   int out = -1;
@@ -453,9 +456,12 @@ TEST_F(terminal, a_hostile_server_message_is_one_inert_line_in_the_log_and_on_th
   for (std::string line; std::getline(lines, line);) EXPECT_TRUE(std::regex_match(line, stamped)) << line;
 }
 
-TEST_F(terminal, a_flood_on_a_filling_disk_keeps_the_saves_going_and_the_first_lines_of_the_log) {
-  // A 2 MiB disk with the older log files of earlier runs on it.
-  constexpr std::uintmax_t disk = 2 * 1024 * 1024;
+// A 2 MiB disk with the older log files of earlier runs on it: the file layer's
+// seam (which covers the log's own lines), or a real small file system.
+constexpr std::uintmax_t small_disk = 2 * 1024 * 1024;
+
+void terminal::flood_on_a_filling_disk(const std::vector<std::string>& environment) {
+  constexpr std::uintmax_t disk = small_disk;
   const std::string old_line = "2026-12-30 08:00:00.000 [info] an earlier run\n";
   for (const char* name : {"xianlu.log.1", "xianlu.log.2"}) {
     std::ofstream out(data / name);
@@ -463,7 +469,7 @@ TEST_F(terminal, a_flood_on_a_filling_disk_keeps_the_saves_going_and_the_first_l
   }
   fake_server server;
   launch({"--headless", "--seed", "2", "--server", "127.0.0.1", "--server-port", std::to_string(server.port())},
-         {"XIANLU_DISK_BYTES=" + std::to_string(disk)});
+         environment);
   ASSERT_TRUE(server.wait_for_connections(1, 20s));
   const auto give_up = std::chrono::steady_clock::now() + 60s;
   while (played_on_disk() < 1 && std::chrono::steady_clock::now() < give_up)
@@ -478,7 +484,11 @@ TEST_F(terminal, a_flood_on_a_filling_disk_keeps_the_saves_going_and_the_first_l
       if (f.is_regular_file()) total += f.file_size();
     return total;
   };
-  std::ofstream(data / "filler") << std::string(disk - bytes_in_folder(), 'f');
+  {
+    // As much as the disk takes (a real one fills at its block size).
+    std::ofstream filler(data / "filler", std::ios::binary);
+    filler << std::string(disk - std::min(disk, bytes_in_folder()), 'f') << std::flush;
+  }
   std::string flood;
   for (int i = 0; flood.size() < 1024 * 1024; ++i) flood += "nonsense|" + std::to_string(i) + ";";
   for (int i = 0; i < 20; ++i) server.send(flood);
@@ -501,6 +511,24 @@ TEST_F(terminal, a_flood_on_a_filling_disk_keeps_the_saves_going_and_the_first_l
   EXPECT_TRUE(log.starts_with(run_start));
   EXPECT_LT(log.size(), run_start.size() + 64 * 1024);
   EXPECT_GE(count(log, " more lines of \"server message dropped\" were left out of the log"), 1) << log;
+}
+
+TEST_F(terminal, a_flood_on_a_filling_disk_keeps_the_saves_going_and_the_first_lines_of_the_log) {
+  flood_on_a_filling_disk({"XIANLU_DISK_BYTES=" + std::to_string(small_disk)});
+}
+
+TEST_F(terminal, a_flood_on_a_small_real_disk_keeps_the_saves_going_and_the_first_lines_of_the_log) {
+  // The free space the log watches for the saves is then the file system's own.
+  if (::geteuid() != 0 ||
+      std::system(("mount -t tmpfs -o size=" + std::to_string(small_disk) + " tmpfs " + data.string() + " 2>/dev/null")
+                      .c_str()) != 0)
+    GTEST_SKIP() << "cannot mount a small tmpfs here";
+  struct unmount {
+    fs::path at;
+    ~unmount() { std::system(("umount -l " + at.string()).c_str()); }
+  } const unmount_at_end{data};
+  flood_on_a_filling_disk({});
+  if (pid > 0) signal_and_wait(SIGKILL);
 }
 
 TEST_F(terminal, a_refused_start_names_a_hostile_data_folder_on_one_inert_line) {
