@@ -252,6 +252,19 @@ bool space_low_locked(const state& s) {
   return free_bytes < 2ull * s.save_bytes + save_space_margin;
 }
 
+void to_terminal(level lv, std::string_view message, bool is_notice, terminal shown) {
+  std::string line;
+  if (shown == terminal::whole_log) {
+    line.append("[").append(name(lv)).append("] ");
+  } else if (is_notice) {
+    line.append("xianlu: ");
+  } else {
+    return;
+  }
+  line.append(message).push_back('\n');
+  terminal_out().push(2, std::move(line), is_notice);
+}
+
 // Gives the log's space back to the saves: the older files go, the file keeps
 // what it has (the run's first lines among it) and gets no more lines.
 void give_way_locked(state& s, const std::string& why) {
@@ -265,7 +278,7 @@ void give_way_locked(state& s, const std::string& why) {
   s.told_giving_way = true;
   const std::string said = "the disk of the data folder is nearly full (" + why + "): the log file " + s.path.string() +
                            " gives its space back to the saves and stops until a save succeeds";
-  terminal_out().push(2, (s.shown == terminal::whole_log ? "[warning] " : "xianlu: ") + inert(said) + "\n", true);
+  to_terminal(level::warning, inert(said), true, s.shown);
 }
 
 void to_file_locked(state& s, const std::string& line) {
@@ -298,19 +311,6 @@ void to_file_locked(state& s, const std::string& line) {
   }
   const int err = append_locked(s, line);
   if (err == ENOSPC || err == EDQUOT) give_way_locked(s, std::strerror(err));
-}
-
-void to_terminal(level lv, std::string_view message, bool is_notice, terminal shown) {
-  std::string line;
-  if (shown == terminal::whole_log) {
-    line.append("[").append(name(lv)).append("] ");
-  } else if (is_notice) {
-    line.append("xianlu: ");
-  } else {
-    return;
-  }
-  line.append(message).push_back('\n');
-  terminal_out().push(2, std::move(line), is_notice);
 }
 
 // Tests' sinks, called outside the log's lock: a call holds its own reference
