@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds with AddressSanitizer and UndefinedBehaviorSanitizer (Debug, warnings
-# as errors), runs every test with ctest (among them the checks that no library
-# includes one above it and that the C++ files are laid out by clang-format),
+# Checks the page's JavaScript with ESLint, builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer (Debug, warnings as errors), runs every test with
+# ctest (among them the checks that no library includes one above it and that
+# the C++ files are laid out by clang-format),
 # then the browser walk through the page, builds the benchmarks (without running
 # them) and runs the parser and save-loader fuzzers.
 set -euo pipefail
@@ -13,6 +14,12 @@ command -v npm >/dev/null || tools/install_deps.sh nodejs npm
 # package named for the clang version.
 clang_major=$(clang++ -dumpversion | cut -d. -f1)
 tools/install_deps.sh "libclang-rt-${clang_major}-dev"
+
+# The page's JavaScript, the browser walk and the picture tools, by ESLint's
+# recommended rules (tools/lint/eslint.config.js; ESLint pinned by its lock file).
+(cd tools/lint && npm ci --no-audit --no-fund --loglevel=error)
+tools/lint/node_modules/.bin/eslint --config tools/lint/eslint.config.js \
+  src/app/assets/web tests/e2e tools/pictures tools/lint
 
 cmake --preset debug >/dev/null
 cmake --build --preset debug

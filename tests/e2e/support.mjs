@@ -2,7 +2,7 @@
 // free port with a fresh data folder, Debian's chromium, the scene as a tree.
 import { spawn, execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
-import { dirname, join, resolve } from "node:path";
+import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 

@@ -217,7 +217,9 @@ if (process.argv.includes("--check")) {
   let committed = "";
   try {
     committed = readFileSync(output, "utf8");
-  } catch {}
+  } catch {
+    // No committed file: it differs, as below.
+  }
   if (committed !== source) {
     console.error("src/app/assets/web/pictures.js differs from what tools/pictures/table.json and the locked icon set give;");
     console.error("run: (cd tools/pictures && npm ci) && node tools/pictures/compose.mjs");

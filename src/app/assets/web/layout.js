@@ -37,8 +37,10 @@ function canvasHeight(r) {
 }
 
 export function fit() {
+  if (!design.w) return;
   const r = shapingRoom();
   design.h = canvasHeight(r);
+  canvas.style.setProperty("--canvas-w", `${design.w}px`);
   canvas.style.setProperty("--canvas-h", `${design.h}px`);
   const w = r.w, h = r.h;
   scale = Math.min(w / design.w, h / design.h);
@@ -81,7 +83,7 @@ export function place(entry) {
   if (entry.placeKey === key) return;
   entry.placeKey = key;
   const s = el.style;
-  let cls = "";
+  let cls;
   if (d.overlay) {
     cls = "card";
   } else if (d.rect) {
