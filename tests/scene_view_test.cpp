@@ -18,6 +18,7 @@ struct sent {
   bool full = false;
   std::vector<std::string> names;  // of the nodes sent
   std::vector<std::uint64_t> gone;
+  std::vector<float> canvas;  // w, h, tallest, in a full answer
 };
 
 struct scene_view_test : ::testing::Test {
@@ -39,9 +40,11 @@ struct scene_view_test : ::testing::Test {
     const auto text = view.answer(app::visible_nodes(scene), since);
     if (!text) return std::nullopt;
     const value body = value::parse(*text);
-    sent s{body["v"], body["full"], {}, {}};
+    sent s{body["v"], body["full"], {}, {}, {}};
     for (const auto& n : body["nodes"]) s.names.push_back(n["name"]);
     for (const auto& id : body["gone"]) s.gone.push_back(id);
+    if (body.contains("canvas"))
+      for (const char* key : {"w", "h", "tallest"}) s.canvas.push_back(body["canvas"][key].get<float>());
     held = s.v;
     return s;
   }
@@ -66,6 +69,8 @@ TEST_F(scene_view_test, a_new_page_gets_every_shown_node_and_nothing_hidden) {
   ASSERT_TRUE(first);
   EXPECT_TRUE(first->full);
   EXPECT_EQ(sorted(first->names), sorted({"root", "hud", "gold", "time"}));
+  // The page shapes its canvas by the one the rectangles are measured in.
+  EXPECT_EQ(first->canvas, (std::vector<float>{720, 1280, 1680}));
 }
 
 TEST_F(scene_view_test, a_node_changed_once_is_sent_once_and_an_unchanged_scene_sends_nothing) {

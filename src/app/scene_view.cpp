@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <unordered_set>
 
+#include "app/scene_rows.h"
 #include "battle/effects.h"
 #include "battle/projectile.h"
 #include "platform/json.h"
@@ -248,7 +249,18 @@ std::optional<std::string> page_view::answer(std::vector<node_form> now, std::ui
   std::string out = "{\"v\":";
   version_ = ++last_version;
   out += std::to_string(version_);
-  out += full ? ",\"full\":true,\"nodes\":[" : ",\"full\":false,\"nodes\":[";
+  if (full) {
+    // The design canvas the rectangles are measured in: the page shapes its canvas by it.
+    out += ",\"full\":true,\"canvas\":{\"w\":";
+    append_number(out, scene_rows::canvas_w);
+    out += ",\"h\":";
+    append_number(out, scene_rows::canvas_h);
+    out += ",\"tallest\":";
+    append_number(out, scene_rows::canvas_h_tallest);
+    out += "},\"nodes\":[";
+  } else {
+    out += ",\"full\":false,\"nodes\":[";
+  }
   bool first = true;
   for (std::size_t i = 0; i < now.size(); ++i) {
     if (!changed[i]) continue;

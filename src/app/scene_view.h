@@ -31,7 +31,8 @@ class page_view {
  public:
   // The answer to a page that holds version `since`, as
   // {"v":N,"full":bool,"nodes":[forms],"gone":[ids]}: every shown node when
-  // the page holds no version this view gave, else only the nodes whose form
+  // the page holds no version this view gave (with the design canvas, as
+  // "canvas":{"w","h","tallest"}: its width and its least and greatest height), else only the nodes whose form
   // differs from what the page holds (a node that comes back into sight as it
   // left is not sent again), and the ids of those that left its sight; the
   // page keeps those until a full answer. Nothing when nothing changed since a

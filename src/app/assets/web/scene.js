@@ -5,7 +5,7 @@ import { drawBar, drawButton, drawFigure, drawInput, drawPicture, drawText } fro
 import { fit, fitFont, place, placeOverlays } from "./layout.js";
 import { flights, motion } from "./motion.js";
 import { markPageTabs, panelTitle } from "./signposts.js";
-import { canvas, overlayLayer } from "./stage.js";
+import { canvas, overlayLayer, takeDesign } from "./stage.js";
 
 // id -> { data, el, content: {...}, parent }
 export const nodes = new Map();
@@ -117,6 +117,7 @@ function arrangeOverlays() {
 // ---------------------------------------------------------------- an answer
 
 export function apply(answer) {
+  const newDesign = takeDesign(answer.canvas);
   if (answer.full) {
     const keep = new Set(answer.nodes.map((n) => n.id));
     for (const id of Array.from(nodes.keys())) if (!keep.has(id)) removeEntry(id);
@@ -164,7 +165,7 @@ export function apply(answer) {
   const overlaysMoved = arrangeOverlays() || touched.some((e) => e.data.overlay);
   // Fresh elements take their first place at once; later changes glide.
   if (fresh.length) requestAnimationFrame(() => { for (const e of fresh) e.el.classList.add("glide"); });
-  if (flowChanged) fit();
+  if (flowChanged || newDesign) fit();
   else if (overlaysMoved) placeOverlays();
   markPageTabs();
 }

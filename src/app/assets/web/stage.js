@@ -1,8 +1,16 @@
 // The page's fixed parts: the design canvas and the elements index.html holds.
 
-// The design canvas: 720 wide and 1280 high (9:16), taller up to 1680 (9:21) on a
-// tall window, as the scene's rows expect; design.h is the height it has now.
-export const design = { w: 720, h: 1280, shortest: 1280, tallest: 1680 };
+// The design canvas, as the game's first full answer gives it: its width, and
+// its least and greatest height (a tall window takes up to the greatest);
+// design.h is the height it has now. Nothing is drawn before it is known.
+export const design = { w: 0, h: 0, shortest: 0, tallest: 0 };
+export function takeDesign(canvasOfScene) {
+  if (!canvasOfScene) return false;
+  const { w, h, tallest } = canvasOfScene;
+  if (design.w === w && design.shortest === h && design.tallest === tallest) return false;
+  Object.assign(design, { w, h, shortest: h, tallest });
+  return true;
+}
 export const canvas = document.getElementById("canvas");
 export const overlayLayer = document.getElementById("overlays");
 export const notice = document.getElementById("notice");
