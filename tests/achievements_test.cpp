@@ -22,10 +22,6 @@
 class achievements : public game_fixture {
  protected:
   void SetUp() override { start(); }
-
-  dang& save() { return globe::cundang_data; }
-  zhuye& z() { return game_fixture::screen(); }
-  platform::button* B(std::size_t i) { return z().arry_but[i]; }
   void set_group(std::size_t g, const char* tier, const std::string& count) {
     save().chengjiu.chengjiu_sz.at(g).chengjiusz = {tier, count};
   }
@@ -105,7 +101,7 @@ TEST_F(achievements, the_detail_shows_the_target_and_every_tier_with_its_reward)
   const char* marks[] = {"(完成)", "(完成)", "(未完成)", "(未完成)", "(未完成)"};
   for (std::size_t i = 0; i < 5; ++i)
     EXPECT_EQ(tier_line(i), "<color=#FFB700>击杀" + monster(i) + rewards[i] + marks[i] + "</color>") << i;
-  EXPECT_EQ(z().arry_text[slot::text::elite_time_left]->value, "精英模式时间:321");
+  EXPECT_EQ(text(slot::text::elite_time_left), "精英模式时间:321");
   ASSERT_TRUE(B(slot::but::achievement_detail)->tap());
   EXPECT_FALSE(shown(B(slot::but::achievement_detail)));
 }

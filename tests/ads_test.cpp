@@ -20,7 +20,7 @@ using namespace globe::wupin_id;
 class rewarded_ads : public game_fixture {
  protected:
   static int count(int kind) { return globe::zint(globe::cundang_data.wupin.wp_sz[kind].count); }
-  std::string status() { return screen().arry_text[slot::text::ad_line]->value; }
+  std::string status() { return text(slot::text::ad_line); }
   // The ad button sits on the activity page.
   bool tap_ad() {
     screen().caidan_dis(4);

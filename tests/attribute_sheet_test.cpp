@@ -13,7 +13,6 @@
 class attribute_sheet : public game_fixture {
  protected:
   void SetUp() override { start(); }
-  zhuye& z() { return screen(); }
   std::string column(std::size_t i) { return z().arry_text[i]->value; }
   // A block whose every value tells which line it belongs to.
   static shuxing_obj block(const std::string& p) {

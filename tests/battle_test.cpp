@@ -21,7 +21,6 @@ class battle : public game_fixture {
       if (auto* found = n->get<battle_0>()) return *found;
     throw std::logic_error("no battle in the scene");
   }
-  dang& save() { return globe::cundang_data; }
   // Sets up a battle of a kind and returns the enemy's strength (its attack / 18).
   long long strength_of(const std::string& kind) {
     globe::bat_sty = kind;

@@ -29,8 +29,6 @@ class battlefield : public online_fixture {
     globe::cundang_data.juse.level = "100";
     screen().chongshang = 1;  // as if the save had been read at start
   }
-
-  platform::button* B2(std::size_t i) { return screen().arry_but2[i]; }
   // The player's requests since login, up to a marker that follows every earlier
   // message on the same connection: a request that is not there was never sent.
   std::vector<std::string> requests() {

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <set>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/artifacts.h"
 #include "content/battlefield_floors.h"
@@ -14,32 +16,38 @@
 #include "content/guild.h"
 #include "content/person_names.h"
 #include "content/reincarnation.h"
+#include "support/table_shape.h"
 
 using namespace globe;
 
-TEST(content_equipment_names, tables_have_their_lengths) {
-  struct size_case {
+TEST(content_equipment_names, tables_have_their_lengths_and_no_entry_left_out) {
+  using enum entry_rule;
+  struct shape_case {
     const char* table;
-    std::size_t size, expected;
+    table_shape got;
+    std::size_t expected;
   };
-  const size_case cases[] = {
-      {"wuqi_name_sz", wuqi_name_sz.size(), 28},
-      {"wuqi_buwei_name", wuqi_buwei_name.size(), 4},
-      {"wuqi_pz_name", wuqi_pz_name.size(), 5},
-      {"wuqi_pic_sz", wuqi_pic_sz.size(), 4},
-      {"zhuangbei_texiao", zhuangbei_texiao.size(), 4},
-      {"jy_gonghui", jy_gonghui.size(), 73},
-      {"chengyuan_gain", chengyuan_gain.size(), 5},
-      {"shenqi_name", shenqi_name.size(), 6},
-      {"xianjian_name", xianjian_name.size(), 5},
-      {"jineng_name", jineng_name.size(), 10},
-      {"jineng_float", jineng_float.size(), 12},
-      {"jineng_miaoshu", jineng_miaoshu.size(), 10},
-      {"zc_gain", zc_gain.size(), 6},
-      {"familyNames", familyNames.size(), 100},
-      {"givenNames", givenNames.size(), 101},
+  const shape_case cases[] = {
+      {"wuqi_name_sz", shape_of(wuqi_name_sz, name), 28},
+      {"wuqi_buwei_name", shape_of(wuqi_buwei_name, name), 4},
+      {"wuqi_pz_name", shape_of(wuqi_pz_name, name), 5},
+      {"wuqi_pic_sz", shape_of(wuqi_pic_sz, name), 4},
+      {"zhuangbei_texiao", shape_of(zhuangbei_texiao, name), 4},
+      {"jy_gonghui", shape_of(jy_gonghui, number), 73},
+      {"chengyuan_gain", shape_of(chengyuan_gain, number), 5},
+      {"shenqi_name", shape_of(shenqi_name, name), 6},
+      {"xianjian_name", shape_of(xianjian_name, name), 5},
+      {"jineng_name", shape_of(jineng_name, name), 10},
+      {"jineng_float", shape_of(jineng_float, number), 12},
+      {"jineng_miaoshu", shape_of(jineng_miaoshu, name), 10},
+      {"zc_gain", shape_of(zc_gain, name), 6},
+      {"familyNames", shape_of(familyNames, name), 100},
+      {"givenNames", shape_of(givenNames, name), 101},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.size, c.expected) << c.table;
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.got.size, c.expected) << c.table;
+    EXPECT_EQ(c.got.bad, std::vector<std::string>{}) << c.table << ": entries left out or not well formed";
+  }
 }
 
 TEST(content_equipment_names, sample_entries_match_the_design) {

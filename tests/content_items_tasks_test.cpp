@@ -39,15 +39,13 @@ class content_items_tasks : public ::testing::Test {
   std::vector<std::string> monsters = stand_in_monsters();
 };
 
-struct item_case {
-  int kind;
-  std::string_view name, miaoshu, pic;
-};
-
-struct task_case {
-  int row;
-  std::string_view miaoshu, act_1, act_2, nsz, g_miaoshu, g_sty, g_sz_pz, g_wid_wz;
-};
+// A row's fields in declaration order, so that a row compares, and prints, whole.
+using item_fields = std::array<std::string_view, 3>;
+using task_fields = std::array<std::string_view, 8>;
+item_fields fields(const wupin_gouzao& w) { return {w.name, w.miaoshu, w.pic}; }
+task_fields fields(const renwu_gouzao& t) {
+  return {t.miaoshu, t.act_1, t.act_2, t.nsz, t.g_miaoshu, t.g_sty, t.g_sz_pz, t.g_wid_wz};
+}
 
 }  // namespace
 
@@ -57,47 +55,40 @@ TEST_F(content_items_tasks, sizes) {
 }
 
 TEST_F(content_items_tasks, item_rows) {
-  const std::array<item_case, 4> cases = {{
-      {wupin_id::jinbi, "金币", "游戏的硬通货币。", "wid0"},
-      {wupin_id::hunshi, "魂石", "用来升级武魂的石头。", "wid6"},
-      {wupin_id::lunhui_suipian, "轮回碎片", "可以用来锻造升星轮回套装。", "wid10"},
-      {wupin_id::daibi, "代币", "代币可以用来购买资源。", "wid12"},
-  }};
-  for (const item_case& c : cases) {
-    SCOPED_TRACE(c.kind);
-    const wupin_gouzao& w = wupin_gouzao_sz.at(static_cast<std::size_t>(c.kind));
-    EXPECT_EQ(w.name, c.name);
-    EXPECT_EQ(w.miaoshu, c.miaoshu);
-    EXPECT_EQ(w.pic, c.pic);
-  }
+  struct item_case {
+    int kind;
+    item_fields expected;  // name, miaoshu, pic
+  };
+  const item_case cases[] = {
+      {wupin_id::jinbi, {"金币", "游戏的硬通货币。", "wid0"}},
+      {wupin_id::hunshi, {"魂石", "用来升级武魂的石头。", "wid6"}},
+      {wupin_id::lunhui_suipian, {"轮回碎片", "可以用来锻造升星轮回套装。", "wid10"}},
+      {wupin_id::daibi, {"代币", "代币可以用来购买资源。", "wid12"}},
+  };
+  for (const item_case& c : cases)
+    EXPECT_EQ(fields(wupin_gouzao_sz.at(static_cast<std::size_t>(c.kind))), c.expected) << "kind " << c.kind;
 }
 
 TEST_F(content_items_tasks, task_rows) {
-  const std::array<task_case, 10> cases = {{
-      {0, "击败一次岩猪.", "0", "0", "1", "获得当前等级普通武器一件.", "wq", "0", "0"},
-      {1, "穿戴一次装备.", "1", "-1", "1", "获得当前等级普通战盔一件.", "wq", "0", "1"},
-      {3, "击败5次岩猪.", "2", "0", "5", "获得当前等级普通战靴一件.", "wq", "0", "3"},
-      {13, "创建一个公会.", "5", "-1", "1", "获得水晶200.", "wp", "200", "4"},
-      {24, "击败15次精英M2.", "2", "2", "15", "获得强化石一颗.", "wp", "1", "3"},
-      {25, "击败5次金猪.", "0", "3", "5", "获得金币5000.", "wp", "5000", "0"},
-      {27, "击败15次.金猪.", "0", "3", "15", "获得强化石一颗.", "wp", "1", "3"},
+  struct task_case {
+    int row;
+    task_fields expected;  // miaoshu, act_1, act_2, nsz, g_miaoshu, g_sty, g_sz_pz, g_wid_wz
+  };
+  const task_case cases[] = {
+      {0, {"击败一次岩猪.", "0", "0", "1", "获得当前等级普通武器一件.", "wq", "0", "0"}},
+      {1, {"穿戴一次装备.", "1", "-1", "1", "获得当前等级普通战盔一件.", "wq", "0", "1"}},
+      {3, {"击败5次岩猪.", "2", "0", "5", "获得当前等级普通战靴一件.", "wq", "0", "3"}},
+      {13, {"创建一个公会.", "5", "-1", "1", "获得水晶200.", "wp", "200", "4"}},
+      {24, {"击败15次精英M2.", "2", "2", "15", "获得强化石一颗.", "wp", "1", "3"}},
+      {25, {"击败5次金猪.", "0", "3", "5", "获得金币5000.", "wp", "5000", "0"}},
+      {27, {"击败15次.金猪.", "0", "3", "15", "获得强化石一颗.", "wp", "1", "3"}},
       // Stage 200 starts at row 25 + 4 * 197 = 813; this is its second step.
-      {814, "击败10次M200.", "0", "200", "10", "获得水晶200.", "wp", "200", "4"},
-      {1700, "击败20次瑶池鳄博.", "0", "421", "20", "获得建造石一颗.", "wp", "1", "2"},
-      {1701, "任务暂时结束,等等吧.", "-1", "-1", "1", "任务暂时结束,等等吧.", "wq", "0", "1"},
-  }};
-  for (const task_case& c : cases) {
-    SCOPED_TRACE(c.row);
-    const renwu_gouzao& t = renwu_gouzao_sz.at(static_cast<std::size_t>(c.row));
-    EXPECT_EQ(t.miaoshu, c.miaoshu);
-    EXPECT_EQ(t.act_1, c.act_1);
-    EXPECT_EQ(t.act_2, c.act_2);
-    EXPECT_EQ(t.nsz, c.nsz);
-    EXPECT_EQ(t.g_miaoshu, c.g_miaoshu);
-    EXPECT_EQ(t.g_sty, c.g_sty);
-    EXPECT_EQ(t.g_sz_pz, c.g_sz_pz);
-    EXPECT_EQ(t.g_wid_wz, c.g_wid_wz);
-  }
+      {814, {"击败10次M200.", "0", "200", "10", "获得水晶200.", "wp", "200", "4"}},
+      {1700, {"击败20次瑶池鳄博.", "0", "421", "20", "获得建造石一颗.", "wp", "1", "2"}},
+      {1701, {"任务暂时结束,等等吧.", "-1", "-1", "1", "任务暂时结束,等等吧.", "wq", "0", "1"}},
+  };
+  for (const task_case& c : cases)
+    EXPECT_EQ(fields(renwu_gouzao_sz.at(static_cast<std::size_t>(c.row))), c.expected) << "row " << c.row;
 }
 
 TEST_F(content_items_tasks, every_stage_ladder_sits_at_its_rows) {
@@ -110,16 +101,7 @@ TEST_F(content_items_tasks, every_stage_ladder_sits_at_its_rows) {
 }
 
 TEST_F(content_items_tasks, rows_21_and_23_are_identical) {
-  const renwu_gouzao& a = renwu_gouzao_sz[21];
-  const renwu_gouzao& b = renwu_gouzao_sz[23];
-  EXPECT_EQ(a.miaoshu, b.miaoshu);
-  EXPECT_EQ(a.act_1, b.act_1);
-  EXPECT_EQ(a.act_2, b.act_2);
-  EXPECT_EQ(a.nsz, b.nsz);
-  EXPECT_EQ(a.g_miaoshu, b.g_miaoshu);
-  EXPECT_EQ(a.g_sty, b.g_sty);
-  EXPECT_EQ(a.g_sz_pz, b.g_sz_pz);
-  EXPECT_EQ(a.g_wid_wz, b.g_wid_wz);
+  EXPECT_EQ(fields(renwu_gouzao_sz[21]), fields(renwu_gouzao_sz[23]));
 }
 
 TEST_F(content_items_tasks, second_call_does_not_double) {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/divine_arts.h"
 #include "content/fishing.h"
@@ -16,42 +18,49 @@
 #include "content/wenyao.h"
 #include "state/divine_arts.h"
 #include "state/number_text.h"
+#include "support/table_shape.h"
 
 using namespace globe;
 
-TEST(content_pets_arts, tables_have_their_lengths) {
-  struct size_case {
+TEST(content_pets_arts, tables_have_their_lengths_and_no_entry_left_out) {
+  using enum entry_rule;
+  struct shape_case {
     const char* table;
-    std::size_t size, expected;
+    table_shape got;
+    std::size_t expected;
   };
-  const size_case cases[] = {
-      {"chongwu_name", chongwu_name.size(), 42},
-      {"chongwu_texiao", chongwu_texiao.size(), 7},
-      {"chongwu_pz_name", chongwu_pz_name.size(), 9},
-      {"chongwu_jy_need", chongwu_jy_need.size(), 42},
-      {"chongwu_pz_gl rows", chongwu_pz_gl.size(), 44},
-      {"chongwu_pz_gl columns", chongwu_pz_gl[0].size(), 9},
-      {"wy_name", wy_name.size(), 7},
-      {"wy_level", wy_level.size(), 7},
-      {"wenyao_gl rows", wenyao_gl.size(), 21},
-      {"wenyao_gl columns", wenyao_gl[0].size(), 4},
-      {"wenyao_jy", wenyao_jy.size(), 19},
-      {"gongfa_name", gongfa_name.size(), 10},
-      {"gongfa_shuxing_name", gongfa_shuxing_name.size(), 6},
-      {"gongfa_gain_shuxing", gongfa_gain_shuxing.size(), 22},
-      {"gongfa_shengxing", gongfa_shengxing.size(), 30},
-      {"gongfa_act", gongfa_act.size(), 6},
-      {"yu_name", yu_name.size(), 8},
-      {"yu_need rows", yu_need.size(), 7},
-      {"yu_need columns", yu_need[0].size(), 3},
-      {"yugan_jy", yugan_jy.size(), 9},
-      {"shenmiao_xiaoguo", shenmiao_xiaoguo.size(), 9},
-      {"shenmiao_name", shenmiao_name.size(), 9},
-      {"xiaoguo_int", xiaoguo_int.size(), 8},
-      {"shangdian_wid", shangdian_wid.size(), 4},
-      {"shangdian_bili", shangdian_bili.size(), 4},
+  const shape_case cases[] = {
+      {"chongwu_name", shape_of(chongwu_name, name), 42},
+      {"chongwu_texiao", shape_of(chongwu_texiao, name), 7},
+      {"chongwu_pz_name", shape_of(chongwu_pz_name, name), 9},
+      {"chongwu_jy_need", shape_of(chongwu_jy_need, number), 42},
+      {"chongwu_pz_gl rows", shape_of(chongwu_pz_gl, number), 44},
+      {"chongwu_pz_gl columns", shape_of(chongwu_pz_gl[0], number), 9},
+      {"wy_name", shape_of(wy_name, name), 7},
+      {"wy_level", shape_of(wy_level, name), 7},
+      // Chances of 0 are the design's; a row left out sums to 0, not 100.
+      {"wenyao_gl rows", shape_of(wenyao_gl, any), 21},
+      {"wenyao_gl columns", shape_of(wenyao_gl[0], any), 4},
+      {"wenyao_jy", shape_of(wenyao_jy, positive), 19},
+      {"gongfa_name", shape_of(gongfa_name, name), 10},
+      {"gongfa_shuxing_name", shape_of(gongfa_shuxing_name, name), 6},
+      {"gongfa_gain_shuxing", shape_of(gongfa_gain_shuxing, number), 22},
+      {"gongfa_shengxing", shape_of(gongfa_shengxing, number), 30},
+      {"gongfa_act", shape_of(gongfa_act, any), 6},  // the arts in battle, all 0 until one fires
+      {"yu_name", shape_of(yu_name, name), 8},
+      {"yu_need rows", shape_of(yu_need, number), 7},
+      {"yu_need columns", shape_of(yu_need[0], number), 3},
+      {"yugan_jy", shape_of(yugan_jy, number), 9},
+      {"shenmiao_xiaoguo", shape_of(shenmiao_xiaoguo, name), 9},
+      {"shenmiao_name", shape_of(shenmiao_name, name), 9},
+      {"xiaoguo_int", shape_of(xiaoguo_int, positive), 8},
+      {"shangdian_wid", shape_of(shangdian_wid, any), 4},  // item kind 0 is gold
+      {"shangdian_bili", shape_of(shangdian_bili, positive), 4},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.size, c.expected) << c.table;
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.got.size, c.expected) << c.table;
+    EXPECT_EQ(c.got.bad, std::vector<std::string>{}) << c.table << ": entries left out or not well formed";
+  }
   EXPECT_EQ(wy_int_max, 28);
 }
 

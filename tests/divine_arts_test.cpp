@@ -41,9 +41,6 @@ class divine_arts : public game_fixture {
     B(slot::but::first_start)->tap();                   // the first-start panel
     ASSERT_TRUE(B(slot::but::tab_divine_arts)->tap());  // the divine-arts page
   }
-  zhuye& z() { return screen(); }
-  platform::button* B(std::size_t i) { return z().arry_but[i]; }
-  static dang& save() { return globe::cundang_data; }
   static std::string& merit() { return save().wupin.wp_sz.at(5).count; }
   static shentong art(const std::string& style, const std::vector<std::string>& tiles, const char* level = "0",
                       const char* worn = "0") {
@@ -55,15 +52,9 @@ class divine_arts : public game_fixture {
   platform::button* synthesis(std::size_t kind) {
     return z().arry_image[slot::image::page_divine_arts]->owner().get_in_children<platform::button>().at(kind + 1);
   }
-  std::string page_text(std::size_t k) {
-    return z().arry_image[slot::image::page_divine_arts]->owner().get_in_children<platform::text>().at(k)->value;
-  }
-  std::string bonus_line(std::size_t k) {
-    return z().arry_image[slot::image::set_bonus]->owner().get_in_children<platform::text>().at(k)->value;
-  }
-  std::string row_text(std::size_t row, std::size_t k) {
-    return z().list_button_shentong.at(row)->owner().get_in_children<platform::text>().at(k)->value;
-  }
+  std::string page_text(std::size_t k) { return text_in(z().arry_image[slot::image::page_divine_arts], k); }
+  std::string bonus_line(std::size_t k) { return text_in(z().arry_image[slot::image::set_bonus], k); }
+  std::string row_text(std::size_t row, std::size_t k) { return text_in(z().list_button_shentong.at(row), k); }
   // Opens the detail of art i from its list row.
   void open(std::size_t i) {
     z().shentong_dis();
@@ -145,7 +136,7 @@ TEST_F(divine_arts, the_detail_lists_the_tiles_and_what_the_art_is_worth) {
   save().shentong_sz = {art("1", {"0", "1", "2", "3", "4"}, "3")};
   open(0);
   EXPECT_EQ(
-      z().arry_text[slot::text::divine_art_detail]->value,
+      text(slot::text::divine_art_detail),
       "神通:\n[怒]  [霸]  [龙]  [狂]\n[神]  \n\n<color=#FFB700>分解可以获得42功德.\n升星需要30个同字白板.</color>");
   EXPECT_EQ(row_text(0, 1), "<color=#FFB700>★★★★</color>");
   // A row past the last art does nothing.
@@ -282,7 +273,7 @@ TEST_F(divine_arts, a_reroll_is_paid_before_the_position_is_read) {
   EXPECT_TRUE(shown(B(slot::but::divine_art_panel)));
   const std::string first = save().shentong_sz[0].texiao[0].tx;
   const std::string name(globe::gongfa_name.at(static_cast<std::size_t>(std::stoi(first))));
-  EXPECT_EQ(z().arry_text[slot::text::divine_art_detail]->value.rfind("神通:\n[" + name + "]", 0), 0u);
+  EXPECT_EQ(text(slot::text::divine_art_detail).rfind("神通:\n[" + name + "]", 0), 0u);
   EXPECT_EQ(read_save().shentong_sz[0].texiao[0].tx, first);
 }
 

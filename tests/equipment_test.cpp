@@ -54,9 +54,6 @@ constexpr const char* empty_effect = "<color=#6C6C6C>此条特效为空\n</color
 class equipment : public game_fixture {
  protected:
   void SetUp() override { start(); }
-  zhuye& z() { return screen(); }
-  platform::button* B(std::size_t i) { return z().arry_but[i]; }
-  platform::button* B2(std::size_t i) { return z().arry_but2[i]; }
 
   // Fills the bag and opens the equipment tab, which draws it.
   void hold(std::initializer_list<item_spec> items) {
@@ -66,17 +63,13 @@ class equipment : public game_fixture {
   }
   // Taps bag position i, which opens its detail panel.
   void select(std::size_t i) { ASSERT_TRUE(z().list_button_zhuangbei.at(i)->tap()); }
-  static std::string text_in(platform::button* b, std::size_t k) {
-    return b->owner().get_in_children<platform::text>().at(k)->value;
-  }
   std::string entry_text(std::size_t i, std::size_t k) { return text_in(z().list_button_zhuangbei.at(i), k); }
   static platform::image* entry_image(platform::button* b, std::size_t k) {
     return b->owner().get_in_children<platform::image>().at(k);
   }
   // The six lines of a card.
   std::vector<std::string> card(std::size_t text) {
-    std::vector<std::string> out;
-    for (platform::text* t : z().arry_text[text]->owner().get_in_children<platform::text>()) out.push_back(t->value);
+    std::vector<std::string> out = texts_in(z().arry_text[text]);
     out.erase(out.begin());  // the card's own text
     return out;
   }
@@ -157,7 +150,7 @@ TEST_F(equipment, the_detail_panel_shows_the_item_beside_the_worn_one) {
   bag()[0].texiao = {{.sz = "1"}, {.sz = "3"}};
   select(0);
   EXPECT_TRUE(shown(B(slot::but::equipment_detail)));
-  EXPECT_EQ(z().arry_text[slot::text::equipment_title]->value, "魔音武器<color=#689D3F>(+0)</color> Lv:55 品质:史诗");
+  EXPECT_EQ(text(slot::text::equipment_title), "魔音武器<color=#689D3F>(+0)</color> Lv:55 品质:史诗");
   EXPECT_EQ(
       card(slot::text::equipment_selected_card),
       (std::vector<std::string>{"攻击:495", "血量:1", "攻击:1", "防御:1", "速度:1",
@@ -173,13 +166,13 @@ TEST_F(equipment, the_detail_panel_shows_the_item_beside_the_worn_one) {
   hold({{.level = 120, .pz = 3, .sty = 1, .worn = true}, {.level = 210, .pz = 4, .sty = 1}});
   bag()[1].lh_level = "7";
   select(1);
-  EXPECT_EQ(z().arry_text[slot::text::equipment_title]->value, "轮回战盔<color=#689D3F>(+0)</color> Lv:215 品质:神品");
+  EXPECT_EQ(text(slot::text::equipment_title), "轮回战盔<color=#689D3F>(+0)</color> Lv:215 品质:神品");
   EXPECT_EQ(card(slot::text::equipment_selected_card)[0], "血量:" + std::to_string(215 * 5 * 13));
   EXPECT_EQ(card(slot::text::equipment_worn_card)[0], "血量:" + std::to_string(125 * 4 * 13));
   EXPECT_TRUE(shown(B2(slot::but2::reincarnation_set)));
-  EXPECT_EQ(z().arry_text[slot::text::set_level]->value, "轮回套装等级:7(升级需要570碎片)");
-  EXPECT_EQ(z().arry_text[slot::text::set_health]->value, "轮回之血:+840");
-  EXPECT_EQ(z().arry_text[slot::text::set_power]->value, "轮回之力:+280");
+  EXPECT_EQ(text(slot::text::set_level), "轮回套装等级:7(升级需要570碎片)");
+  EXPECT_EQ(text(slot::text::set_health), "轮回之血:+840");
+  EXPECT_EQ(text(slot::text::set_power), "轮回之力:+280");
   // The worn item itself is on both cards; the set panel hides again.
   select(0);
   EXPECT_EQ(card(slot::text::equipment_worn_card), card(slot::text::equipment_selected_card));
@@ -248,7 +241,7 @@ TEST_F(equipment, enhancing_raises_all_four_stats_until_the_cap) {
   EXPECT_EQ(saved.sudu, "105");
   EXPECT_EQ(read_save().wupin.wp_sz.at(3).count, "9");
   EXPECT_TRUE(shown(B(slot::but::equipment_detail)));
-  EXPECT_EQ(z().arry_text[slot::text::equipment_title]->value, "冥日武器<color=#689D3F>(+1)</color> Lv:35 品质:极品");
+  EXPECT_EQ(text(slot::text::equipment_title), "冥日武器<color=#689D3F>(+1)</color> Lv:35 品质:极品");
   EXPECT_EQ(card(slot::text::equipment_selected_card)[1], "血量:1365");
   EXPECT_EQ(entry_text(0, 1), "+1");
 
@@ -346,7 +339,7 @@ TEST_F(equipment, a_reroll_pays_gold_and_locks_an_item_with_three_effects) {
   EXPECT_GT(seen[0], 0);
   EXPECT_GT(seen[1], 0);
   EXPECT_EQ(globe::zint(read_save().wupin.wp_sz.at(0).count), 1000000 - 2000 * rerolls);
-  EXPECT_EQ(z().arry_text[slot::text::gold_count]->value,
+  EXPECT_EQ(text(slot::text::gold_count),
             globe::int_str(count_of(globe::wupin_id::jinbi)));  // the gold label
   // Locked now: the next reroll is refused until it is unlocked.
   ASSERT_TRUE(B(slot::but::reroll)->tap());
@@ -378,7 +371,7 @@ TEST_F(equipment, a_set_upgrade_pays_fragments_by_the_set_level) {
   ASSERT_TRUE(B2(slot::but2::set_upgrade)->tap());
   EXPECT_EQ(toast(), "升级成功!");
   EXPECT_EQ(count_of(globe::wupin_id::lunhui_suipian), "569");
-  EXPECT_EQ(z().arry_text[slot::text::set_level]->value, "轮回套装等级:1(升级需要510碎片)");
+  EXPECT_EQ(text(slot::text::set_level), "轮回套装等级:1(升级需要510碎片)");
   EXPECT_EQ(read_save().zhuangbei.zb_sz.at(0).lh_level, "1");
 
   bag()[0].lh_level = "7";
@@ -390,7 +383,7 @@ TEST_F(equipment, a_set_upgrade_pays_fragments_by_the_set_level) {
   EXPECT_EQ(toast(), "升级成功!");
   EXPECT_EQ(read_save().wupin.wp_sz.at(10).count, "0");
   EXPECT_EQ(read_save().zhuangbei.zb_sz.at(0).lh_level, "8");
-  EXPECT_EQ(z().arry_text[slot::text::set_health]->value, "轮回之血:+960");
+  EXPECT_EQ(text(slot::text::set_health), "轮回之血:+960");
 }
 
 TEST_F(equipment, the_bulk_sale_keeps_worn_and_locked_items) {

@@ -51,12 +51,6 @@ class fishing : public game_fixture {
     save().juse.level = "80";
     energy("1000");
   }
-
-  dang& save() { return globe::cundang_data; }
-  zhuye& z() { return game_fixture::screen(); }
-  platform::button* B2(std::size_t i) { return z().arry_but2[i]; }
-  std::string text(std::size_t i) { return z().arry_text[i]->value; }
-  static std::string caption(platform::button* b) { return b->owner().get_in_children<platform::text>().at(0)->value; }
   void energy(const char* n) { save().wupin.wp_sz.at(7).count = n; }
   std::string energy() { return save().wupin.wp_sz.at(7).count; }
   std::string& fish(std::size_t k) { return save().yu_sz.at(k).sz; }
@@ -109,7 +103,7 @@ TEST_F(fishing, the_pond_shows_the_rod_the_energy_and_a_still_line) {
   EXPECT_EQ(text(slot::text::fishing_rod), "鱼竿 Lv:1 3/10");
   EXPECT_EQ(text(slot::text::fishing_energy), "精力:25");
   EXPECT_EQ(z().arry_Input[slot::input::fishing_energy_input]->value, "10");
-  EXPECT_EQ(caption(B2(slot::but2::fishing_cast)), "开始钓鱼");
+  EXPECT_EQ(text_in(B2(slot::but2::fishing_cast)), "开始钓鱼");
   EXPECT_EQ(z().diaoyu_int, 0);
   EXPECT_FLOAT_EQ(z().arry_image[slot::image::fishing_float]->owner().xform().local_position.y, 268);
   EXPECT_FLOAT_EQ(z().arry_image[slot::image::fishing_catch_bar]->owner().xform().local_scale.y, 1);
@@ -132,7 +126,7 @@ TEST_F(fishing, a_cast_sinks_with_the_main_loop_and_the_reel_in_rolls_once_per_e
   energy("25");
   ASSERT_TRUE(B2(slot::but2::fish_pond_open)->tap());
   ASSERT_TRUE(B2(slot::but2::fishing_cast)->tap());
-  EXPECT_EQ(caption(B2(slot::but2::fishing_cast)), "收竿");
+  EXPECT_EQ(text_in(B2(slot::but2::fishing_cast)), "收竿");
   EXPECT_EQ(z().diaoyu_int, 1);
   EXPECT_EQ(energy(), "25");  // the cast itself is free
   step(20);
@@ -154,7 +148,7 @@ TEST_F(fishing, a_cast_sinks_with_the_main_loop_and_the_reel_in_rolls_once_per_e
   EXPECT_EQ(total_fish(4, 8), 0);
   EXPECT_TRUE(shown(B2(slot::but2::fishing_catch_panel)));
   EXPECT_EQ(z().diaoyu_int, 0);
-  EXPECT_EQ(caption(B2(slot::but2::fishing_cast)), "开始钓鱼");
+  EXPECT_EQ(text_in(B2(slot::but2::fishing_cast)), "开始钓鱼");
   EXPECT_EQ(text(slot::text::fishing_energy), "精力:15");
   EXPECT_EQ(save().yugan_jy, "5");
 
@@ -199,7 +193,7 @@ TEST_F(fishing, a_refused_reel_in_spends_nothing_and_ends_the_cast) {
     EXPECT_EQ(total_fish(0, 8), 0);
     EXPECT_EQ(save().yugan_jy, "0");
     EXPECT_EQ(z().diaoyu_int, 0);
-    EXPECT_EQ(caption(B2(slot::but2::fishing_cast)), "开始钓鱼");
+    EXPECT_EQ(text_in(B2(slot::but2::fishing_cast)), "开始钓鱼");
   }
 
   // Text that is no number: no message, and the line stays out.
@@ -341,7 +335,7 @@ TEST_F(fishing, the_fish_tank_panel_lists_the_fish_and_the_bonus_on_show) {
   EXPECT_EQ(text(slot::text::fish_bonus_detail), "经验:+3%\n\n升级经验需要:草鱼X4,鲤鱼X4,石斑鱼X4.");
   const std::array<std::string, 7> captions = {"强攻 Lv:0", "强血 Lv:1", "强防 Lv:0", "强速 Lv:0",
                                                "抗爆 Lv:2", "暴伤 Lv:0", "经验 Lv:3"};
-  for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(caption(bonuses[i]), captions[i]);
+  for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(text_in(bonuses[i]), captions[i]);
 }
 
 TEST_F(fishing, raising_a_bonus_costs_level_plus_one_of_each_of_its_three_fish) {

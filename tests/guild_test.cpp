@@ -21,11 +21,6 @@
 class guild : public game_fixture {
  protected:
   void SetUp() override { start(); }
-
-  dang& save() { return globe::cundang_data; }
-  zhuye& z() { return game_fixture::screen(); }
-  platform::button* B(std::size_t i) { return z().arry_but[i]; }
-  std::string text(std::size_t i) { return z().arry_text[i]->value; }
   std::string& count(std::size_t kind) { return save().wupin.wp_sz.at(kind).count; }
 
   // Makes the task that the event code counts the current one, at no progress.
@@ -43,9 +38,7 @@ class guild : public game_fixture {
     z().caidan_dis(3);
   }
   std::vector<std::string> row_texts(std::size_t i) {
-    std::vector<std::string> out;
-    for (const platform::text* t : z().list_button_chengyuan.at(i)->owner().get_in_children<platform::text>())
-      out.push_back(t->value);
+    std::vector<std::string> out = texts_in(z().list_button_chengyuan.at(i));
     out.resize(3);
     return out;
   }

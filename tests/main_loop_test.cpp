@@ -27,7 +27,7 @@ TEST_F(main_loop, a_new_player_gets_a_fresh_save_and_a_player_code) {
   EXPECT_EQ(d.chengjiu.chengjiu_sz.size(), 69u);
   EXPECT_EQ(d.juse.shenqi.size(), 6u);
   EXPECT_EQ(d.gonghui.pz, "1");
-  EXPECT_EQ(screen().arry_text[slot::text::played_time]->value, "时间:0天0时0分10");
+  EXPECT_EQ(text(slot::text::played_time), "时间:0天0时0分10");
   EXPECT_EQ(read_save().juse.name, "编号9527");
 }
 
@@ -87,7 +87,7 @@ TEST_F(main_loop, the_second_tick_saves_and_advances_the_wall_clock) {
   EXPECT_EQ(globe::cundang_data.time.time_sh, 0);
   step(1);
   EXPECT_EQ(globe::cundang_data.time.time_sh, 1);
-  EXPECT_EQ(screen().arry_text[slot::text::played_time]->value, "时间:1天1时1分1");
+  EXPECT_EQ(text(slot::text::played_time), "时间:1天1时1分1");
   EXPECT_EQ(read_save().juse.level, "12");
   EXPECT_EQ(read_save().time.time_sh, 0);  // written before the clock moved on
 }

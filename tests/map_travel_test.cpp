@@ -30,6 +30,20 @@ std::optional<int> stage_with(int d, const std::function<bool(int)>& neighbour_o
   return std::nullopt;
 }
 
+// The first stage cell with a boss cell beside it: the stage, the direction
+// to the boss, the boss cell and the boss's number.
+struct boss_approach {
+  int from, d, boss_cell, boss;
+};
+std::optional<boss_approach> first_boss_approach() {
+  for (int d = 0; d < 4; ++d)
+    if (const auto from = stage_with(d, [](int n) { return n != -1 && is_boss(n); })) {
+      const int boss_cell = cell(*from).id_sz[static_cast<std::size_t>(d)];
+      return boss_approach{*from, d, boss_cell, -globe::zint(cell(boss_cell).gw_nandu) - 1};
+    }
+  return std::nullopt;
+}
+
 // The direction from cell a to cell b, or -1.
 int direction(int a, int b) {
   for (int d = 0; d < 4; ++d)
@@ -47,11 +61,6 @@ class map_travel : public game_fixture {
     start();
     globe::cundang_data.time.time_sh = now;
   }
-
-  platform::button* B(std::size_t i) { return screen().arry_but[i]; }
-  platform::button* B2(std::size_t i) { return screen().arry_but2[i]; }
-  std::string text(std::size_t i) { return screen().arry_text[i]->value; }
-  static std::string first_text(platform::node& n) { return n.get_in_children<platform::text>().at(0)->value; }
   void stand_on(int c) {
     globe::cundang_data.juse.ditu_in = std::to_string(c);
     screen().ditu_dis();
@@ -72,7 +81,7 @@ TEST_F(map_travel, each_direction_moves_to_the_neighbour_and_redraws_the_header)
     ASSERT_TRUE(from);
     const int to = cell(*from).id_sz[static_cast<std::size_t>(d)];
     stand_on(*from);
-    EXPECT_EQ(first_text(B(slot::but::go.at(static_cast<std::size_t>(d)))->owner()), cell(to).name);
+    EXPECT_EQ(text_in(B(slot::but::go.at(static_cast<std::size_t>(d)))), cell(to).name);
     const int sounds = screen().anniu->plays;
     ASSERT_TRUE(go(d));
     EXPECT_EQ(screen().anniu->plays, sounds + 1);
@@ -153,15 +162,11 @@ TEST_F(map_travel, a_boss_cell_opens_its_panel_and_the_character_stays) {
       {"one second left", 1, "Boss状态:复活倒计时:0时0分1秒.", 1},
       {"three hours left, shortened", 3 * 3600, "Boss状态:复活倒计时:0时10分0秒.", 600},
   };
-  int d = 0;
-  std::optional<int> from;
-  for (; d < 4 && !from; ++d) from = stage_with(d, [](int n) { return n != -1 && is_boss(n); });
-  --d;
-  ASSERT_TRUE(from);
-  const int boss_cell = cell(*from).id_sz[static_cast<std::size_t>(d)];
-  const int b = -globe::zint(cell(boss_cell).gw_nandu) - 1;
+  const auto approach = first_boss_approach();
+  ASSERT_TRUE(approach);
+  const auto [from, d, boss_cell, b] = *approach;
   globe::cundang_data.max_ditu_int = "421";
-  stand_on(*from);
+  stand_on(from);
   const std::string header = text(slot::text::map_header);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -178,7 +183,7 @@ TEST_F(map_travel, a_boss_cell_opens_its_panel_and_the_character_stays) {
     EXPECT_EQ(stamp, globe::longzstring(now + c.stamp_after));
     EXPECT_EQ(globe::boss_int, b);
     EXPECT_EQ(globe::boss_dituin, boss_cell);
-    EXPECT_EQ(globe::cundang_data.juse.ditu_in, std::to_string(*from));
+    EXPECT_EQ(globe::cundang_data.juse.ditu_in, std::to_string(from));
     EXPECT_EQ(text(slot::text::map_header), header);
     EXPECT_EQ(globe::bat_sty, "guanka");
   }
@@ -188,15 +193,11 @@ TEST_F(map_travel, a_boss_cell_opens_its_panel_and_the_character_stays) {
 }
 
 TEST_F(map_travel, the_boss_fight_starts_only_once_the_boss_has_respawned) {
-  int d = 0;
-  std::optional<int> from;
-  for (; d < 4 && !from; ++d) from = stage_with(d, [](int n) { return n != -1 && is_boss(n); });
-  --d;
-  ASSERT_TRUE(from);
-  const int boss_cell = cell(*from).id_sz[static_cast<std::size_t>(d)];
-  const int b = -globe::zint(cell(boss_cell).gw_nandu) - 1;
+  const auto approach = first_boss_approach();
+  ASSERT_TRUE(approach);
+  const auto [from, d, boss_cell, b] = *approach;
   std::string& stamp = globe::cundang_data.juse.boss_time.at(static_cast<std::size_t>(b)).time;
-  stand_on(*from);
+  stand_on(from);
 
   stamp = globe::longzstring(now + 1);
   ASSERT_TRUE(go(d));

@@ -24,9 +24,6 @@ constexpr std::size_t page_images[] = {
 class menu : public game_fixture {
  protected:
   void start_menu() { start(); }
-  zhuye& z() { return game_fixture::screen(); }
-  platform::button* B(std::size_t i) { return z().arry_but[i]; }
-  platform::button* B2(std::size_t i) { return z().arry_but2[i]; }
   // The page on show, -1 when none; fails when more than one is.
   int shown_page() {
     int page = -1;
@@ -202,8 +199,8 @@ TEST_F(menu, a_bag_slot_shows_its_item_and_the_forge_only_for_fragments) {
     ASSERT_TRUE(z().list_button_wupin.at(c.slot)->tap());
     EXPECT_EQ(z().anniu->plays, sounds + 1);
     EXPECT_TRUE(shown(B(slot::but::item_detail)));
-    EXPECT_EQ(z().arry_text[slot::text::item_name]->value, c.name);
-    EXPECT_EQ(z().arry_text[slot::text::item_description]->value, c.description);
+    EXPECT_EQ(text(slot::text::item_name), c.name);
+    EXPECT_EQ(text(slot::text::item_description), c.description);
     EXPECT_EQ(shown(B2(slot::but2::forge_set)), c.forge);
     ASSERT_TRUE(B(slot::but::item_detail)->tap());
     EXPECT_FALSE(shown(B(slot::but::item_detail)));
@@ -212,7 +209,7 @@ TEST_F(menu, a_bag_slot_shows_its_item_and_the_forge_only_for_fragments) {
   z().arry_text[slot::text::item_name]->value = "";
   ASSERT_TRUE(z().list_button_wupin.at(3)->tap());
   EXPECT_FALSE(shown(B(slot::but::item_detail)));
-  EXPECT_EQ(z().arry_text[slot::text::item_name]->value, "");
+  EXPECT_EQ(text(slot::text::item_name), "");
 }
 
 TEST_F(menu, the_artifact_page_shows_each_artifact_by_its_level) {

@@ -389,7 +389,7 @@ TEST_F(daily_signin, pays_resets_the_day_and_writes_both_saves) {
     EXPECT_EQ(stored.wupin.wp_sz.at(0).count, count_of(0));
   }
   EXPECT_EQ(shown_toasts(), std::vector<std::string>{paid_text});
-  EXPECT_EQ(screen().arry_text[slot::text::sign_in_line]->value, "签到可以获得1w金币和500水晶.(已签到)");
+  EXPECT_EQ(text(slot::text::sign_in_line), "签到可以获得1w金币和500水晶.(已签到)");
 }
 
 TEST_F(daily_signin, mine_floor_drops_five_and_a_mist_floor_past_ten_counts_a_clear) {

@@ -97,20 +97,11 @@ class pets : public game_fixture {
  protected:
   void SetUp() override {
     start();
-    d().juse.level = "37";
+    save().juse.level = "37";
     set_crystals("0");
   }
-  static dang& d() { return globe::cundang_data; }
-  zhuye& z() { return screen(); }
-  platform::button* B(std::size_t i) { return z().arry_but[i]; }
-  platform::button* B2(std::size_t i) { return z().arry_but2[i]; }
-  static void set_crystals(const char* n) { d().wupin.wp_sz.at(4).count = n; }
-  static std::string crystals() { return d().wupin.wp_sz.at(4).count; }
-  static std::vector<std::string> texts(const platform::button* b) {
-    std::vector<std::string> out;
-    for (const platform::text* t : b->owner().get_in_children<platform::text>()) out.push_back(t->value);
-    return out;
-  }
+  static void set_crystals(const char* n) { save().wupin.wp_sz.at(4).count = n; }
+  static std::string crystals() { return save().wupin.wp_sz.at(4).count; }
   static std::string picture(const platform::button* b) {
     return b->owner().get_in_children<platform::image>().at(3)->sprite;
   }
@@ -145,8 +136,8 @@ TEST_F(pets, too_few_crystals_refuse_both_draws_and_change_nothing) {
     ASSERT_EQ(toasts.size(), before + 1);
     EXPECT_EQ(toasts.back(), "水晶不足!");
     EXPECT_EQ(crystals(), c.crystals);
-    EXPECT_EQ(d().chongwu_xz, "0");
-    EXPECT_EQ(d().chongwu_jy, "0");
+    EXPECT_EQ(save().chongwu_xz, "0");
+    EXPECT_EQ(save().chongwu_jy, "0");
     EXPECT_FALSE(shown(B(slot::but::pet_choice)));
     EXPECT_EQ(read_file("cundang.json"), stored);
   }
@@ -158,15 +149,15 @@ TEST_F(pets, a_single_draw_makes_a_pending_pet_the_player_keeps) {
   ASSERT_TRUE(B2(slot::but2::pet_chest_one)->tap());
 
   EXPECT_EQ(crystals(), "150");
-  EXPECT_EQ(z().arry_text[slot::text::crystal_count]->value, "150");  // the crystal counter is redrawn
-  const chongwu drawn = d().ls_chongwu;
-  EXPECT_EQ(d().chongwu_xz, "1");
+  EXPECT_EQ(text(slot::text::crystal_count), "150");  // the crystal counter is redrawn
+  const chongwu drawn = save().ls_chongwu;
+  EXPECT_EQ(save().chongwu_xz, "1");
   EXPECT_EQ(drawn.sty, "0");  // chest level 0 holds kind 0 only
   EXPECT_EQ(drawn.level, "37");
   const int q = globe::zint(drawn.pz);
   ASSERT_TRUE(q == 0 || q == 1);
   EXPECT_LE(drawn.texiao.size(), 2u);
-  EXPECT_EQ(d().chongwu_jy, globe::intzstring(q + 1));  // no double-experience effect owned
+  EXPECT_EQ(save().chongwu_jy, globe::intzstring(q + 1));  // no double-experience effect owned
   const dang stored = read_save();
   EXPECT_EQ(stored.chongwu_xz, "1");
   EXPECT_EQ(stored.ls_chongwu.pz, drawn.pz);
@@ -175,10 +166,10 @@ TEST_F(pets, a_single_draw_makes_a_pending_pet_the_player_keeps) {
   ASSERT_TRUE(shown(B(slot::but::pet_choice)));
   EXPECT_FALSE(shown(B(slot::but::pet_owned_card)));
   EXPECT_EQ(picture(B(slot::but::pet_pending_card)), "cw0");
-  const auto card = texts(B(slot::but::pet_pending_card));
+  const auto card = texts_in(B(slot::but::pet_pending_card));
   EXPECT_EQ(card[0], "攻击:+666");  // 37 x 18
   EXPECT_EQ(card[3], q == 0 ? "[普通]" : "[稀有]");
-  EXPECT_EQ(z().arry_text[slot::text::pet_chest_experience]->value, " 经验:" + d().chongwu_jy + "/10");
+  EXPECT_EQ(text(slot::text::pet_chest_experience), " 经验:" + save().chongwu_jy + "/10");
 
   // While it waits, another single draw only shows it again, free.
   ASSERT_TRUE(B(slot::but::pet_choice)->tap());
@@ -186,14 +177,14 @@ TEST_F(pets, a_single_draw_makes_a_pending_pet_the_player_keeps) {
   ASSERT_TRUE(B2(slot::but2::pet_chest_one)->tap());
   EXPECT_TRUE(shown(B(slot::but::pet_choice)));
   EXPECT_EQ(crystals(), "150");
-  EXPECT_EQ(d().ls_chongwu.pz, drawn.pz);
-  EXPECT_EQ(d().ls_chongwu.texiao.size(), drawn.texiao.size());
+  EXPECT_EQ(save().ls_chongwu.pz, drawn.pz);
+  EXPECT_EQ(save().ls_chongwu.texiao.size(), drawn.texiao.size());
 
   ASSERT_TRUE(locked(0));
   ASSERT_TRUE(B(slot::but::pet_accept)->tap());
-  ASSERT_EQ(d().chongwu_sz.size(), 1u);
-  EXPECT_EQ(d().chongwu_sz[0].pz, drawn.pz);
-  EXPECT_EQ(d().chongwu_xz, "0");
+  ASSERT_EQ(save().chongwu_sz.size(), 1u);
+  EXPECT_EQ(save().chongwu_sz[0].pz, drawn.pz);
+  EXPECT_EQ(save().chongwu_xz, "0");
   EXPECT_FALSE(shown(B(slot::but::pet_choice)));
   EXPECT_FALSE(locked(0));
   EXPECT_TRUE(locked(1));
@@ -206,73 +197,73 @@ TEST_F(pets, a_single_draw_makes_a_pending_pet_the_player_keeps) {
 }
 
 TEST_F(pets, kinds_are_drawn_evenly_from_those_the_chest_level_holds) {
-  d().dan_level = "3";  // 100 draws of quality 0..2 stay below level 3's need of 500
+  save().dan_level = "3";  // 100 draws of quality 0..2 stay below level 3's need of 500
   set_crystals("10000");
   open_chest();
   std::vector<int> seen(4, 0);
   for (int i = 0; i < 100; ++i) {
     ASSERT_TRUE(B2(slot::but2::pet_chest_one)->tap());
-    const int k = globe::zint(d().ls_chongwu.sty);
+    const int k = globe::zint(save().ls_chongwu.sty);
     ASSERT_TRUE(k >= 0 && k <= 3) << k;
     ++seen[static_cast<std::size_t>(k)];
     ASSERT_TRUE(B(slot::but::pet_give_up)->tap());  // discard
   }
-  EXPECT_EQ(d().dan_level, "3");
+  EXPECT_EQ(save().dan_level, "3");
   EXPECT_EQ(crystals(), "0");
   for (const int n : seen) EXPECT_GT(n, 10);
-  EXPECT_TRUE(d().chongwu_sz.empty());
+  EXPECT_TRUE(save().chongwu_sz.empty());
 }
 
 TEST_F(pets, the_comparison_shows_the_owned_pet_of_the_drawn_kind_and_keeping_replaces_it) {
-  d().chongwu_sz = {pet("0", "0", "10"), pet("2", "1", "100", {{"1"}}), pet("0", "2", "10")};
-  d().ls_chongwu = pet("3", "1", "50", {{"0"}, {"5"}});
-  d().chongwu_xz = "1";
+  save().chongwu_sz = {pet("0", "0", "10"), pet("2", "1", "100", {{"1"}}), pet("0", "2", "10")};
+  save().ls_chongwu = pet("3", "1", "50", {{"0"}, {"5"}});
+  save().chongwu_xz = "1";
   open_chest();
   ASSERT_TRUE(B2(slot::but2::pet_chest_one)->tap());
 
   ASSERT_TRUE(shown(B(slot::but::pet_choice)));
   ASSERT_TRUE(shown(B(slot::but::pet_owned_card)));
   EXPECT_EQ(picture(B(slot::but::pet_pending_card)), "cw1");
-  EXPECT_EQ(texts(B(slot::but::pet_pending_card)),
+  EXPECT_EQ(texts_in(B(slot::but::pet_pending_card)),
             (std::vector<std::string>{"血量:+4000", "灵击:+4%", "暴击:+4%", "[传说]"}));
   EXPECT_EQ(picture(B(slot::but::pet_owned_card)), "cw1");
-  EXPECT_EQ(texts(B(slot::but::pet_owned_card)), (std::vector<std::string>{"血量:+8000", "灵血:+3%", "", "[史诗]"}));
+  EXPECT_EQ(texts_in(B(slot::but::pet_owned_card)), (std::vector<std::string>{"血量:+8000", "灵血:+3%", "", "[史诗]"}));
 
   ASSERT_TRUE(B(slot::but::pet_accept)->tap());
-  ASSERT_EQ(d().chongwu_sz.size(), 3u);
-  EXPECT_EQ(d().chongwu_sz[1].pz, "3");
-  EXPECT_EQ(d().chongwu_sz[1].level, "50");
+  ASSERT_EQ(save().chongwu_sz.size(), 3u);
+  EXPECT_EQ(save().chongwu_sz[1].pz, "3");
+  EXPECT_EQ(save().chongwu_sz[1].level, "50");
   // The kept pet is a copy: the next draw's pending pet does not reach it.
-  d().ls_chongwu.texiao.clear();
-  d().ls_chongwu.pz = "8";
-  EXPECT_EQ(d().chongwu_sz[1].texiao.size(), 2u);
-  EXPECT_EQ(d().chongwu_sz[1].pz, "3");
+  save().ls_chongwu.texiao.clear();
+  save().ls_chongwu.pz = "8";
+  EXPECT_EQ(save().chongwu_sz[1].texiao.size(), 2u);
+  EXPECT_EQ(save().chongwu_sz[1].pz, "3");
   EXPECT_EQ(globe::chongwu_sx.hp, "4000");
   EXPECT_EQ(globe::chongwu_sx.cri, "4");
 }
 
 TEST_F(pets, a_kept_kind_past_the_owned_ones_takes_the_next_place_as_its_kind) {
-  d().chongwu_sz = {pet("0", "0", "10")};
-  d().ls_chongwu = pet("0", "3", "10");
-  d().chongwu_xz = "1";
+  save().chongwu_sz = {pet("0", "0", "10")};
+  save().ls_chongwu = pet("0", "3", "10");
+  save().chongwu_xz = "1";
   open_chest();
   ASSERT_TRUE(B2(slot::but2::pet_chest_one)->tap());
   EXPECT_FALSE(shown(B(slot::but::pet_owned_card)));  // no owned pet of kind 3
   ASSERT_TRUE(B(slot::but::pet_accept)->tap());
-  ASSERT_EQ(d().chongwu_sz.size(), 2u);
-  EXPECT_EQ(d().chongwu_sz[1].sty, "1");
+  ASSERT_EQ(save().chongwu_sz.size(), 2u);
+  EXPECT_EQ(save().chongwu_sz[1].sty, "1");
   EXPECT_EQ(globe::chongwu_sx.hp, "800");  // counted as kind 1, at place 1
 }
 
 TEST_F(pets, without_a_pending_pet_keep_and_comparison_do_nothing) {
-  d().chongwu_sz = {pet("0", "0", "10")};
-  d().ls_chongwu = pet("5", "0", "99");  // left from an earlier draw, already discarded
+  save().chongwu_sz = {pet("0", "0", "10")};
+  save().ls_chongwu = pet("5", "0", "99");  // left from an earlier draw, already discarded
   const std::string totals = globe::chongwu_sx.atk;
   z().chongwu_Xz_dis();
   EXPECT_FALSE(shown(B(slot::but::pet_choice)));
   z().chongwu_xz();
-  ASSERT_EQ(d().chongwu_sz.size(), 1u);
-  EXPECT_EQ(d().chongwu_sz[0].pz, "0");
+  ASSERT_EQ(save().chongwu_sz.size(), 1u);
+  EXPECT_EQ(save().chongwu_sz[0].pz, "0");
   EXPECT_EQ(globe::chongwu_sx.atk, totals);
 }
 
@@ -281,49 +272,49 @@ TEST_F(pets, discarding_leaves_the_saving_to_the_next_second) {
   open_chest();
   ASSERT_TRUE(B2(slot::but2::pet_chest_one)->tap());
   ASSERT_TRUE(B(slot::but::pet_give_up)->tap());
-  EXPECT_EQ(d().chongwu_xz, "0");
+  EXPECT_EQ(save().chongwu_xz, "0");
   EXPECT_FALSE(shown(B(slot::but::pet_choice)));
-  EXPECT_TRUE(d().chongwu_sz.empty());
+  EXPECT_TRUE(save().chongwu_sz.empty());
   EXPECT_EQ(read_save().chongwu_xz, "1");
   step(60);
   EXPECT_EQ(read_save().chongwu_xz, "0");
 }
 
 TEST_F(pets, ten_draws_give_chest_experience_only) {
-  d().chongwu_jy = "9";
-  d().chongwu_xz = "1";  // a pending pet does not block them
-  d().ls_chongwu = pet("4", "0", "20");
+  save().chongwu_jy = "9";
+  save().chongwu_xz = "1";  // a pending pet does not block them
+  save().ls_chongwu = pet("4", "0", "20");
   set_crystals("1500");
   open_chest();
   ASSERT_TRUE(B2(slot::but2::pet_chest_ten)->tap());
 
   EXPECT_EQ(crystals(), "500");
   // Ten draws at level 0 give 1 or 2 each, so level 0's need of 10 is passed once.
-  const int left = globe::zint(d().chongwu_jy);
-  EXPECT_EQ(d().dan_level, "1");
+  const int left = globe::zint(save().chongwu_jy);
+  EXPECT_EQ(save().dan_level, "1");
   EXPECT_GE(left, 9);
   EXPECT_LE(left, 19);
   EXPECT_EQ(shown_toasts().back(), "获得器灵经验:+" + globe::intzstring(left + 10 - 9));
-  EXPECT_EQ(d().chongwu_xz, "1");
-  EXPECT_EQ(d().ls_chongwu.pz, "4");
-  EXPECT_TRUE(d().chongwu_sz.empty());
+  EXPECT_EQ(save().chongwu_xz, "1");
+  EXPECT_EQ(save().ls_chongwu.pz, "4");
+  EXPECT_TRUE(save().chongwu_sz.empty());
   EXPECT_FALSE(shown(B(slot::but::pet_choice)));
   EXPECT_EQ(read_save().dan_level, "1");
-  EXPECT_EQ(z().arry_text[slot::text::pet_chest_level]->value, "宝箱等级:2");
+  EXPECT_EQ(text(slot::text::pet_chest_level), "宝箱等级:2");
 }
 
 TEST_F(pets, the_chest_panel_and_the_pet_list) {
-  d().dan_level = "5";
-  d().chongwu_jy = "700";
-  d().chongwu_sz = {pet("0", "0", "1"), pet("0", "1", "1")};
+  save().dan_level = "5";
+  save().chongwu_jy = "700";
+  save().chongwu_sz = {pet("0", "0", "1"), pet("0", "1", "1")};
   set_crystals("123456");
   open_chest();
-  EXPECT_EQ(z().arry_text[slot::text::pet_chest_level]->value, "宝箱等级:6");
-  EXPECT_EQ(z().arry_text[slot::text::pet_chest_experience]->value, " 经验:700/1500");
+  EXPECT_EQ(text(slot::text::pet_chest_level), "宝箱等级:6");
+  EXPECT_EQ(text(slot::text::pet_chest_experience), " 经验:700/1500");
   EXPECT_FLOAT_EQ(z().arry_image[slot::image::pet_chest_bar]->owner().xform().local_scale.x, 700.0f / 1500.0f);
-  EXPECT_EQ(texts(B(slot::but::pet_chest_open)).at(0), "100/12.34w");
-  EXPECT_EQ(z().arry_text[slot::text::pet_odds_now]->value, "当前等级:6");
-  EXPECT_EQ(z().arry_text[slot::text::pet_odds_next]->value, "下一等级:7");
+  EXPECT_EQ(texts_in(B(slot::but::pet_chest_open)).at(0), "100/12.34w");
+  EXPECT_EQ(text(slot::text::pet_odds_now), "当前等级:6");
+  EXPECT_EQ(text(slot::text::pet_odds_next), "下一等级:7");
   EXPECT_FALSE(locked(0));
   EXPECT_FALSE(locked(1));
   for (std::size_t i = 2; i < z().list_button_chongwu.size(); ++i) EXPECT_TRUE(locked(i)) << i;
@@ -332,27 +323,27 @@ TEST_F(pets, the_chest_panel_and_the_pet_list) {
   EXPECT_FALSE(shown(B2(slot::but2::pet_level_refresh)));
   EXPECT_FALSE(B2(slot::but2::pet_level_refresh)->tap());
   for (const auto& [level, refresh] : {std::pair{"18", false}, {"19", true}, {"41", true}}) {
-    d().dan_level = level;
+    save().dan_level = level;
     z().chongwu_dis();
     EXPECT_EQ(shown(B2(slot::but2::pet_level_refresh)), refresh) << level;
   }
 }
 
 TEST_F(pets, a_slot_shows_its_owned_pet_and_an_empty_slot_nothing) {
-  d().chongwu_sz = {pet("0", "0", "1"),
-                    pet("0", "1", "1"),
-                    pet("0", "2", "1"),
-                    pet("0", "3", "1"),
-                    pet("0", "4", "1"),
-                    pet("0", "5", "1"),
-                    pet("6", "6", "100", {{"2"}, {"6"}})};
+  save().chongwu_sz = {pet("0", "0", "1"),
+                       pet("0", "1", "1"),
+                       pet("0", "2", "1"),
+                       pet("0", "3", "1"),
+                       pet("0", "4", "1"),
+                       pet("0", "5", "1"),
+                       pet("6", "6", "100", {{"2"}, {"6"}})};
   ASSERT_TRUE(B(slot::but::tab_pets)->tap());
   const int sounds = z().anniu->plays;
   ASSERT_TRUE(z().list_button_chongwu.at(6)->tap());
   EXPECT_EQ(z().anniu->plays, sounds + 1);
   ASSERT_TRUE(shown(B(slot::but::pet_detail)));
   EXPECT_EQ(picture(B(slot::but::pet_detail_card)), "cw6");
-  EXPECT_EQ(texts(B(slot::but::pet_detail_card)),
+  EXPECT_EQ(texts_in(B(slot::but::pet_detail_card)),
             (std::vector<std::string>{"防御:+900", "灵防:+7%", "暴伤:+7%", "[完美]"}));
   ASSERT_TRUE(B(slot::but::pet_detail)->tap());
   ASSERT_FALSE(shown(B(slot::but::pet_detail)));
@@ -362,15 +353,15 @@ TEST_F(pets, a_slot_shows_its_owned_pet_and_an_empty_slot_nothing) {
 }
 
 TEST_F(pets, the_level_refresh_sets_every_pet_and_leaves_the_totals) {
-  d().dan_level = "20";
-  d().lunhui_cs = "1";
-  d().juse.level = "200";
-  d().chongwu_sz = {pet("0", "0", "5"), pet("0", "1", "7")};
+  save().dan_level = "20";
+  save().lunhui_cs = "1";
+  save().juse.level = "200";
+  save().chongwu_sz = {pet("0", "0", "5"), pet("0", "1", "7")};
   z().chongwu_shuxing_dis();
   const std::string atk = globe::chongwu_sx.atk;
   open_chest();
   ASSERT_TRUE(B2(slot::but2::pet_level_refresh)->tap());
-  for (const chongwu& p : d().chongwu_sz) EXPECT_EQ(p.level, "260");
+  for (const chongwu& p : save().chongwu_sz) EXPECT_EQ(p.level, "260");
   EXPECT_EQ(shown_toasts().back(), "更新成功!");
   EXPECT_EQ(read_save().chongwu_sz.at(1).level, "260");
   EXPECT_EQ(log_count(platform::log::level::info, "refreshed: 260"), 1);
@@ -379,7 +370,7 @@ TEST_F(pets, the_level_refresh_sets_every_pet_and_leaves_the_totals) {
   // A pet drawn after a reincarnation comes at level 210.
   set_crystals("100");
   ASSERT_TRUE(B2(slot::but2::pet_chest_one)->tap());
-  EXPECT_EQ(d().ls_chongwu.level, "210");
+  EXPECT_EQ(save().ls_chongwu.level, "210");
 }
 
 TEST_F(pets, the_odds_panel_shows_this_and_the_next_chest_level) {
@@ -394,7 +385,7 @@ TEST_F(pets, the_odds_panel_shows_this_and_the_next_chest_level) {
   open_chest();
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " quality " << c.quality);
-    d().dan_level = c.level;
+    save().dan_level = c.level;
     ASSERT_TRUE(B(slot::but::pet_odds)->tap());
     ASSERT_TRUE(shown(B(slot::but::pet_odds_panel)));
     const auto row = z().arry_text[slot::text::pet_odds.at(c.quality)]->owner().get_in_children<platform::text>();

@@ -17,7 +17,6 @@ class player_stats : public game_fixture {
     globe::chushihua_player(b);
     return b;
   }
-  dang& save() { return globe::cundang_data; }
 };
 
 TEST_F(player_stats, a_new_save) {

@@ -21,11 +21,6 @@ class reincarnation : public game_fixture {
     start();
     z().CanvasGroup_dis(B2(slot::but2::tab_reincarnation), 1);  // the tab shows to players who may reincarnate
   }
-  zhuye& z() { return screen(); }
-  dang& save() { return globe::cundang_data; }
-  platform::button* B(std::size_t i) { return z().arry_but[i]; }
-  platform::button* B2(std::size_t i) { return z().arry_but2[i]; }
-  std::string text(std::size_t i) { return z().arry_text[i]->value; }
   std::string& count(int kind) { return save().wupin.wp_sz.at(static_cast<std::size_t>(kind)).count; }
   void skills(std::vector<const char*> levels) {
     for (std::size_t i = 0; i < save().jineng.size(); ++i) save().jineng[i].sz = i < levels.size() ? levels[i] : "0";

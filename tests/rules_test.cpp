@@ -37,8 +37,6 @@ class rules_base : public game_fixture {
     fresh = save();
   }
   void TearDown() override { globe::reset_rules(); }
-
-  dang& save() { return globe::cundang_data; }
   int count(int kind) { return globe::zint(save().wupin.wp_sz[static_cast<std::size_t>(kind)].count); }
   bool save_file_exists() const { return has_file("cundang.json"); }
   void remove_save_file() const {

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "support/game_fixture.h"
+#include "support/tmpfs_mount.h"
 
 using namespace JsonSaveLoadModule;
 
@@ -65,6 +67,8 @@ TEST(base64, decodes_what_it_encodes) {
 }
 
 class save_files : public game_fixture {};
+// The tests that mount a tmpfs, run by ctest in a mount namespace of their own.
+class save_files_mounted : public save_files {};
 
 TEST_F(save_files, refusals_by_server_status_and_unusable_save) {
   struct refusal_case {
@@ -346,28 +350,24 @@ TEST_F(save_files, removing_every_file_name_under_a_running_game_still_keeps_a_s
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
-TEST_F(save_files, a_read_only_data_folder_is_played_with_saving_off_and_the_reason_told) {
+TEST_F(save_files_mounted, a_read_only_data_folder_is_played_with_saving_off_and_the_reason_told) {
   const auto folder = data_path("read-only");
   std::filesystem::create_directories(folder);
   // Root ignores a folder's mode; a read-only mount stops it as well.
-  int expected = EACCES;
-  bool mounted = false;
-  if (::geteuid() == 0) {
-    if (std::system(("mount -t tmpfs -o ro,size=64k tmpfs " + folder.string() + " 2>/dev/null").c_str()) != 0)
-      GTEST_SKIP() << "running as root, which ignores the folder's mode, and no read-only tmpfs can be mounted";
-    expected = EROFS;
-    mounted = true;
+  const bool as_root = ::geteuid() == 0;
+  const int expected = as_root ? EROFS : EACCES;
+  // Declared first, so that it runs after the unmount.
+  struct restore_mode {
+    std::filesystem::path at;
+    ~restore_mode() { std::filesystem::permissions(at, std::filesystem::perms::owner_all); }
+  } const restore_at_end{folder};
+  std::optional<tmpfs_mount> read_only;
+  if (as_root) {
+    read_only.emplace(folder, "ro,size=64k");
+    if (!*read_only) GTEST_SKIP() << "running as root, which ignores the folder's mode: " << read_only->refusal();
   } else {
     std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   }
-  struct restore {
-    std::filesystem::path at;
-    bool mounted;
-    ~restore() {
-      if (mounted) std::system(("umount " + at.string()).c_str());
-      std::filesystem::permissions(at, std::filesystem::perms::owner_all);
-    }
-  } const restore_at_end{folder, mounted};
 
   const auto run = run_program("--headless --steps 100 --verbose --data-dir " + folder.string());
   EXPECT_EQ(run.status, 0) << run.output;
@@ -437,16 +437,11 @@ TEST_F(save_files, a_save_that_cannot_be_set_aside_stays_whole_and_is_never_writ
   }
 }
 
-TEST_F(save_files, an_unreadable_save_is_set_aside_on_a_full_disk) {
+TEST_F(save_files_mounted, an_unreadable_save_is_set_aside_on_a_full_disk) {
   const auto mount_point = data_path("small-disk");
   std::filesystem::create_directories(mount_point);
-  if (::geteuid() != 0 ||
-      std::system(("mount -t tmpfs -o size=256k tmpfs " + mount_point.string() + " 2>/dev/null").c_str()) != 0)
-    GTEST_SKIP() << "cannot mount a small tmpfs here";
-  struct unmount {
-    std::filesystem::path at;
-    ~unmount() { std::system(("umount " + at.string()).c_str()); }
-  } const unmount_at_end{mount_point};
+  const tmpfs_mount small_disk(mount_point, "size=256k");
+  if (!small_disk) GTEST_SKIP() << "cannot mount a small tmpfs here: " << small_disk.refusal();
   const std::string damaged(100000, 'x');
   {
     std::ofstream(mount_point / "cundang.json") << damaged;

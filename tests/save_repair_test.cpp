@@ -46,8 +46,8 @@ TEST_F(save_repair, a_new_save_has_every_list_at_its_table_length) {
   EXPECT_EQ(d.time.time, 10);
   EXPECT_EQ(d.gonghui.pz, "1");
   EXPECT_EQ(d.gonghui.level, "0");
-  EXPECT_EQ(screen().arry_text[slot::text::map_position]->value, "当前坐标:[0,0]");
-  EXPECT_EQ(screen().arry_text[slot::text::map_monster]->value, "当前怪物:" + globe::ditu_gouzao_sz[0].gw_name);
+  EXPECT_EQ(text(slot::text::map_position), "当前坐标:[0,0]");
+  EXPECT_EQ(text(slot::text::map_monster), "当前怪物:" + globe::ditu_gouzao_sz[0].gw_name);
 }
 
 TEST_F(save_repair, short_lists_are_padded_and_long_ones_kept) {

@@ -98,7 +98,6 @@ void lay_out(const platform::node& n, const area& where, bool in_list, std::vect
 class scene_layout : public game_fixture {
  protected:
   void SetUp() override { start(); }
-  zhuye& z() { return game_fixture::screen(); }
 
   // Everything but the hidden templates, whose copies are laid out where they are made.
   std::vector<laid_out> whole_scene(float canvas_h) {

@@ -17,7 +17,6 @@
 
 class screen : public game_fixture {
  protected:
-  platform::button* B(std::size_t i) { return game_fixture::screen().arry_but[i]; }
   bool shown(platform::button* b) { return b->owner().get<platform::canvas_group>()->alpha == 1; }
 };
 

@@ -31,8 +31,6 @@ class shops : public game_fixture {
     start();
     screen().caidan_dis(11);  // the shop page, where the shops' buttons sit
   }
-  platform::button* B(std::size_t i) { return screen().arry_but[i]; }
-  platform::button* B2(std::size_t i) { return screen().arry_but2[i]; }
 
   // The text of the newest toast.
   std::string last_toast() const {
@@ -171,8 +169,8 @@ TEST_F(shops, a_good_shows_its_name_and_price_before_it_is_bought) {
   open_resource_good(3);
   EXPECT_EQ(screen().zhifu_int, 3);
   EXPECT_TRUE(shown(B2(slot::but2::resource_good_panel)));
-  EXPECT_EQ(screen().arry_text[slot::text::resource_good_name]->value, "金币礼包");
-  EXPECT_EQ(screen().arry_text[slot::text::resource_good_description]->value, "金币礼包可以获得280w金币\n\n需要50粉钻");
+  EXPECT_EQ(text(slot::text::resource_good_name), "金币礼包");
+  EXPECT_EQ(text(slot::text::resource_good_description), "金币礼包可以获得280w金币\n\n需要50粉钻");
 }
 
 TEST_F(shops, resource_goods_pay_their_price_and_privileges_are_sold_once) {
@@ -250,7 +248,7 @@ TEST_F(shops, the_soul_stone_pack_describes_what_it_gives) {
   d.hun_level[7] = "5";
   d.gonghui.pz = "3";
   open_resource_good(7);
-  EXPECT_EQ(screen().arry_text[slot::text::resource_good_description]->value,
+  EXPECT_EQ(text(slot::text::resource_good_description),
             "魂石礼包可以获得10800000(离线地图*灵魂加成*100*1000)个魂石\n\n需要100粉钻");
 }
 
@@ -259,9 +257,9 @@ TEST_F(shops, mystic_stones_buy_at_the_rate_of_the_good_on_show) {
   ASSERT_TRUE(screen().list_button_sd.at(3)->tap());
   EXPECT_EQ(screen().sd_int, 3);
   EXPECT_TRUE(shown(B2(slot::but2::mystic_good_detail)));
-  EXPECT_EQ(screen().arry_text[slot::text::mystic_good_line]->value, "1个玄石购买2个精力");
+  EXPECT_EQ(text(slot::text::mystic_good_line), "1个玄石购买2个精力");
   ASSERT_TRUE(screen().list_button_sd.at(0)->tap());
-  EXPECT_EQ(screen().arry_text[slot::text::mystic_good_line]->value, "1个玄石购买1000个金币");
+  EXPECT_EQ(text(slot::text::mystic_good_line), "1个玄石购买1000个金币");
 
   struct case_t {
     std::size_t good;

@@ -16,11 +16,6 @@
 class soul_hall_mine : public game_fixture {
  protected:
   void SetUp() override { start(); }
-
-  dang& save() { return globe::cundang_data; }
-  zhuye& z() { return game_fixture::screen(); }
-  platform::button* B(std::size_t i) { return z().arry_but[i]; }
-  std::string text(std::size_t i) { return z().arry_text[i]->value; }
   std::string& count(std::size_t kind) { return save().wupin.wp_sz.at(kind).count; }
   std::vector<platform::button*> bonus_buttons() {
     return z().arry_image[slot::image::soul_bonuses]->owner().get_in_children<platform::button>();

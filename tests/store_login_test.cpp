@@ -109,8 +109,8 @@ TEST_F(store_login, identity_check_results) {
     store.identity_result = c.code;
     start();
     step();
-    EXPECT_EQ(screen().arry_text[slot::text::fish_bonus_detail]->value, c.age_line);
-    EXPECT_EQ(screen().arry_text[slot::text::identity_message]->value, c.message);
+    EXPECT_EQ(text(slot::text::fish_bonus_detail), c.age_line);
+    EXPECT_EQ(text(slot::text::identity_message), c.message);
     EXPECT_EQ(shown(screen().arry_but[slot::but::identity_notice]), *c.message != '\0');
     stop();
   }

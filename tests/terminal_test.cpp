@@ -28,6 +28,7 @@
 #include "state/save_files.h"
 #include "support/fake_server.h"
 #include "support/hostile_texts.h"
+#include "support/tmpfs_mount.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -517,16 +518,13 @@ TEST_F(terminal, a_flood_on_a_filling_disk_keeps_the_saves_going_and_the_first_l
   flood_on_a_filling_disk({"XIANLU_DISK_BYTES=" + std::to_string(small_disk)});
 }
 
-TEST_F(terminal, a_flood_on_a_small_real_disk_keeps_the_saves_going_and_the_first_lines_of_the_log) {
+// The tests that mount a tmpfs, run by ctest in a mount namespace of their own.
+struct terminal_mounted : terminal {};
+
+TEST_F(terminal_mounted, a_flood_on_a_small_real_disk_keeps_the_saves_going_and_the_first_lines_of_the_log) {
   // The free space the log watches for the saves is then the file system's own.
-  if (::geteuid() != 0 ||
-      std::system(("mount -t tmpfs -o size=" + std::to_string(small_disk) + " tmpfs " + data.string() + " 2>/dev/null")
-                      .c_str()) != 0)
-    GTEST_SKIP() << "cannot mount a small tmpfs here";
-  struct unmount {
-    fs::path at;
-    ~unmount() { std::system(("umount -l " + at.string()).c_str()); }
-  } const unmount_at_end{data};
+  const tmpfs_mount disk(data, "size=" + std::to_string(small_disk));
+  if (!disk) GTEST_SKIP() << "cannot mount a small tmpfs here: " << disk.refusal();
   flood_on_a_filling_disk({});
   if (pid > 0) signal_and_wait(SIGKILL);
 }

@@ -21,10 +21,6 @@ class wenyao : public game_fixture {
     start();
     B(slot::but::first_start)->tap();  // the first-start panel
   }
-  zhuye& z() { return screen(); }
-  platform::button* B(std::size_t i) { return z().arry_but[i]; }
-  platform::button* B2(std::size_t i) { return z().arry_but2[i]; }
-  static dang& save() { return globe::cundang_data; }
   static std::string& coins() { return save().wupin.wp_sz.at(11).count; }
   void open_panel() {
     save().lunhui_cs = "2";
@@ -64,7 +60,7 @@ TEST_F(wenyao, the_panel_opens_after_two_reincarnations) {
   save().wenyao[9].sz = "4";
   open_panel();
   EXPECT_EQ(level_line(), "连抽等级:0 经验:0/50");
-  EXPECT_EQ(z().arry_text[slot::text::wenyao_coins]->value, "文耀币:123");
+  EXPECT_EQ(text(slot::text::wenyao_coins), "文耀币:123");
   EXPECT_EQ(z().list_button_wenyao[9]->owner().get_in_children<platform::text>().at(1)->value, "X4");
 }
 
@@ -99,7 +95,7 @@ TEST_F(wenyao, a_ten_draw_costs_eighty_coins) {
   EXPECT_EQ(stored.wupin.wp_sz.at(11).count, "0");
   EXPECT_EQ(level_line(), "连抽等级:0 经验:10/50");
   EXPECT_FLOAT_EQ(bar_scale(), 0.2f);
-  EXPECT_EQ(z().arry_text[slot::text::wenyao_coins]->value, "文耀币:0");
+  EXPECT_EQ(text(slot::text::wenyao_coins), "文耀币:0");
 }
 
 TEST_F(wenyao, the_draw_level_rises_once_its_experience_is_reached) {

@@ -18,8 +18,6 @@
 class wiring_table : public game_fixture {
  protected:
   void SetUp() override { start(); }
-  platform::button* B(std::size_t i) { return screen().arry_but[i]; }
-  platform::button* B2(std::size_t i) { return screen().arry_but2[i]; }
 };
 
 TEST_F(wiring_table, every_row_is_bound_or_names_who_binds_it) {
@@ -97,7 +95,7 @@ TEST_F(wiring_table, offline_rate_notice_and_picture_switch) {
   globe::cundang_data.juse.ditu_act = "3";
   screen().caidan_dis(4);
   ASSERT_TRUE(B(slot::but::offline_rate)->tap());
-  EXPECT_EQ(screen().arry_text[slot::text::offline_rate]->value,
+  EXPECT_EQ(text(slot::text::offline_rate),
             "当前离线经验效率:(298*加成)/秒\n\n当前成就地图怪物名:" + globe::ditu_gouzao_sz[3].gw_name);
   EXPECT_TRUE(shown(B(slot::but::offline_rate_notice)));
   ASSERT_TRUE(B2(slot::but2::show_picture_two)->tap());
@@ -116,6 +114,6 @@ TEST_F(wiring_table, a_sword_button_shows_that_sword) {
   screen().CanvasGroup_image_dis(screen().arry_image[slot::image::page_swords], 1);  // the sword page
   ASSERT_TRUE(B2(slot::but2::sword_2)->tap());
   EXPECT_EQ(screen().xianjian_int, 2);
-  EXPECT_EQ(screen().arry_text[slot::text::sword_detail]->value, "当前等级7 强防:+7%\n\n升级仙剑需要碎片:40000");
+  EXPECT_EQ(text(slot::text::sword_detail), "当前等级7 强防:+7%\n\n升级仙剑需要碎片:40000");
   EXPECT_TRUE(shown(B2(slot::but2::sword_panel)));
 }

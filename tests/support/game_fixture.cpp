@@ -11,6 +11,7 @@
 #include "platform/json.h"
 #include "screen/globe_reset.h"
 #include "screen/zhuye.h"
+#include "state/globe_state.h"
 #include "state/save_files.h"
 
 game_fixture::game_fixture() {
@@ -74,6 +75,24 @@ void game_fixture::stop() {
 }
 
 zhuye& game_fixture::screen() { return game->screen(); }
+
+dang& game_fixture::save() { return globe::cundang_data; }
+
+platform::button* game_fixture::B(slot::index i) { return screen().arry_but[i]; }
+
+platform::button* game_fixture::B2(slot::index i) { return screen().arry_but2[i]; }
+
+const std::string& game_fixture::text(slot::index i) { return screen().arry_text[i]->value; }
+
+std::string game_fixture::text_in(const platform::node& n, std::size_t k) {
+  return n.get_in_children<platform::text>().at(k)->value;
+}
+
+std::vector<std::string> game_fixture::texts_in(const platform::node& n) {
+  std::vector<std::string> out;
+  for (const platform::text* t : n.get_in_children<platform::text>()) out.push_back(t->value);
+  return out;
+}
 
 void game_fixture::write_file(const std::string& name, const std::string& content) const {
   std::ofstream(data_path(name), std::ios::binary) << content;

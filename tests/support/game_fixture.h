@@ -16,6 +16,7 @@
 #include "online/link.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "screen/slots.h"
 #include "state/records.h"
 
 class zhuye;
@@ -41,6 +42,19 @@ class game_fixture : public ::testing::Test {
   void freeze_clock();
 
   zhuye& screen();
+  // The short names the screen tests read the game by: the save record in
+  // play, the screen, a button of arry_but or arry_but2, a text of arry_text.
+  static dang& save();
+  zhuye& z() { return screen(); }
+  platform::button* B(slot::index i);
+  platform::button* B2(slot::index i);
+  const std::string& text(slot::index i);
+  // The k-th text under a control's node, in scene order.
+  static std::string text_in(const platform::node& n, std::size_t k = 0);
+  static std::string text_in(const platform::component* c, std::size_t k = 0) { return text_in(c->owner(), k); }
+  // Every text under a control's node, in scene order.
+  static std::vector<std::string> texts_in(const platform::node& n);
+  static std::vector<std::string> texts_in(const platform::component* c) { return texts_in(c->owner()); }
   std::filesystem::path data_path(const std::string& name) const { return data_dir_ / name; }
   void write_file(const std::string& name, const std::string& content) const;
   // Reads and existence checks first wait for the saves handed to the writer.
