@@ -27,6 +27,7 @@
 
 #include "platform/cipher.h"
 #include "platform/files.h"
+#include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
 #include "support/game_fixture.h"
@@ -402,6 +403,144 @@ int count_with(const std::vector<std::pair<platform::log::level, std::string>>& 
 }
 }  // namespace
 
+namespace {
+// The copies of the main save that restores kept, by name.
+std::vector<std::string> kept_copies(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& f : std::filesystem::directory_iterator(folder))
+    if (f.path().filename().string().starts_with("cundang.json.before-restore-"))
+      names.push_back(f.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+}  // namespace
+
+TEST_F(save_files, a_restore_by_mistake_keeps_the_save_it_replaced_to_bring_back) {
+  start();
+  dang& d = globe::cundang_data;
+  SaveData2();  // the sign-in's backup
+  const std::string backup = read_file("cundang2.json");
+  // Play since then: gold, a level, a weapon worn.
+  d.wupin.wp_sz.at(0).count = "21300";
+  d.juse.level = "5";
+  zhuangbei& weapon = d.zhuangbei.zb_sz.emplace_back();
+  weapon.level = "5", weapon.pz = "2", weapon.atk = "45", weapon.hp = "0", weapon.def = "0", weapon.sudu = "0";
+  weapon.shiyong = "1", weapon.sty = "0";
+  SaveData();
+  const std::string played = to_save_text(d);
+  clear_log();
+
+  screen().caidan_dis(4);
+  ASSERT_TRUE(screen().arry_but2[slot::but2::restore_backup]->tap());
+  EXPECT_EQ(d.juse.level, "1");
+  EXPECT_EQ(read_file("cundang.json"), backup);
+  EXPECT_EQ(read_file("cundang2.json"), backup);
+  EXPECT_EQ(shown_toasts(), std::vector<std::string>{});
+  EXPECT_EQ(to_save_text(read_save("cundang.json.before-restore-1")), played);
+  const auto where = data_path("cundang.json.before-restore-1").string();
+  EXPECT_EQ(log_count(platform::log::level::info, "kept as " + where + "; to bring it back"), 1);
+
+  // Brought back as the README says: the game stopped, the copy over the save.
+  step(100);
+  stop();
+  std::filesystem::copy_file(where, data_path("cundang.json"), std::filesystem::copy_options::overwrite_existing);
+  start();
+  EXPECT_EQ(to_save_text(globe::cundang_data), played);
+}
+
+TEST_F(save_files, repeated_restores_keep_the_three_newest_different_saves) {
+  struct restores_case {
+    const char* what;
+    std::vector<const char*> played;                        // the level played before each restore, nullptr for none
+    int restored_write_error;                               // how writing each restored save fails, 0 for not
+    std::vector<std::pair<const char*, const char*>> kept;  // kept file, its level
+  };
+  const restores_case cases[] = {
+      {"four restores of four saves",
+       {"11", "12", "13", "14"},
+       0,
+       {{"cundang.json.before-restore-2", "12"},
+        {"cundang.json.before-restore-3", "13"},
+        {"cundang.json.before-restore-4", "14"}}},
+      {"the restore tapped again and again",
+       {"7", nullptr, nullptr, nullptr},
+       0,
+       {{"cundang.json.before-restore-1", "7"}}},
+      // The save on disk then stays the one already kept.
+      {"the restored save failing to write", {"7", nullptr, nullptr}, ENOSPC, {{"cundang.json.before-restore-1", "7"}}},
+  };
+  start();
+  globe::cundang_data.juse.level = "1";
+  SaveData2();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& name : kept_copies(data_path(""))) std::filesystem::remove(data_path(name));
+    for (const char* level : c.played) {
+      if (level) {
+        globe::cundang_data.juse.level = level;
+        SaveData();
+        flush();
+      }
+      const fault_scope faults(fail(platform::files::operation::write, "cundang.json", c.restored_write_error));
+      ASSERT_TRUE(screen().reload_cundang2());
+      flush();
+    }
+    std::vector<std::string> names;
+    for (const auto& [name, level] : c.kept) {
+      names.push_back(name);
+      EXPECT_EQ(read_save(name).juse.level, level) << name;
+    }
+    EXPECT_EQ(kept_copies(data_path("")), names);
+  }
+}
+
+TEST_F(save_files, a_restore_keeps_nothing_without_a_backup_or_with_saving_off) {
+  struct nothing_case {
+    const char* what;
+    std::string main_save;  // written before the start; "" for a new game
+    std::string backup;     // "" for none
+    bool saving_off;        // the save can be neither read nor set aside
+  };
+  const nothing_case cases[] = {
+      {"no backup", "", "", false},
+      {"an unreadable backup", "", "not a save", false},
+      {"saving off", "damaged", Encrypt(to_save_text(dang{})), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& f : std::filesystem::directory_iterator(data_path(""))) std::filesystem::remove(f.path());
+    if (!c.main_save.empty()) write_file("cundang.json", c.main_save);
+    if (!c.backup.empty()) write_file("cundang2.json", c.backup);
+    const fault_scope faults(c.saving_off ? fail(platform::files::operation::rename, "cundang.json", EACCES) : nullptr);
+    start();
+    globe::cundang_data.juse.level = "9";
+    SaveData();
+    const std::string before = read_file("cundang.json");
+    screen().reload_cundang2();
+    EXPECT_EQ(read_file("cundang.json"), before);
+    step(100);  // and the saves of the second after it
+    EXPECT_EQ(kept_copies(data_path("")), std::vector<std::string>{});
+    stop();
+  }
+}
+
+TEST_F(save_files, a_copy_that_fails_is_logged_and_the_restore_goes_on) {
+  start();
+  SaveData2();
+  const std::string backup = read_file("cundang2.json");
+  globe::cundang_data.juse.level = "5";
+  SaveData();
+  clear_log();
+  {
+    const fault_scope faults(fail(platform::files::operation::write, "cundang.json.before-restore-1", EIO));
+    ASSERT_TRUE(screen().reload_cundang2());
+    EXPECT_EQ(read_file("cundang.json"), backup);
+  }
+  EXPECT_EQ(kept_copies(data_path("")), std::vector<std::string>{});
+  EXPECT_EQ(log_count(platform::log::level::error, "cannot keep the save the restore replaces"), 1);
+  EXPECT_EQ(globe::cundang_data.juse.level, "1");
+}
+
 TEST_F(save_files, a_save_that_cannot_be_set_aside_stays_whole_and_is_never_written) {
   using platform::files::operation;
   struct keep_case {
@@ -540,6 +679,7 @@ TEST_F(save_files, killed_mid_write_every_save_reads_and_the_next_start_tidies_u
   write_file(".cundang2.json.q9W2e1", "");
   write_file(".cundang.json.notes", "not a temporary");
   write_file("cundang.json.tmp", "not ours either");
+  write_file("cundang.json.before-restore-1", "what a restore replaced");
   EXPECT_EQ(run_program("--headless --steps 1 --data-dir " + data_path("").string()).status, 0);
   // Only the game's own temporaries went; the files it keeps and foreign
   // files stay, and no save had to be set aside.
@@ -549,8 +689,8 @@ TEST_F(save_files, killed_mid_write_every_save_reads_and_the_next_start_tidies_u
     if (name != "store_login.json" && name != "zurorariv.json") left.push_back(name);
   }
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{".cundang.json.notes", "cundang.json", "cundang.json.tmp", "xianlu.lock",
-                                            "xianlu.log"}));
+  EXPECT_EQ(left, (std::vector<std::string>{".cundang.json.notes", "cundang.json", "cundang.json.before-restore-1",
+                                            "cundang.json.tmp", "xianlu.lock", "xianlu.log"}));
   EXPECT_NO_THROW(read_save());
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -139,6 +140,29 @@ std::optional<std::string> read_whole(const fs::path& path, std::string* error) 
   return out;
 }
 
+namespace {
+// A new temporary ".<name>.XXXXXX" beside path (the name the start-up clean-up
+// knows) holding content, synced. Nothing, with the reason in why, on failure;
+// nothing is left behind then.
+std::optional<std::string> synced_temporary(const fs::path& path, std::string_view content, std::string& why) {
+  std::string temp = (folder_of(path) / ("." + path.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    why = "cannot create a temporary file: " + reason(errno);
+    return std::nullopt;
+  }
+  int err = write_all(fd, content) && ::fsync(fd) == 0 ? 0 : errno;
+  ::fchmod(fd, 0644);
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err != 0) {
+    ::unlink(temp.c_str());
+    why = reason(err);
+    return std::nullopt;
+  }
+  return temp;
+}
+}  // namespace
+
 bool write_atomic(const fs::path& path, std::string_view content, std::string* error) {
   const auto fail = [&](const std::string& why) {
     if (error)
@@ -148,21 +172,63 @@ bool write_atomic(const fs::path& path, std::string_view content, std::string* e
     return false;
   };
   if (const int err = injected(operation::write, path)) return fail(reason(err));
-  const fs::path folder = folder_of(path);
-  std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return fail("cannot create a temporary file: " + reason(errno));
-  int err = write_all(fd, content) && ::fsync(fd) == 0 ? 0 : errno;
-  ::fchmod(fd, 0644);
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
-  if (err != 0) {
-    ::unlink(temp.c_str());
+  std::string why;
+  const auto temp = synced_temporary(path, content, why);
+  if (!temp) return fail(why);
+  if (::rename(temp->c_str(), path.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(temp->c_str());
     return fail(reason(err));
   }
-  if (const int sync_err = sync_folder(folder))
+  if (const int sync_err = sync_folder(folder_of(path)))
     return fail("written, but the folder did not sync: " + reason(sync_err));
   return true;
+}
+
+bool link_beside(const fs::path& from, const fs::path& to, std::string* error) {
+  const auto fail = [&](const std::string& why) {
+    if (error)
+      *error = why;
+    else
+      log::error("cannot write " + to.string() + ": " + why);
+    return false;
+  };
+  if (const int err = injected(operation::write, to)) return fail(reason(err));
+  if (::link(from.c_str(), to.c_str()) != 0) {
+    const int err = errno;
+    // Only a file system without hard links gets a copy; a taken name, a
+    // missing file or a folder that cannot be written is a failure.
+    if (err != EPERM && err != EOPNOTSUPP && err != EMLINK) return fail(reason(err));
+    std::string why;
+    const auto content = read_whole(from, &why);
+    if (!content) return fail("no hard link here (" + reason(err) + "), and it cannot be read to copy: " + why);
+    const auto temp = synced_temporary(from, *content, why);
+    if (!temp) return fail(why);
+    if (const int rename_err = rename_no_replace(*temp, to)) {
+      ::unlink(temp->c_str());
+      return fail(reason(rename_err));
+    }
+  }
+  if (const int sync_err = sync_folder(folder_of(to)))
+    log::warning("linked " + to.string() + ", but the folder did not sync: " + reason(sync_err));
+  return true;
+}
+
+std::vector<std::uint64_t> numbered_beside(const fs::path& path, std::string_view infix) {
+  const std::string prefix = path.filename().string() + std::string(infix);
+  std::vector<std::uint64_t> found;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder_of(path), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const std::string_view digits = std::string_view(name).substr(prefix.size());
+    if (digits.empty() || digits.front() == '0') continue;
+    std::uint64_t n = 0;
+    const auto [end, err] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (err == std::errc() && end == digits.data() + digits.size()) found.push_back(n);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
 void remove(const fs::path& path) {

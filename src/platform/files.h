@@ -8,6 +8,7 @@
 // throws, since it is taken in a constructor before the game is made at all.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -15,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::files {
 
@@ -41,6 +43,15 @@ void remove(const std::filesystem::path& path);
 // never replacing an existing file and needing no free space. Returns the new
 // path, or nothing (the file then stays where it was).
 std::optional<std::filesystem::path> set_aside(const std::filesystem::path& path, std::string* error = nullptr);
+// Gives the file a second name `to`, never replacing a file there: a hard link
+// (atomic, no space needed), or on a file system without them a copy written
+// as a temporary of the file, synced and renamed into place; then the folder is
+// synced. The seam sees it as a write of `to`. Returns false on failure, and
+// nothing is left under `to`; without `error` the reason goes to the log.
+bool link_beside(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error = nullptr);
+// The numbers n of the files "<path><infix><n>" beside path, lowest first
+// (n decimal, without leading zeros).
+std::vector<std::uint64_t> numbered_beside(const std::filesystem::path& path, std::string_view infix);
 // Deletes the temporaries that interrupted writes of the named files left in
 // the folder (".<name>.XXXXXX", nothing else) and returns how many went.
 int remove_leftover_temporaries(const std::filesystem::path& folder, std::initializer_list<std::string_view> names);

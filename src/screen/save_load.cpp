@@ -96,6 +96,8 @@ bool zhuye::reload_cundang2() {
       text_dis_f(std::string(JsonSaveLoadModule::backup_saving_off_text));
     return false;
   }
+  // A tap by mistake must not cost the player what they played since the backup.
+  JsonSaveLoadModule::keep_before_restore();
   globe::cundang_data = std::move(*r.record);
   CanvasGroup_dis(arry_but[slot::but::equipment_detail], 0);  // an open item detail pointed into the old bag
   globe::time_js = 10;

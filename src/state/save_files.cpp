@@ -95,6 +95,39 @@ void write_save(std::string_view name) {
   why.clear();
 }
 
+// Writer thread, just before the first write over the main save after a
+// restore: keeps the save the restore replaces, so a tap by mistake costs
+// nothing. A hard link needs no space, and the next write renames a new file
+// over the name, so the link goes on holding the old one.
+void keep_replaced(const std::filesystem::path& main) {
+  const auto kept = [&](std::uint64_t n) {
+    std::filesystem::path p = main;
+    p += std::string(kept_infix) + std::to_string(n);
+    return p;
+  };
+  const auto give_up = [&](const std::filesystem::path& as, const std::string& why) {
+    platform::log::notice(platform::log::level::error, "cannot keep the save the restore replaces (" + main.string() +
+                                                           ") as " + as.string() + ": " + why +
+                                                           "; the restore goes on");
+  };
+  const auto numbers = files::numbered_beside(main, kept_infix);
+  const std::uint64_t next = numbers.empty() ? 1 : numbers.back() + 1;
+  std::string error;
+  const auto current = files::read_whole(main, &error);
+  if (!current) {
+    if (files::exists(main)) give_up(kept(next), "it cannot be read (" + error + ")");
+    return;
+  }
+  // Tapping the restore again and again must not push the real progress out.
+  if (files::read_whole(main.parent_path() / backup_save_name) == current) return;
+  if (!numbers.empty() && files::read_whole(kept(numbers.back())) == current) return;
+  if (!files::link_beside(main, kept(next), &error)) return give_up(kept(next), error);
+  platform::log::notice(platform::log::level::info, "the save the restore replaces is kept as " + kept(next).string() +
+                                                        "; to bring it back, stop the game and copy it over " +
+                                                        main.string());
+  for (std::size_t i = 0; i + kept_restores < numbers.size() + 1; ++i) files::remove(kept(numbers[i]));
+}
+
 // why: the reason in words for the terminal, toast: what the player sees.
 void refuse(std::string_view name, const std::string& why, const std::string& toast) {
   refused[std::string(name)] = why;
@@ -159,6 +192,12 @@ loaded LoadData(std::string_view fileName) {
   } catch (const platform::json::load_error& e) {
     return unreadable(e.what());
   }
+}
+
+void keep_before_restore() {
+  if (saving_off(main_save_name)) return;
+  flush();
+  writer().before_next_write(files::in_data(main_save_name), keep_replaced);
 }
 
 void chongkai2() {

@@ -6,6 +6,7 @@
 // SaveData hands over a copy of the record and returns.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,6 +45,16 @@ struct loaded {
 // on disk. A missing, an unreadable and an unopenable file are told apart; each
 // is logged with the path.
 loaded LoadData(std::string_view fileName);
+
+// A restore is about to replace the live record: once every save handed over
+// so far is on disk, the main save as it stands there is kept, just before the
+// next write over it, as "cundang.json.before-restore-<n>" (n one above the
+// highest there; the newest kept_restores stay, older ones go). Nothing is kept
+// when it is byte for byte the backup or the newest of those, nor while its
+// saving is off. A copy that fails is logged, and the write goes on.
+void keep_before_restore();
+inline constexpr std::string_view kept_infix = ".before-restore-";
+inline constexpr std::size_t kept_restores = 3;
 
 // Deletes the backup save (once its writes are done); a missing file is no error.
 void chongkai2();

@@ -2,6 +2,7 @@
 #include "state/save_writer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -26,6 +27,12 @@ void save_writer::hand_over(const std::filesystem::path& path, dang record) {
   changed_.notify_all();
 }
 
+void save_writer::before_next_write(const std::filesystem::path& path,
+                                    std::function<void(const std::filesystem::path&)> job) {
+  std::lock_guard lock(mutex_);
+  files_[path].before_write = std::move(job);
+}
+
 void save_writer::flush() {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] {
@@ -41,16 +48,17 @@ bool save_writer::written(const std::filesystem::path& path) {
 }
 
 void save_writer::stop() {
-  {
-    std::lock_guard lock(mutex_);
-    if (!thread_.joinable()) return;
+  std::unique_lock lock(mutex_);
+  if (thread_.joinable()) {
     stopping_ = true;
+    lock.unlock();
+    changed_.notify_all();
+    thread_.join();
+    lock.lock();
+    stopping_ = false;
+    thread_ = std::thread();
   }
-  changed_.notify_all();
-  thread_.join();
-  std::lock_guard lock(mutex_);
-  stopping_ = false;
-  thread_ = std::thread();
+  for (auto& f : files_) f.second.before_write = nullptr;
 }
 
 void save_writer::run() {
@@ -70,9 +78,11 @@ void save_writer::run() {
     dang record = std::move(*next->second.waiting);
     next->second.waiting.reset();
     const std::uint64_t handed = next->second.handed;
+    const auto before_write = std::exchange(next->second.before_write, nullptr);
     busy_ = true;
     lock.unlock();
 
+    if (before_write) before_write(path);
     std::string error;
     const std::string text = Encrypt(to_save_text(record));
     // The log keeps this much free for the saves, and gives way to them.
