@@ -59,24 +59,26 @@ void build_scene(platform::scene& scene, zhuye& screen) {
 
   // A parent's rows come before its children's, and a parent's children take
   // the order of their rows here: the toasts' layer last, over everything.
-  const table tables[] = {main_loop(),    menu(),    map_travel(),     panels(),          equipment(),
-                          achievements(), guild(),   offline_signin(), attribute_sheet(), settings(),
-                          pets(),         shops(),   divine_arts(),    cloud(),           soul_hall_mine(),
-                          battlefield(),  fishing(), reincarnation(),  wenyao(),          ads(),
-                          store_login(),  toasts()};
+  const table tables[] = {main_loop(),      menu(),           map_travel(),
+                          feature_layer(),  equipment(),      achievements(),
+                          guild(),          offline_signin(), attribute_sheet(),
+                          settings(),       code_box(),       pets(),
+                          shops(),          divine_arts(),    cloud(),
+                          soul_hall_mine(), battlefield(),    fishing(),
+                          reincarnation(),  wenyao(),         ads(),
+                          store_login(),    toast_layer()};
   for (const table& t : tables)
     for (const row& r : t.rows) {
       const auto parent = by_name.find(r.parent);
       if (parent == by_name.end())
-        throw std::logic_error(std::string("scene row ") + r.node_name + " names no parent " + r.parent);
-      if (by_name.contains(r.node_name))
-        throw std::logic_error(std::string("scene row ") + r.node_name + " is named twice");
-      platform::node& n = parent->second->add_child(r.node_name);
+        throw std::logic_error(std::string("scene row ") + r.name + " names no parent " + r.parent);
+      if (by_name.contains(r.name)) throw std::logic_error(std::string("scene row ") + r.name + " is named twice");
+      platform::node& n = parent->second->add_child(r.name);
       n.set_label(r.label);
       n.xform().local_position = {r.x, r.y, 0};
-      by_name[r.node_name] = &n;
+      by_name[r.name] = &n;
       const std::string array = r.array;
-      const auto index = static_cast<std::size_t>(r.index);
+      const auto index = r.slot;
       switch (r.what) {
         case kind::panel:
           set_shown(n.add<platform::canvas_group>(), r.shown);

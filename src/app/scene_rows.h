@@ -1,11 +1,15 @@
 // The rows of the scene: every control the game addresses, one row each,
-// kept in one table per feature (rows/<feature>.cpp, named as the feature's
-// screen/<feature>.cpp), built in the order scene_builder.cpp lists them; the
-// head-up display, the menu and the map keep theirs in scene_rows_*.cpp. A row's parent is
-// the node name of an earlier row (or "" for the root, "templates" for the
-// hidden templates). Beside each table of rows stands the table of places:
-// where each node sits in the portrait design canvas and how a container lays
-// out its children, as an editor scene holds them.
+// kept in one table per screen under rows/, each file named as the screen code
+// that drives its controls (rows/equipment.cpp beside screen/equipment.cpp,
+// rows/main_loop.cpp for the head-up display and the battle view, rows/menu.cpp
+// for the bottom menu and its pages); rows/layers.cpp holds the two layers the
+// others sit in. The tables are built in the order scene_builder.cpp lists
+// them. A row names its fields ({.slot = ..., .what = kind::button, .name =
+// ...}); what it leaves out takes the default below. Its parent is the node
+// name of an earlier row (or "" for the root, "templates" for the hidden
+// templates). Beside each table of rows stands the table of places: where each
+// node sits in the portrait design canvas and how a container lays out its
+// children, as an editor scene holds them.
 #pragma once
 
 #include <deque>
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include "platform/scene.h"
+#include "screen/slots.h"
 
 namespace app::scene_rows {
 
@@ -40,10 +45,10 @@ enum class kind {
 };
 
 struct row {
-  const char* array;  // "arry_text", "funqin_sz", ... or "" for a node the code does not address
-  int index;          // the slot in that array, by its name in screen/slots.h (slot::text::..., 0 for none)
+  const char* array = "";  // "arry_text", "funqin_sz", ... or none for a node the code does not address
+  slot::index slot = 0;    // the slot in that array, by its name in screen/slots.h (slot::text::...)
   kind what;
-  const char* node_name;  // unique name of the node
+  const char* name;       // unique name of the node
   const char* parent;     // node name of the parent; "" for the root
   const char* label;      // what a player calls it
   bool shown = true;      // canvas group (panels and buttons) visible at start
@@ -198,21 +203,25 @@ inline made_table with_bonus_buttons(table written, const char* panel, const std
                                      std::size_t count) {
   made_table t(written);
   for (std::size_t k = 0; k < count; ++k)
-    t.add(row{"", 0, kind::button, t.keep(name + "_" + std::to_string(k)), panel, label, true,
-              t.keep("加成" + std::to_string(k + 1))});
+    t.add(row{.what = kind::button,
+              .name = t.keep(name + "_" + std::to_string(k)),
+              .parent = panel,
+              .label = label,
+              .text = t.keep("加成" + std::to_string(k + 1))});
   return t;
 }
 
-table main_loop();   // head-up display, battle, templates
-table menu();        // the bottom menu, its twelve pages, the item bag, the artifacts
-table map_travel();  // the map header, the direction buttons, the battle entry panels
-table panels();      // the panel that holds every feature's controls
+table main_loop();      // head-up display, battle, templates
+table menu();           // the bottom menu, its twelve pages, the item bag, the artifacts
+table map_travel();     // the map header, the direction buttons, the battle entry panels
+table feature_layer();  // the panel that holds every feature's controls
 table equipment();
 table achievements();
 table guild();
 table offline_signin();
 table attribute_sheet();
 table settings();
+table code_box();
 table pets();
 table shops();
 table divine_arts();
@@ -224,6 +233,6 @@ table reincarnation();
 table wenyao();
 table ads();
 table store_login();
-table toasts();  // the layer the toasts rise in, over everything
+table toast_layer();  // the layer the toasts rise in, over everything
 
 }  // namespace app::scene_rows

@@ -6,8 +6,8 @@ namespace app::scene_rows {
 namespace {
 // clang-format off
 const row rows[] = {
-  {"arry_but", slot::but::watch_ad, kind::button, "watch_ad", "page_activities", "看广告", true, "看广告"},
-  {"arry_text", slot::text::ad_line, kind::text, "ad_line", "page_activities", "广告"},
+  {.array = "arry_but", .slot = slot::but::watch_ad, .what = kind::button, .name = "watch_ad", .parent = "page_activities", .label = "看广告", .text = "看广告"},
+  {.array = "arry_text", .slot = slot::text::ad_line, .what = kind::text, .name = "ad_line", .parent = "page_activities", .label = "广告"},
 };
 
 const place places[] = {

@@ -6,12 +6,12 @@ namespace app::scene_rows {
 namespace {
 // clang-format off
 const row rows[] = {
-  {"", 0, kind::panel, "attributes_controls", "features", "属性"},
-  {"arry_but", slot::but::player_stats, kind::button, "player_stats", "player_health", "角色属性", true, "角色属性"},
-  {"arry_but", slot::but::attributes_panel, kind::button, "attributes_panel", "attributes_controls", "属性面板", false, ""},
-  {"arry_but", slot::but::enemy_stats, kind::button, "enemy_stats", "enemy_health", "敌方属性", true, "敌方属性"},
-  {"arry_text", slot::text::attributes_left, kind::text, "attributes_left", "attributes_panel", "属性左栏"},
-  {"arry_text", slot::text::attributes_right, kind::text, "attributes_right", "attributes_panel", "属性右栏"},
+  {.what = kind::panel, .name = "attributes_controls", .parent = "features", .label = "属性"},
+  {.array = "arry_but", .slot = slot::but::player_stats, .what = kind::button, .name = "player_stats", .parent = "player_health", .label = "角色属性", .text = "角色属性"},
+  {.array = "arry_but", .slot = slot::but::attributes_panel, .what = kind::button, .name = "attributes_panel", .parent = "attributes_controls", .label = "属性面板", .shown = false},
+  {.array = "arry_but", .slot = slot::but::enemy_stats, .what = kind::button, .name = "enemy_stats", .parent = "enemy_health", .label = "敌方属性", .text = "敌方属性"},
+  {.array = "arry_text", .slot = slot::text::attributes_left, .what = kind::text, .name = "attributes_left", .parent = "attributes_panel", .label = "属性左栏"},
+  {.array = "arry_text", .slot = slot::text::attributes_right, .what = kind::text, .name = "attributes_right", .parent = "attributes_panel", .label = "属性右栏"},
 };
 
 const place places[] = {

@@ -9,24 +9,24 @@ namespace app::scene_rows {
 namespace {
 // clang-format off
 const row detail_rows[] = {
-  {"", 0, kind::panel, "divine_arts_controls", "features", "神通"},
-  {"arry_but", slot::but::draw_results, kind::button, "draw_results", "divine_arts_controls", "抽取结果", false, "", 5},
+  {.what = kind::panel, .name = "divine_arts_controls", .parent = "features", .label = "神通"},
+  {.array = "arry_but", .slot = slot::but::draw_results, .what = kind::button, .name = "draw_results", .parent = "divine_arts_controls", .label = "抽取结果", .shown = false, .child_texts = 5},
   // The detail of one art and what can be done to the art it shows.
-  {"arry_but", slot::but::divine_art_panel, kind::button, "divine_art_panel", "divine_arts_controls", "神通详情", false, ""},
-  {"arry_text", slot::text::divine_art_detail, kind::text, "divine_art_detail", "divine_art_panel", "神通"},
-  {"arry_but", slot::but::divine_art_equip, kind::button, "divine_art_equip", "divine_art_panel", "装配/卸下神通", true, "装配/卸下神通"},
-  {"arry_but", slot::but::divine_art_break_down, kind::button, "divine_art_break_down", "divine_art_panel", "分解神通", true, "分解神通"},
-  {"arry_but", slot::but::divine_art_star_up, kind::button, "divine_art_star_up", "divine_art_panel", "神通升星", true, "神通升星"},
-  {"arry_Input", slot::input::reroll_position, kind::count_input, "reroll_position", "divine_art_panel", "洗练位置"},
-  {"arry_but", slot::but::merit_reroll, kind::button, "merit_reroll", "divine_art_panel", "功德洗练", true, "功德洗练"},
+  {.array = "arry_but", .slot = slot::but::divine_art_panel, .what = kind::button, .name = "divine_art_panel", .parent = "divine_arts_controls", .label = "神通详情", .shown = false},
+  {.array = "arry_text", .slot = slot::text::divine_art_detail, .what = kind::text, .name = "divine_art_detail", .parent = "divine_art_panel", .label = "神通"},
+  {.array = "arry_but", .slot = slot::but::divine_art_equip, .what = kind::button, .name = "divine_art_equip", .parent = "divine_art_panel", .label = "装配/卸下神通", .text = "装配/卸下神通"},
+  {.array = "arry_but", .slot = slot::but::divine_art_break_down, .what = kind::button, .name = "divine_art_break_down", .parent = "divine_art_panel", .label = "分解神通", .text = "分解神通"},
+  {.array = "arry_but", .slot = slot::but::divine_art_star_up, .what = kind::button, .name = "divine_art_star_up", .parent = "divine_art_panel", .label = "神通升星", .text = "神通升星"},
+  {.array = "arry_Input", .slot = slot::input::reroll_position, .what = kind::count_input, .name = "reroll_position", .parent = "divine_art_panel", .label = "洗练位置"},
+  {.array = "arry_but", .slot = slot::but::merit_reroll, .what = kind::button, .name = "merit_reroll", .parent = "divine_art_panel", .label = "功德洗练", .text = "功德洗练"},
 };
 
 // After the tiles of each kind: the set bonus, the five-draw and the arts.
 const row page_rows[] = {
-  {"arry_image", slot::image::set_bonus, kind::image, "set_bonus", "page_divine_arts", "神通套装", true, "", 6},
-  {"arry_but", slot::but::draw_five, kind::button, "draw_five", "page_divine_arts", "五连抽", true, "五连抽"},
-  {"funqin_sz", slot::parent::divine_art_rows, kind::parent, "divine_art_rows", "page_divine_arts", "神通"},
-  {"arry_but", slot::but::divine_art_entry, kind::list_template, "divine_art_entry", "templates", "神通", true, "", 3},
+  {.array = "arry_image", .slot = slot::image::set_bonus, .what = kind::image, .name = "set_bonus", .parent = "page_divine_arts", .label = "神通套装", .child_texts = 6},
+  {.array = "arry_but", .slot = slot::but::draw_five, .what = kind::button, .name = "draw_five", .parent = "page_divine_arts", .label = "五连抽", .text = "五连抽"},
+  {.array = "funqin_sz", .slot = slot::parent::divine_art_rows, .what = kind::parent, .name = "divine_art_rows", .parent = "page_divine_arts", .label = "神通"},
+  {.array = "arry_but", .slot = slot::but::divine_art_entry, .what = kind::list_template, .name = "divine_art_entry", .parent = "templates", .label = "神通", .child_texts = 3},
 };
 
 const place places[] = {
@@ -62,8 +62,16 @@ void tile_kind(made_table& t, std::size_t tile) {
   const std::string name(globe::gongfa_name.at(tile));
   const char* blanks = t.keep("blanks_" + std::to_string(tile));
   const char* synthesis = t.keep("synthesis_" + std::to_string(tile));
-  t.add(row{"", 0, kind::text, blanks, "page_divine_arts", t.keep(name + "字白板"), true, "X0"});
-  t.add(row{"", 0, kind::button, synthesis, "page_divine_arts", "合成", true, t.keep("合成" + name)});
+  t.add(row{.what = kind::text,
+            .name = blanks,
+            .parent = "page_divine_arts",
+            .label = t.keep(name + "字白板"),
+            .text = "X0"});
+  t.add(row{.what = kind::button,
+            .name = synthesis,
+            .parent = "page_divine_arts",
+            .label = "合成",
+            .text = t.keep("合成" + name)});
   const float left = 232 * static_cast<float>(tile % 3), top = 8 + 44 * static_cast<float>(tile / 3);
   t.add(place{blanks, box(12 + left, top, 128, 40)});
   t.add(place{synthesis, box(142 + left, top, 100, 40)});

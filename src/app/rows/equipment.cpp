@@ -17,45 +17,45 @@ constexpr const char* card_lines[] = {"主属性", "血量", "攻击", "防御",
 
 // clang-format off
 const row detail_rows[] = {
-  {"", 0, kind::panel, "equipment_controls", "features", "装备"},
-  {"arry_but", slot::but::equipment_detail, kind::button, "equipment_detail", "equipment_controls", "装备详情", false, ""},
-  {"arry_text", slot::text::equipment_title, kind::text, "equipment_title", "equipment_detail", "装备名称"},
+  {.what = kind::panel, .name = "equipment_controls", .parent = "features", .label = "装备"},
+  {.array = "arry_but", .slot = slot::but::equipment_detail, .what = kind::button, .name = "equipment_detail", .parent = "equipment_controls", .label = "装备详情", .shown = false},
+  {.array = "arry_text", .slot = slot::text::equipment_title, .what = kind::text, .name = "equipment_title", .parent = "equipment_detail", .label = "装备名称"},
 };
 
 // What can be done to the piece shown, the reincarnation set, bulk sale and the strengthening help.
 const row action_rows[] = {
-  {"arry_but2", slot::but2::reincarnation_set, kind::hidden_button, "reincarnation_set", "equipment_detail", "轮回套装", false, ""},
-  {"arry_text", slot::text::set_level, kind::text, "set_level", "reincarnation_set", "套装等级"},
-  {"arry_text", slot::text::set_health, kind::text, "set_health", "reincarnation_set", "轮回之血"},
-  {"arry_text", slot::text::set_power, kind::text, "set_power", "reincarnation_set", "轮回之力"},
-  {"arry_but", slot::but::wear_or_remove, kind::button, "wear_or_remove", "equipment_detail", "穿戴/卸下", true, "穿戴/卸下"},
-  {"arry_but", slot::but::bulk_sale, kind::button, "bulk_sale", "page_equipment", "批量出售", true, "批量出售"},
-  {"arry_but", slot::but::bulk_sale_panel, kind::button, "bulk_sale_panel", "equipment_controls", "批量出售面板", false, ""},
-  {"", 0, kind::text, "sale_words", "bulk_sale_panel", "批量出售说明", true,
-   "批量出售\n\n卖掉背包里所有没穿戴、没锁定的装备:普通装备按品质换成金币,轮回套装每件换400轮回碎片。\n"
+  {.array = "arry_but2", .slot = slot::but2::reincarnation_set, .what = kind::hidden_button, .name = "reincarnation_set", .parent = "equipment_detail", .label = "轮回套装", .shown = false},
+  {.array = "arry_text", .slot = slot::text::set_level, .what = kind::text, .name = "set_level", .parent = "reincarnation_set", .label = "套装等级"},
+  {.array = "arry_text", .slot = slot::text::set_health, .what = kind::text, .name = "set_health", .parent = "reincarnation_set", .label = "轮回之血"},
+  {.array = "arry_text", .slot = slot::text::set_power, .what = kind::text, .name = "set_power", .parent = "reincarnation_set", .label = "轮回之力"},
+  {.array = "arry_but", .slot = slot::but::wear_or_remove, .what = kind::button, .name = "wear_or_remove", .parent = "equipment_detail", .label = "穿戴/卸下", .text = "穿戴/卸下"},
+  {.array = "arry_but", .slot = slot::but::bulk_sale, .what = kind::button, .name = "bulk_sale", .parent = "page_equipment", .label = "批量出售", .text = "批量出售"},
+  {.array = "arry_but", .slot = slot::but::bulk_sale_panel, .what = kind::button, .name = "bulk_sale_panel", .parent = "equipment_controls", .label = "批量出售面板", .shown = false},
+  {.what = kind::text, .name = "sale_words", .parent = "bulk_sale_panel", .label = "批量出售说明",
+   .text = "批量出售\n\n卖掉背包里所有没穿戴、没锁定的装备:普通装备按品质换成金币,轮回套装每件换400轮回碎片。\n"
    "点击空白处关闭。"},
-  {"arry_but", slot::but::sell_unlocked, kind::button, "sell_unlocked", "bulk_sale_panel", "出售全部未锁装备", true, "出售全部未锁装备"},
-  {"arry_but", slot::but::strengthen_help, kind::button, "strengthen_help", "page_equipment", "强化说明", true, "强化说明"},
-  {"arry_but", slot::but::strengthen_help_panel, kind::button, "strengthen_help_panel", "equipment_controls", "强化说明面板", false,
-   "强化说明\n\n只有穿在身上的装备才能强化,每次消耗一颗强化石,必定成功。每强化一次,装备的血量、攻击、"
+  {.array = "arry_but", .slot = slot::but::sell_unlocked, .what = kind::button, .name = "sell_unlocked", .parent = "bulk_sale_panel", .label = "出售全部未锁装备", .text = "出售全部未锁装备"},
+  {.array = "arry_but", .slot = slot::but::strengthen_help, .what = kind::button, .name = "strengthen_help", .parent = "page_equipment", .label = "强化说明", .text = "强化说明"},
+  {.array = "arry_but", .slot = slot::but::strengthen_help_panel, .what = kind::button, .name = "strengthen_help_panel", .parent = "equipment_controls", .label = "强化说明面板", .shown = false,
+   .text = "强化说明\n\n只有穿在身上的装备才能强化,每次消耗一颗强化石,必定成功。每强化一次,装备的血量、攻击、"
    "防御和速度都按品质高一级重新计算。\n\n强化次数有上限:40级以下的装备3次,40级起4次,60级起5次,"
    "80级起6次,90级起每高10级多1次;轮回之后,上限随角色等级继续提高。\n\n点击本说明关闭。"},
-  {"arry_but", slot::but::strengthen, kind::button, "strengthen", "equipment_detail", "强化", true, "强化"},
-  {"arry_but", slot::but::lock_toggle, kind::button, "lock_toggle", "equipment_detail", "锁定/解锁", true, "锁定/解锁"},
-  {"arry_but", slot::but::reroll, kind::button, "reroll", "equipment_detail", "洗练", true, "洗练"},
-  {"arry_but2", slot::but2::set_upgrade, kind::button, "set_upgrade", "equipment_detail", "套装升级", true, "套装升级"},
+  {.array = "arry_but", .slot = slot::but::strengthen, .what = kind::button, .name = "strengthen", .parent = "equipment_detail", .label = "强化", .text = "强化"},
+  {.array = "arry_but", .slot = slot::but::lock_toggle, .what = kind::button, .name = "lock_toggle", .parent = "equipment_detail", .label = "锁定/解锁", .text = "锁定/解锁"},
+  {.array = "arry_but", .slot = slot::but::reroll, .what = kind::button, .name = "reroll", .parent = "equipment_detail", .label = "洗练", .text = "洗练"},
+  {.array = "arry_but2", .slot = slot::but2::set_upgrade, .what = kind::button, .name = "set_upgrade", .parent = "equipment_detail", .label = "套装升级", .text = "套装升级"},
 };
 
 // The bag cloned at start-up (the worn slots follow it on the page) and the template of a bag entry.
 const row bag_rows[] = {
-  {"funqin_sz", slot::parent::equipment_bag, kind::parent, "equipment_bag", "page_equipment", "装备背包"},
-  {"arry_but", slot::but::equipment_entry, kind::button, "equipment_entry", "templates", "装备"},
-  {"", 0, kind::image, "equipment_entry_frame", "equipment_entry", "品质框"},
-  {"", 0, kind::image, "equipment_entry_back", "equipment_entry", "底色"},
-  {"", 0, kind::image_panel, "equipment_entry_icon", "equipment_entry", "装备图标", false},
-  {"", 0, kind::text, "equipment_entry_worn", "equipment_entry", "穿戴"},
-  {"", 0, kind::text, "equipment_entry_enhanced", "equipment_entry", "强化次数"},
-  {"", 0, kind::text, "equipment_entry_lock", "equipment_entry", "锁定"},
+  {.array = "funqin_sz", .slot = slot::parent::equipment_bag, .what = kind::parent, .name = "equipment_bag", .parent = "page_equipment", .label = "装备背包"},
+  {.array = "arry_but", .slot = slot::but::equipment_entry, .what = kind::button, .name = "equipment_entry", .parent = "templates", .label = "装备"},
+  {.what = kind::image, .name = "equipment_entry_frame", .parent = "equipment_entry", .label = "品质框"},
+  {.what = kind::image, .name = "equipment_entry_back", .parent = "equipment_entry", .label = "底色"},
+  {.what = kind::image_panel, .name = "equipment_entry_icon", .parent = "equipment_entry", .label = "装备图标", .shown = false},
+  {.what = kind::text, .name = "equipment_entry_worn", .parent = "equipment_entry", .label = "穿戴"},
+  {.what = kind::text, .name = "equipment_entry_enhanced", .parent = "equipment_entry", .label = "强化次数"},
+  {.what = kind::text, .name = "equipment_entry_lock", .parent = "equipment_entry", .label = "锁定"},
 };
 
 const place places[] = {
@@ -91,12 +91,17 @@ void comparison_card(made_table& t, slot::index card, const std::string& part, c
   const char* caption_node = t.keep("equipment_" + part + "_caption");
   const std::string card_node = "equipment_" + part + "_card";
   const char* n = t.keep(card_node);
-  t.add(row{"", 0, kind::text, caption_node, "equipment_detail", caption, true, caption});
-  t.add(row{"arry_text", static_cast<int>(card), kind::text, n, "equipment_detail", caption});
+  t.add(row{.what = kind::text, .name = caption_node, .parent = "equipment_detail", .label = caption, .text = caption});
+  t.add(row{.array = "arry_text",
+            .slot = card,
+            .what = kind::text,
+            .name = n,
+            .parent = "equipment_detail",
+            .label = caption});
   const char* last_line = nullptr;  // the effects, the tallest
   for (std::size_t k = 0; k < std::size(card_lines); ++k) {
     last_line = t.keep(card_node + "_line" + std::to_string(k + 1));
-    t.add(row{"", 0, kind::text, last_line, n, card_lines[k]});
+    t.add(row{.what = kind::text, .name = last_line, .parent = n, .label = card_lines[k]});
   }
   t.add(place{caption_node, box(left, 80, 310, 36)});
   t.add(place{n, box(left, 120, 310, 380), row_list(40, 4)});
@@ -113,13 +118,17 @@ void worn_slot(made_table& t, std::size_t which) {
   const char* icon = t.keep(node + "_icon");
   const char* enhanced = t.keep(node + "_enhanced");
   const char* caption = table_text(globe::wuqi_buwei_name.at(which));  // the game's own name of the slot
-  t.add(row{"arry_but", static_cast<int>(slot::but::worn[which]), kind::button, n, "page_equipment",
-            t.keep(caption + std::string("栏"))});
-  t.add(row{"", 0, kind::image, t.keep(node + "_frame"), n, "品质框"});
-  t.add(row{"", 0, kind::image, t.keep(node + "_back"), n, "底色"});
-  t.add(row{"", 0, kind::image_panel, icon, n, "装备图标", false});
-  t.add(row{"", 0, kind::text, enhanced, n, "强化次数"});
-  t.add(row{"", 0, kind::text, name, n, caption, true, caption});
+  t.add(row{.array = "arry_but",
+            .slot = slot::but::worn[which],
+            .what = kind::button,
+            .name = n,
+            .parent = "page_equipment",
+            .label = t.keep(caption + std::string("栏"))});
+  t.add(row{.what = kind::image, .name = t.keep(node + "_frame"), .parent = n, .label = "品质框"});
+  t.add(row{.what = kind::image, .name = t.keep(node + "_back"), .parent = n, .label = "底色"});
+  t.add(row{.what = kind::image_panel, .name = icon, .parent = n, .label = "装备图标", .shown = false});
+  t.add(row{.what = kind::text, .name = enhanced, .parent = n, .label = "强化次数"});
+  t.add(row{.what = kind::text, .name = name, .parent = n, .label = caption, .text = caption});
   t.add(place{n, box(12 + 112 * static_cast<float>(which), 8, 104, 104)});
   t.add(place{name, box(4, 2, 96, 26)});
   t.add(place{icon, box(20, 26, 64, 64)});

@@ -6,15 +6,15 @@ namespace app::scene_rows {
 namespace {
 // clang-format off
 const row rows[] = {
-  {"", 0, kind::panel, "notices_controls", "features", "提示"},
-  {"", 0, kind::panel, "activity_controls", "features", "活动"},
-  {"arry_but", slot::but::offline_rate, kind::button, "offline_rate_button", "page_activities", "离线效率", true, "离线效率"},
-  {"arry_but", slot::but::offline_rate_notice, kind::button, "offline_rate_notice", "notices_controls", "离线效率说明", false, ""},
-  {"arry_but", slot::but::sign_in, kind::button, "sign_in", "page_activities", "签到", true, "签到"},
-  {"arry_text", slot::text::offline_rate, kind::text, "offline_rate", "offline_rate_notice", "离线效率"},
+  {.what = kind::panel, .name = "notices_controls", .parent = "features", .label = "提示"},
+  {.what = kind::panel, .name = "activity_controls", .parent = "features", .label = "活动"},
+  {.array = "arry_but", .slot = slot::but::offline_rate, .what = kind::button, .name = "offline_rate_button", .parent = "page_activities", .label = "离线效率", .text = "离线效率"},
+  {.array = "arry_but", .slot = slot::but::offline_rate_notice, .what = kind::button, .name = "offline_rate_notice", .parent = "notices_controls", .label = "离线效率说明", .shown = false},
+  {.array = "arry_but", .slot = slot::but::sign_in, .what = kind::button, .name = "sign_in", .parent = "page_activities", .label = "签到", .text = "签到"},
+  {.array = "arry_text", .slot = slot::text::offline_rate, .what = kind::text, .name = "offline_rate", .parent = "offline_rate_notice", .label = "离线效率"},
 
   // The activity page's lines.
-  {"arry_text", slot::text::sign_in_line, kind::text, "sign_in_line", "page_activities", "签到"},
+  {.array = "arry_text", .slot = slot::text::sign_in_line, .what = kind::text, .name = "sign_in_line", .parent = "page_activities", .label = "签到"},
 };
 
 const place places[] = {

@@ -1,5 +1,6 @@
 // The pets page, the pet chest and what opens over it: the drawn pet beside
-// the owned one, the chest odds by quality, an owned pet's detail.
+// the owned one, the chest odds by quality, an owned pet's detail,
+// the totals of every pet.
 #include "content/pets.h"
 
 #include "app/scene_rows.h"
@@ -9,35 +10,37 @@ namespace app::scene_rows {
 namespace {
 // clang-format off
 const row rows[] = {
-  {"", 0, kind::panel, "pets_controls", "features", "宠物"},
+  {.what = kind::panel, .name = "pets_controls", .parent = "features", .label = "宠物"},
 
   // The pet chest, opened by the egg button; over it open the drawn pet beside
   // the owned one of its kind, the chest odds by quality and an owned pet's
   // detail. A pet card shows its picture in image 3, its stat in text 0, its
   // effects in texts 1 and 2 and its quality in text 3.
-  {"arry_but", slot::but::pet_chest_open, kind::button, "pet_chest_open", "page_pets", "宠物蛋", true, "宠物蛋"},
-  {"arry_but", slot::but::pet_totals, kind::button, "pet_totals", "page_pets", "宠物总属性", true, "", 8},
-  {"arry_but2", slot::but2::pet_chest_panel, kind::button, "pet_chest_panel", "pets_controls", "宠物蛋面板", false, ""},
-  {"arry_text", slot::text::pet_chest_level, kind::text, "pet_chest_level", "pet_chest_panel", "宝箱等级"},
-  {"arry_text", slot::text::pet_chest_experience, kind::text, "pet_chest_experience", "pet_chest_panel", "宝箱经验"},
-  {"arry_image", slot::image::pet_chest_bar, kind::bar, "pet_chest_bar", "pet_chest_panel", "宝箱经验条"},
-  {"arry_but2", slot::but2::pet_chest_one, kind::button, "pet_chest_one", "pet_chest_panel", "单抽宠物蛋", true, "单抽宠物蛋"},
-  {"arry_but2", slot::but2::pet_chest_ten, kind::button, "pet_chest_ten", "pet_chest_panel", "十连宠物蛋", true, "十连宠物蛋"},
-  {"arry_but", slot::but::pet_odds, kind::button, "pet_odds", "pet_chest_panel", "宠物蛋几率", true, "宠物蛋几率"},
-  {"arry_but2", slot::but2::pet_level_refresh, kind::hidden_button, "pet_level_refresh", "pet_chest_panel", "刷新宠物等级", false, "刷新宠物等级"},
-  {"arry_but", slot::but::pet_choice, kind::button, "pet_choice", "pets_controls", "待选宠物", false, ""},
-  {"arry_but", slot::but::pet_pending_card, kind::button, "pet_pending_card", "pet_choice", "新宠物", true, "", 4, 3},
-  {"arry_but", slot::but::pet_owned_card, kind::button, "pet_owned_card", "pet_choice", "已有宠物", true, "", 4, 3},
-  {"arry_but", slot::but::pet_accept, kind::button, "pet_accept", "pet_choice", "收下宠物", true, "收下宠物"},
-  {"arry_but", slot::but::pet_give_up, kind::button, "pet_give_up", "pet_choice", "放弃宠物", true, "放弃宠物"},
-  {"arry_but", slot::but::pet_odds_panel, kind::button, "pet_odds_panel", "pets_controls", "宠物蛋几率面板", false, ""},
-  {"arry_text", slot::text::pet_odds_now, kind::text, "pet_odds_now", "pet_odds_panel", "当前等级"},
-  {"arry_text", slot::text::pet_odds_next, kind::text, "pet_odds_next", "pet_odds_panel", "下一等级"},
-  {"arry_but", slot::but::pet_detail, kind::button, "pet_detail", "pets_controls", "宠物详情", false, ""},
-  {"arry_but", slot::but::pet_detail_card, kind::button, "pet_detail_card", "pet_detail", "宠物", true, "", 4, 3},
-  {"funqin_sz", slot::parent::pet_rows, kind::parent, "pet_rows", "page_pets", "宠物"},
-  {"arry_but", slot::but::pet_entry, kind::list_template, "pet_entry", "templates", "宠物", true, "", 2, 2},
-  {"", 0, kind::image_panel, "pet_entry_locked", "pet_entry", "未拥有"},
+  {.array = "arry_but", .slot = slot::but::pet_chest_open, .what = kind::button, .name = "pet_chest_open", .parent = "page_pets", .label = "宠物蛋", .text = "宠物蛋"},
+  {.array = "arry_but", .slot = slot::but::pet_totals, .what = kind::button, .name = "pet_totals", .parent = "page_pets", .label = "宠物总属性", .child_texts = 8},
+  {.array = "arry_but2", .slot = slot::but2::pet_chest_panel, .what = kind::button, .name = "pet_chest_panel", .parent = "pets_controls", .label = "宠物蛋面板", .shown = false},
+  {.array = "arry_text", .slot = slot::text::pet_chest_level, .what = kind::text, .name = "pet_chest_level", .parent = "pet_chest_panel", .label = "宝箱等级"},
+  {.array = "arry_text", .slot = slot::text::pet_chest_experience, .what = kind::text, .name = "pet_chest_experience", .parent = "pet_chest_panel", .label = "宝箱经验"},
+  {.array = "arry_image", .slot = slot::image::pet_chest_bar, .what = kind::bar, .name = "pet_chest_bar", .parent = "pet_chest_panel", .label = "宝箱经验条"},
+  {.array = "arry_but2", .slot = slot::but2::pet_chest_one, .what = kind::button, .name = "pet_chest_one", .parent = "pet_chest_panel", .label = "单抽宠物蛋", .text = "单抽宠物蛋"},
+  {.array = "arry_but2", .slot = slot::but2::pet_chest_ten, .what = kind::button, .name = "pet_chest_ten", .parent = "pet_chest_panel", .label = "十连宠物蛋", .text = "十连宠物蛋"},
+  {.array = "arry_but", .slot = slot::but::pet_odds, .what = kind::button, .name = "pet_odds", .parent = "pet_chest_panel", .label = "宠物蛋几率", .text = "宠物蛋几率"},
+  {.array = "arry_but2", .slot = slot::but2::pet_level_refresh, .what = kind::hidden_button, .name = "pet_level_refresh", .parent = "pet_chest_panel", .label = "刷新宠物等级", .shown = false, .text = "刷新宠物等级"},
+  {.array = "arry_but", .slot = slot::but::pet_choice, .what = kind::button, .name = "pet_choice", .parent = "pets_controls", .label = "待选宠物", .shown = false},
+  {.array = "arry_but", .slot = slot::but::pet_pending_card, .what = kind::button, .name = "pet_pending_card", .parent = "pet_choice", .label = "新宠物", .child_texts = 4, .child_images = 3},
+  {.array = "arry_but", .slot = slot::but::pet_owned_card, .what = kind::button, .name = "pet_owned_card", .parent = "pet_choice", .label = "已有宠物", .child_texts = 4, .child_images = 3},
+  {.array = "arry_but", .slot = slot::but::pet_accept, .what = kind::button, .name = "pet_accept", .parent = "pet_choice", .label = "收下宠物", .text = "收下宠物"},
+  {.array = "arry_but", .slot = slot::but::pet_give_up, .what = kind::button, .name = "pet_give_up", .parent = "pet_choice", .label = "放弃宠物", .text = "放弃宠物"},
+  {.array = "arry_but", .slot = slot::but::pet_odds_panel, .what = kind::button, .name = "pet_odds_panel", .parent = "pets_controls", .label = "宠物蛋几率面板", .shown = false},
+  {.array = "arry_text", .slot = slot::text::pet_odds_now, .what = kind::text, .name = "pet_odds_now", .parent = "pet_odds_panel", .label = "当前等级"},
+  {.array = "arry_text", .slot = slot::text::pet_odds_next, .what = kind::text, .name = "pet_odds_next", .parent = "pet_odds_panel", .label = "下一等级"},
+  {.array = "arry_but", .slot = slot::but::pet_detail, .what = kind::button, .name = "pet_detail", .parent = "pets_controls", .label = "宠物详情", .shown = false},
+  {.array = "arry_but", .slot = slot::but::pet_detail_card, .what = kind::button, .name = "pet_detail_card", .parent = "pet_detail", .label = "宠物", .child_texts = 4, .child_images = 3},
+  {.array = "funqin_sz", .slot = slot::parent::pet_rows, .what = kind::parent, .name = "pet_rows", .parent = "page_pets", .label = "宠物"},
+  {.array = "arry_but", .slot = slot::but::pet_entry, .what = kind::list_template, .name = "pet_entry", .parent = "templates", .label = "宠物", .child_texts = 2, .child_images = 2},
+  {.what = kind::image_panel, .name = "pet_entry_locked", .parent = "pet_entry", .label = "未拥有"},
+  // The totals of every pet owned, opened from the pets page over the whole screen.
+  {.array = "arry_but", .slot = slot::but::pet_totals_detail, .what = kind::button, .name = "pet_totals_detail", .parent = "", .label = "宠物属性详情", .shown = false, .child_texts = 11},
 };
 
 const place places[] = {
@@ -69,6 +72,7 @@ const place places[] = {
   {"pet_odds_next", box(420, 20, 240, 40)},
   {"pet_detail", middle(400, 700)},
   {"pet_detail_card", box(20, 20, 360, 660)},
+  {"pet_totals_detail", middle(640, 660), row_list(52, 6)},
 };
 // clang-format on
 
@@ -89,10 +93,15 @@ void quality_odds(made_table& t, std::size_t quality) {
   const char* now = t.keep(node + "_now");
   const char* next = t.keep(node + "_next");
   const char* name = table_text(globe::chongwu_pz_name.at(quality));
-  t.add(row{"arry_text", static_cast<int>(slot::text::pet_odds[quality]), kind::text, n, "pet_odds_panel",
-            t.keep(name + std::string("几率")), true, name});
-  t.add(row{"", 0, kind::text, now, n, "当前等级"});
-  t.add(row{"", 0, kind::text, next, n, "下一等级"});
+  t.add(row{.array = "arry_text",
+            .slot = slot::text::pet_odds[quality],
+            .what = kind::text,
+            .name = n,
+            .parent = "pet_odds_panel",
+            .label = t.keep(name + std::string("几率")),
+            .text = name});
+  t.add(row{.what = kind::text, .name = now, .parent = n, .label = "当前等级"});
+  t.add(row{.what = kind::text, .name = next, .parent = n, .label = "下一等级"});
   t.add(place{n, box(20, 70 + 74 * static_cast<float>(quality), 640, 66)});
   t.add(place{now, box(160, 0, 230, 66)});
   t.add(place{next, box(400, 0, 240, 66)});

@@ -6,24 +6,24 @@ namespace app::scene_rows {
 namespace {
 // clang-format off
 const row rows[] = {
-  {"", 0, kind::panel, "swords_controls", "features", "仙剑"},
-  {"", 0, kind::panel, "reincarnation_controls", "features", "轮回"},
-  {"arry_but2", slot::but2::sword_panel, kind::button, "sword_panel", "swords_controls", "仙剑详情", false, ""},
-  {"arry_but2", slot::but2::sword_upgrade, kind::button, "sword_upgrade", "sword_panel", "仙剑升级", true, "仙剑升级"},
-  {"arry_but2", slot::but2::skill_panel, kind::button, "skill_panel", "reincarnation_controls", "技能详情", false, ""},
-  {"arry_but2", slot::but2::skill_learn, kind::button, "skill_learn", "skill_panel", "学习技能", true, "学习技能"},
-  {"arry_but2", slot::but2::skill_reset, kind::button, "skill_reset", "page_reincarnation", "重置技能", true, "重置技能"},
-  {"arry_but2", slot::but2::reincarnate, kind::button, "reincarnate", "page_reincarnation", "轮回", true, "轮回"},
-  {"arry_text", slot::text::sword_name, kind::text, "sword_name", "sword_panel", "仙剑名"},
-  {"arry_text", slot::text::sword_detail, kind::text, "sword_detail", "sword_panel", "仙剑属性"},
+  {.what = kind::panel, .name = "swords_controls", .parent = "features", .label = "仙剑"},
+  {.what = kind::panel, .name = "reincarnation_controls", .parent = "features", .label = "轮回"},
+  {.array = "arry_but2", .slot = slot::but2::sword_panel, .what = kind::button, .name = "sword_panel", .parent = "swords_controls", .label = "仙剑详情", .shown = false},
+  {.array = "arry_but2", .slot = slot::but2::sword_upgrade, .what = kind::button, .name = "sword_upgrade", .parent = "sword_panel", .label = "仙剑升级", .text = "仙剑升级"},
+  {.array = "arry_but2", .slot = slot::but2::skill_panel, .what = kind::button, .name = "skill_panel", .parent = "reincarnation_controls", .label = "技能详情", .shown = false},
+  {.array = "arry_but2", .slot = slot::but2::skill_learn, .what = kind::button, .name = "skill_learn", .parent = "skill_panel", .label = "学习技能", .text = "学习技能"},
+  {.array = "arry_but2", .slot = slot::but2::skill_reset, .what = kind::button, .name = "skill_reset", .parent = "page_reincarnation", .label = "重置技能", .text = "重置技能"},
+  {.array = "arry_but2", .slot = slot::but2::reincarnate, .what = kind::button, .name = "reincarnate", .parent = "page_reincarnation", .label = "轮回", .text = "轮回"},
+  {.array = "arry_text", .slot = slot::text::sword_name, .what = kind::text, .name = "sword_name", .parent = "sword_panel", .label = "仙剑名"},
+  {.array = "arry_text", .slot = slot::text::sword_detail, .what = kind::text, .name = "sword_detail", .parent = "sword_panel", .label = "仙剑属性"},
 
   // The reincarnation page and its skill detail.
-  {"arry_text", slot::text::reincarnation_count, kind::text, "reincarnation_count", "page_reincarnation", "轮回次数"},
-  {"arry_text", slot::text::skill_points, kind::text, "skill_points", "page_reincarnation", "技能点"},
-  {"arry_text", slot::text::skill_name, kind::text, "skill_name", "skill_panel", "技能名"},
-  {"arry_text", slot::text::skill_effect, kind::text, "skill_effect", "skill_panel", "技能效果"},
-  {"funqin_sz", slot::parent::skill_buttons, kind::parent, "skill_buttons", "page_reincarnation", "技能"},
-  {"arry_but2", slot::but2::skill_entry, kind::list_template, "skill_entry", "templates", "技能", true, "", 1, 1},
+  {.array = "arry_text", .slot = slot::text::reincarnation_count, .what = kind::text, .name = "reincarnation_count", .parent = "page_reincarnation", .label = "轮回次数"},
+  {.array = "arry_text", .slot = slot::text::skill_points, .what = kind::text, .name = "skill_points", .parent = "page_reincarnation", .label = "技能点"},
+  {.array = "arry_text", .slot = slot::text::skill_name, .what = kind::text, .name = "skill_name", .parent = "skill_panel", .label = "技能名"},
+  {.array = "arry_text", .slot = slot::text::skill_effect, .what = kind::text, .name = "skill_effect", .parent = "skill_panel", .label = "技能效果"},
+  {.array = "funqin_sz", .slot = slot::parent::skill_buttons, .what = kind::parent, .name = "skill_buttons", .parent = "page_reincarnation", .label = "技能"},
+  {.array = "arry_but2", .slot = slot::but2::skill_entry, .what = kind::list_template, .name = "skill_entry", .parent = "templates", .label = "技能", .child_texts = 1, .child_images = 1},
 };
 
 const place places[] = {
@@ -53,8 +53,15 @@ const place places[] = {
 void sword(made_table& t, std::size_t which) {
   const std::string node = "sword_" + std::to_string(which);
   const char* n = t.keep(node);
-  t.add(row{"arry_but2", static_cast<int>(slot::but2::swords[which]), kind::button, n, "page_swords", "仙剑", true,
-            t.keep("仙剑" + std::to_string(which + 1)), 1, 1});
+  t.add(row{.array = "arry_but2",
+            .slot = slot::but2::swords[which],
+            .what = kind::button,
+            .name = n,
+            .parent = "page_swords",
+            .label = "仙剑",
+            .text = t.keep("仙剑" + std::to_string(which + 1)),
+            .child_texts = 1,
+            .child_images = 1});
   const float left = 12 + 140 * static_cast<float>(which);
   const float w = which + 1 == slot::but2::swords.size() ? 708 - left : 128;
   t.add(place{n, box(left, 12, w, 236)});

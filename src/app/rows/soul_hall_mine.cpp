@@ -7,19 +7,19 @@ namespace app::scene_rows {
 namespace {
 // clang-format off
 const row rows[] = {
-  {"", 0, kind::panel, "soul_hall_controls", "features", "武魂殿"},
-  {"arry_but", slot::but::soul_hall_open, kind::button, "soul_hall_open", "battle_entries", "武魂殿", true, "武魂殿"},
-  {"arry_but", slot::but::soul_hall_panel, kind::button, "soul_hall_panel", "soul_hall_controls", "武魂殿面板", false, ""},
-  {"arry_but", slot::but::soul_upgrade, kind::button, "soul_upgrade", "soul_hall_panel", "武魂升级", true, "武魂升级"},
-  {"arry_but", slot::but::mine_sweep, kind::button, "mine_sweep", "page_mine", "晶矿扫荡", true, "晶矿扫荡"},
-  {"arry_text", slot::text::soul_stones, kind::text, "soul_stones", "soul_hall_panel", "魂石"},
-  {"arry_text", slot::text::soul_bonus_detail, kind::text, "soul_bonus_detail", "soul_hall_panel", "武魂加成详情"},
-  {"arry_text", slot::text::soul_bonus_cost, kind::text, "soul_bonus_cost", "soul_hall_panel", "升级花费"},
-  {"arry_image", slot::image::soul_bonuses, kind::image_panel, "soul_bonuses", "soul_hall_panel", "武魂加成"},
+  {.what = kind::panel, .name = "soul_hall_controls", .parent = "features", .label = "武魂殿"},
+  {.array = "arry_but", .slot = slot::but::soul_hall_open, .what = kind::button, .name = "soul_hall_open", .parent = "battle_entries", .label = "武魂殿", .text = "武魂殿"},
+  {.array = "arry_but", .slot = slot::but::soul_hall_panel, .what = kind::button, .name = "soul_hall_panel", .parent = "soul_hall_controls", .label = "武魂殿面板", .shown = false},
+  {.array = "arry_but", .slot = slot::but::soul_upgrade, .what = kind::button, .name = "soul_upgrade", .parent = "soul_hall_panel", .label = "武魂升级", .text = "武魂升级"},
+  {.array = "arry_but", .slot = slot::but::mine_sweep, .what = kind::button, .name = "mine_sweep", .parent = "page_mine", .label = "晶矿扫荡", .text = "晶矿扫荡"},
+  {.array = "arry_text", .slot = slot::text::soul_stones, .what = kind::text, .name = "soul_stones", .parent = "soul_hall_panel", .label = "魂石"},
+  {.array = "arry_text", .slot = slot::text::soul_bonus_detail, .what = kind::text, .name = "soul_bonus_detail", .parent = "soul_hall_panel", .label = "武魂加成详情"},
+  {.array = "arry_text", .slot = slot::text::soul_bonus_cost, .what = kind::text, .name = "soul_bonus_cost", .parent = "soul_hall_panel", .label = "升级花费"},
+  {.array = "arry_image", .slot = slot::image::soul_bonuses, .what = kind::image_panel, .name = "soul_bonuses", .parent = "soul_hall_panel", .label = "武魂加成"},
   // The crystal-mine page (its sweep button sits there too) and the fight panel.
-  {"arry_text", slot::text::mine_floor, kind::text, "mine_floor", "page_mine", "晶矿层数"},
-  {"arry_text", slot::text::mine_sweep_offer, kind::text, "mine_sweep_offer", "page_mine", "扫荡"},
-  {"arry_text", slot::text::mine_fight_floor, kind::text, "mine_fight_floor", "mine_panel", "晶矿层数"},
+  {.array = "arry_text", .slot = slot::text::mine_floor, .what = kind::text, .name = "mine_floor", .parent = "page_mine", .label = "晶矿层数"},
+  {.array = "arry_text", .slot = slot::text::mine_sweep_offer, .what = kind::text, .name = "mine_sweep_offer", .parent = "page_mine", .label = "扫荡"},
+  {.array = "arry_text", .slot = slot::text::mine_fight_floor, .what = kind::text, .name = "mine_fight_floor", .parent = "mine_panel", .label = "晶矿层数"},
 };
 
 const place places[] = {

@@ -7,8 +7,8 @@ namespace {
 // clang-format off
 const row rows[] = {
   // The identity check's message; a tap on it quits the game.
-  {"arry_but", slot::but::identity_notice, kind::button, "identity_notice", "notices_controls", "实名认证提示", false, ""},
-  {"arry_text", slot::text::identity_message, kind::text, "identity_message", "identity_notice", "实名认证"},
+  {.array = "arry_but", .slot = slot::but::identity_notice, .what = kind::button, .name = "identity_notice", .parent = "notices_controls", .label = "实名认证提示", .shown = false},
+  {.array = "arry_text", .slot = slot::text::identity_message, .what = kind::text, .name = "identity_message", .parent = "identity_notice", .label = "实名认证"},
 };
 
 const place places[] = {

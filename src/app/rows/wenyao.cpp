@@ -9,16 +9,16 @@ constexpr int draws_shown = 10;
 
 // clang-format off
 const row rows[] = {
-  {"", 0, kind::panel, "wenyao_controls", "features", "问妖"},
-  {"arry_but2", slot::but2::wenyao_open, kind::button, "wenyao_open", "battle_entries", "问妖", true, "问妖"},
-  {"arry_but2", slot::but2::wenyao_panel, kind::button, "wenyao_panel", "wenyao_controls", "问妖面板", false, ""},
-  {"arry_image", slot::image::wenyao_level, kind::image, "wenyao_level", "wenyao_panel", "连抽等级", true, "", 1, 1},
-  {"arry_text", slot::text::wenyao_coins, kind::text, "wenyao_coins", "wenyao_panel", "文耀币"},
-  {"arry_but2", slot::but2::wenyao_ten, kind::button, "wenyao_ten", "wenyao_panel", "问妖十连", true, "问妖十连"},
-  {"arry_but2", slot::but2::wenyao_results, kind::button, "wenyao_results", "wenyao_controls", "问妖结果", false, "", draws_shown, draws_shown},
-  {"arry_but2", slot::but2::wenyao_detail, kind::button, "wenyao_detail", "wenyao_controls", "问妖详情", false, "", 2},
-  {"funqin_sz", slot::parent::wenyao_cards, kind::parent, "wenyao_cards", "wenyao_panel", "问妖牌"},
-  {"arry_but2", slot::but2::wenyao_card_entry, kind::list_template, "wenyao_card_entry", "templates", "问妖牌", true, "", 2},
+  {.what = kind::panel, .name = "wenyao_controls", .parent = "features", .label = "问妖"},
+  {.array = "arry_but2", .slot = slot::but2::wenyao_open, .what = kind::button, .name = "wenyao_open", .parent = "battle_entries", .label = "问妖", .text = "问妖"},
+  {.array = "arry_but2", .slot = slot::but2::wenyao_panel, .what = kind::button, .name = "wenyao_panel", .parent = "wenyao_controls", .label = "问妖面板", .shown = false},
+  {.array = "arry_image", .slot = slot::image::wenyao_level, .what = kind::image, .name = "wenyao_level", .parent = "wenyao_panel", .label = "连抽等级", .child_texts = 1, .child_images = 1},
+  {.array = "arry_text", .slot = slot::text::wenyao_coins, .what = kind::text, .name = "wenyao_coins", .parent = "wenyao_panel", .label = "文耀币"},
+  {.array = "arry_but2", .slot = slot::but2::wenyao_ten, .what = kind::button, .name = "wenyao_ten", .parent = "wenyao_panel", .label = "问妖十连", .text = "问妖十连"},
+  {.array = "arry_but2", .slot = slot::but2::wenyao_results, .what = kind::button, .name = "wenyao_results", .parent = "wenyao_controls", .label = "问妖结果", .shown = false, .child_texts = draws_shown, .child_images = draws_shown},
+  {.array = "arry_but2", .slot = slot::but2::wenyao_detail, .what = kind::button, .name = "wenyao_detail", .parent = "wenyao_controls", .label = "问妖详情", .shown = false, .child_texts = 2},
+  {.array = "funqin_sz", .slot = slot::parent::wenyao_cards, .what = kind::parent, .name = "wenyao_cards", .parent = "wenyao_panel", .label = "问妖牌"},
+  {.array = "arry_but2", .slot = slot::but2::wenyao_card_entry, .what = kind::list_template, .name = "wenyao_card_entry", .parent = "templates", .label = "问妖牌", .child_texts = 2},
 };
 
 const place places[] = {

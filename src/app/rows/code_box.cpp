@@ -1,0 +1,23 @@
+// The gift-code box under the settings: the field a code is typed in and the
+// button that hands it to the box's rules.
+#include "app/scene_rows.h"
+#include "screen/slots.h"
+
+namespace app::scene_rows {
+namespace {
+// clang-format off
+const row rows[] = {
+  {.array = "arry_Input", .slot = slot::input::gift_code_input, .what = kind::input, .name = "gift_code_input", .parent = "settings_controls", .label = "礼包码"},
+  {.array = "arry_but", .slot = slot::but::gift_code, .what = kind::button, .name = "gift_code", .parent = "settings_controls", .label = "礼包码", .text = "礼包码"},
+};
+
+const place places[] = {
+  {"gift_code_input", box(12, 56, 360, 44)},
+  {"gift_code", box(384, 56, 148, 44)},
+};
+// clang-format on
+}  // namespace
+
+table code_box() { return {rows, places}; }
+
+}  // namespace app::scene_rows

@@ -1,0 +1,113 @@
+// The main screen (screen/main_loop.cpp, screen/startup.cpp): the head-up
+// display, the battle view, the first-start notice, the sounds and the
+// templates of a toast and a floating battle number.
+#include "app/scene_rows.h"
+#include "screen/slots.h"
+
+namespace app::scene_rows {
+namespace {
+// clang-format off
+const row rows[] = {
+  {.what = kind::panel, .name = "hud", .parent = "", .label = "主界面"},
+  {.array = "arry_text", .slot = slot::text::played_time, .what = kind::text, .name = "played_time", .parent = "hud", .label = "游戏时间"},
+  {.array = "arry_text", .slot = slot::text::message_log, .what = kind::text, .name = "message_log", .parent = "hud", .label = "系统信息"},
+  {.array = "arry_text", .slot = slot::text::map_position, .what = kind::text, .name = "map_position", .parent = "hud", .label = "当前坐标"},
+  {.array = "arry_text", .slot = slot::text::map_monster, .what = kind::text, .name = "map_monster", .parent = "hud", .label = "当前怪物"},
+
+  {.array = "arry_image", .slot = slot::image::experience_bar, .what = kind::image, .name = "experience_bar", .parent = "hud", .label = "经验", .child_texts = 1, .child_images = 1},
+  {.array = "arry_image", .slot = slot::image::stats_panel, .what = kind::image, .name = "stats_panel", .parent = "hud", .label = "属性", .child_texts = 6},
+  {.array = "arry_text", .slot = slot::text::potion_count, .what = kind::text, .name = "potion_count", .parent = "hud", .label = "血瓶"},
+  {.array = "arry_text", .slot = slot::text::gold_count, .what = kind::text, .name = "gold_count", .parent = "hud", .label = "金币"},
+  {.array = "arry_text", .slot = slot::text::task_detail, .what = kind::text, .name = "task_detail", .parent = "hud", .label = "任务详情"},
+  {.array = "arry_text", .slot = slot::text::main_task, .what = kind::text, .name = "main_task", .parent = "hud", .label = "主线任务"},
+  {.array = "arry_text", .slot = slot::text::crystal_count, .what = kind::text, .name = "crystal_count", .parent = "hud", .label = "水晶"},
+  {.array = "arry_text", .slot = slot::text::own_ranking, .what = kind::text, .name = "own_ranking", .parent = "hud", .label = "我的排名"},
+
+  {.what = kind::panel, .name = "battle", .parent = "", .label = "战斗"},
+  {.array = "arry_image", .slot = slot::image::player_health, .what = kind::health_panel, .name = "player_health", .parent = "battle", .label = "我方血量"},
+  {.array = "arry_image", .slot = slot::image::enemy_health, .what = kind::health_panel, .name = "enemy_health", .parent = "battle", .label = "敌方血量"},
+  {.array = "arry_Skelet", .slot = slot::figure::player_figure, .what = kind::figure, .name = "player_figure", .parent = "battle", .label = "角色", .x = -141, .y = -128},
+  {.array = "arry_Skelet", .slot = slot::figure::enemy_figure, .what = kind::figure, .name = "enemy_figure", .parent = "battle", .label = "怪物", .x = 108, .y = -128},
+  {.array = "arry_image", .slot = slot::image::projectiles, .what = kind::projectiles, .name = "projectiles", .parent = "battle", .label = "飞剑"},
+  {.array = "arry_image", .slot = slot::image::hit_effect, .what = kind::hit_effect, .name = "hit_effect", .parent = "battle", .label = "打击"},
+  {.array = "funqin_sz", .slot = slot::parent::battle_numbers, .what = kind::parent, .name = "battle_numbers", .parent = "battle", .label = "战斗数字"},
+
+  {.array = "arry_but", .slot = slot::but::first_start, .what = kind::button, .name = "first_start", .parent = "", .label = "新手提示", .shown = false,
+   .text = "欢迎来到仙路!角色会自己战斗,你只需在战斗之间安排收获。点击关闭。"},
+
+
+  {.array = "bgm", .what = kind::audio, .name = "music", .parent = "", .label = "背景音乐"},
+  {.array = "sword", .what = kind::audio, .name = "sword_sound", .parent = "", .label = "剑声"},
+  {.array = "anniu", .what = kind::audio, .name = "click_sound", .parent = "", .label = "按键声"},
+
+  {.array = "arry_text", .slot = slot::text::toast_template, .what = kind::toast_template, .name = "toast_template", .parent = "templates", .label = "提示"},
+  {.array = "arry_text", .slot = slot::text::battle_number_template, .what = kind::float_text_template, .name = "battle_number_template", .parent = "templates", .label = "战斗数字"},
+};
+
+// The head-up display is a layer over the whole canvas: its stats along the top
+// (0-110), the map lines at the top of the battle field, and the task lines and
+// the message log on the battle page, below the page tabs; the log takes what a
+// tall canvas adds. The battle field runs
+// from 110 to 520: the health panels (each with the button of its attribute
+// sheet) at its top, and the two figures standing on its floor, which the
+// battle moves from the field's middle, as it moves the projectiles, the hit
+// effect and the floating numbers. A number starts 120 units over the one hit
+// and rises about 70: standing low, the figures give it the air between the
+// health bars and their heads, clear of the buttons at the sides.
+const place places[] = {
+  // Level and health, attack and defence, speed: three rows, so that a late game's
+  // eight-figure stats fit whole at a phone's smallest font.
+  {"stats_panel", box(12, 2, 424, 78)},
+  {"stats_panel/line0", box(0, 0, 0, 0)},
+  {"stats_panel/line1", box(0, 0, 212, 26)},
+  {"stats_panel/line2", box(212, 0, 212, 26)},
+  {"stats_panel/line3", box(0, 26, 212, 26)},
+  {"stats_panel/line4", box(212, 26, 212, 26)},
+  {"stats_panel/line5", box(0, 52, 212, 26)},
+  {"experience_bar", box(12, 82, 424, 26)},
+  {"experience_bar/line0", inset(0)},
+  {"gold_count", box(448, 6, 136, 30)},
+  {"crystal_count", box(588, 6, 124, 30)},
+  {"potion_count", box(448, 40, 136, 30)},
+  {"own_ranking", box(588, 40, 124, 30)},
+  {"played_time", box(448, 76, 264, 28)},
+  {"map_position", box(252, 150, 220, 26)},
+  {"map_monster", box(480, 150, 228, 26)},
+  {"main_task", box(12, 592, 516, 44)},
+  {"task_detail", box(12, 642, 696, 170)},
+  {"message_log", down_to(12, 818, 696, 126)},
+
+  {"battle", band(110, 410)},
+  {"player_health", box(12, 70, 330, 60)},
+  {"enemy_health", box(378, 70, 330, 60)},
+  {"player_stats", box(208, 2, 118, 28)},
+  {"enemy_stats", box(208, 2, 118, 28)},
+  {"player_health/name_line", box(8, 2, 196, 28)},
+  {"player_health/health_bar", box(8, 32, 314, 22)},
+  {"player_health/health_line", box(8, 32, 314, 22)},
+  {"player_health/frame", box(0, 0, 0, 0)},
+  {"player_health/icon", box(0, 0, 0, 0)},
+  {"player_health/shield", box(8, 32, 314, 22)},
+  {"enemy_health/name_line", box(8, 2, 196, 28)},
+  {"enemy_health/health_bar", box(8, 32, 314, 22)},
+  {"enemy_health/health_line", box(8, 32, 314, 22)},
+  {"enemy_health/frame", box(0, 0, 0, 0)},
+  {"enemy_health/icon", box(0, 0, 0, 0)},
+  {"enemy_health/shield", box(8, 32, 314, 22)},
+  {"player_figure", middle(130, 150)},
+  {"enemy_figure", middle(130, 150)},
+  {"projectiles/player_projectile", middle(72, 24)},
+  {"projectiles/enemy_projectile", middle(72, 24)},
+  {"hit_effect", middle(140, 140)},
+  {"battle_number_template", middle(240, 44)},
+
+  {"first_start", middle(600, 360)},
+  {"toast_template", middle(620, 72)},
+  {"toast_template/message", inset(0)},
+};
+// clang-format on
+}  // namespace
+
+table main_loop() { return {rows, places}; }
+
+}  // namespace app::scene_rows

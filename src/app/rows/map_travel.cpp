@@ -1,0 +1,133 @@
+// Map travel (screen/map_travel.cpp): the map header, the direction buttons
+// and the battle entry panels.
+#include "app/scene_rows.h"
+#include "screen/slots.h"
+
+namespace app::scene_rows {
+namespace {
+// clang-format off
+const row rows[] = {
+  {.what = kind::panel, .name = "map_area", .parent = "", .label = "地图"},
+  {.array = "arry_text", .slot = slot::text::map_header, .what = kind::text, .name = "map_header", .parent = "map_area", .label = "当前地图"},
+  {.array = "arry_text", .slot = slot::text::map_name, .what = kind::text, .name = "map_name", .parent = "map_area", .label = "地名"},
+  // Each direction button shows the neighbour's name; start-up draws them.
+  {.array = "arry_but", .slot = slot::but::go_up, .what = kind::button, .name = "go_up", .parent = "map_area", .label = "向上走", .text = "上"},
+  {.array = "arry_but", .slot = slot::but::go_down, .what = kind::button, .name = "go_down", .parent = "map_area", .label = "向下走", .text = "下"},
+  {.array = "arry_but", .slot = slot::but::go_left, .what = kind::button, .name = "go_left", .parent = "map_area", .label = "向左走", .text = "左"},
+  {.array = "arry_but", .slot = slot::but::go_right, .what = kind::button, .name = "go_right", .parent = "map_area", .label = "向右走", .text = "右"},
+
+  {.what = kind::panel, .name = "battle_entries", .parent = "", .label = "副本"},
+  {.array = "arry_but", .slot = slot::but::mine_open, .what = kind::button, .name = "mine_open", .parent = "battle_entries", .label = "晶矿", .text = "晶矿"},
+  {.array = "arry_but2", .slot = slot::but2::temple_open, .what = kind::button, .name = "temple_open", .parent = "battle_entries", .label = "神庙", .text = "神庙"},
+  {.array = "arry_but2", .slot = slot::but2::ruins_open, .what = kind::button, .name = "ruins_open", .parent = "battle_entries", .label = "古神遗迹", .text = "古神遗迹"},
+  {.array = "arry_but2", .slot = slot::but2::mist_open, .what = kind::button, .name = "mist_open", .parent = "battle_entries", .label = "迷雾森林", .text = "迷雾森林"},
+  {.array = "arry_but2", .slot = slot::but2::battlefield_open, .what = kind::button, .name = "battlefield_open", .parent = "battle_entries", .label = "轮回战场", .text = "轮回战场"},
+
+  // The panels; a tap on a panel closes it, except the temple panel, which has a close button.
+  {.array = "arry_but", .slot = slot::but::boss_panel, .what = kind::button, .name = "boss_panel", .parent = "", .label = "Boss", .shown = false},
+  {.array = "arry_text", .slot = slot::text::boss_place, .what = kind::text, .name = "boss_place", .parent = "boss_panel", .label = "Boss所在地"},
+  {.array = "arry_text", .slot = slot::text::boss_info, .what = kind::text, .name = "boss_info", .parent = "boss_panel", .label = "Boss信息"},
+  {.array = "arry_but", .slot = slot::but::boss_fight, .what = kind::button, .name = "boss_fight", .parent = "boss_panel", .label = "挑战Boss", .text = "挑战Boss"},
+
+  {.array = "arry_but", .slot = slot::but::mine_panel, .what = kind::button, .name = "mine_panel", .parent = "", .label = "晶矿挑战", .shown = false, .text = "晶矿"},
+  {.array = "arry_but", .slot = slot::but::mine_fight, .what = kind::button, .name = "mine_fight", .parent = "mine_panel", .label = "挑战晶矿", .text = "挑战"},
+
+  {.array = "arry_but2", .slot = slot::but2::ruins_panel, .what = kind::button, .name = "ruins_panel", .parent = "", .label = "古神遗迹入口", .shown = false},
+  {.array = "arry_text", .slot = slot::text::ruins_floor, .what = kind::text, .name = "ruins_floor", .parent = "ruins_panel", .label = "遗迹层数"},
+  {.array = "arry_but2", .slot = slot::but2::ruins_fight, .what = kind::button, .name = "ruins_fight", .parent = "ruins_panel", .label = "挑战遗迹", .text = "挑战"},
+
+  {.array = "arry_but2", .slot = slot::but2::mist_panel, .what = kind::button, .name = "mist_panel", .parent = "", .label = "迷雾森林入口", .shown = false},
+  {.array = "arry_text", .slot = slot::text::mist_floor, .what = kind::text, .name = "mist_floor", .parent = "mist_panel", .label = "迷雾层数"},
+  {.array = "arry_but2", .slot = slot::but2::mist_fight, .what = kind::button, .name = "mist_fight", .parent = "mist_panel", .label = "挑战迷雾", .text = "挑战"},
+
+  {.array = "arry_but2", .slot = slot::but2::battlefield_panel, .what = kind::button, .name = "battlefield_panel", .parent = "", .label = "轮回战场", .shown = false},
+  {.array = "arry_text", .slot = slot::text::battlefield_fights_left, .what = kind::text, .name = "battlefield_fights_left", .parent = "battlefield_panel", .label = "剩余战斗次数"},
+  {.array = "funqin_sz", .slot = slot::parent::battlefield_floors, .what = kind::parent, .name = "battlefield_floors", .parent = "battlefield_panel", .label = "战场层数"},
+
+  {.array = "arry_but2", .slot = slot::but2::temple_panel, .what = kind::button, .name = "temple_panel", .parent = "", .label = "神庙", .shown = false},
+  {.array = "funqin_sz", .slot = slot::parent::temple_rows, .what = kind::parent, .name = "temple_rows", .parent = "temple_panel", .label = "神庙列表"},
+  {.array = "arry_but2", .slot = slot::but2::temple_close, .what = kind::button, .name = "temple_close", .parent = "temple_panel", .label = "关闭神庙", .text = "关闭"},
+
+  // Row templates: texts name, floor, effect and the fight button of a temple;
+  // texts floor, gain and one button per difficulty of a battlefield floor.
+  {.array = "arry_but2", .slot = slot::but2::temple_row_template, .what = kind::button, .name = "temple_row_template", .parent = "templates", .label = "神庙", .child_texts = 3},
+  {.what = kind::button, .name = "temple_row_fight", .parent = "temple_row_template", .label = "挑战神庙", .text = "挑战"},
+  {.array = "arry_image", .slot = slot::image::battlefield_floor_template, .what = kind::image, .name = "battlefield_floor_template", .parent = "templates", .label = "战场层", .child_texts = 2},
+  {.what = kind::button, .name = "battlefield_easy", .parent = "battlefield_floor_template", .label = "简单", .text = "简单"},
+  {.what = kind::button, .name = "battlefield_normal", .parent = "battlefield_floor_template", .label = "普通", .text = "普通"},
+  {.what = kind::button, .name = "battlefield_hard", .parent = "battlefield_floor_template", .label = "困难", .text = "困难"},
+};
+
+// The map and the battle entries share the battle field's rectangle (110-520):
+// the place's name at its top left, the direction buttons at its edges (up at
+// the top, down between the figures' feet, left and right at the sides), so
+// that the floating numbers rise over the figures in clear air; beside the
+// figures two columns of the places a player goes from here: the battle
+// entries, the side halls and the rankings. The
+// panels are cards over the whole canvas.
+const place places[] = {
+  {"map_area", band(110, 410)},
+  {"map_name", box(12, 2, 232, 34)},
+  {"map_header", box(12, 40, 232, 26)},
+  {"go_up", box(260, 2, 200, 34)},
+  {"go_down", box(290, 372, 108, 34)},
+  {"go_left", box(8, 136, 130, 32)},
+  {"go_right", box(546, 136, 166, 32)},
+
+  {"battle_entries", band(110, 410)},
+  {"mine_open", box(8, 170, 130, 32)},
+  {"mist_open", box(546, 170, 166, 32)},
+  {"temple_open", box(8, 204, 130, 32)},
+  {"battlefield_open", box(546, 204, 166, 32)},
+  {"fish_pond_open", box(8, 238, 130, 32)},
+  {"ruins_open", box(546, 238, 166, 32)},
+  {"fish_tank_open", box(8, 272, 130, 32)},
+  {"gushen_open", box(546, 272, 166, 32)},
+  {"soul_hall_open", box(8, 306, 130, 32)},
+  {"rankings_open", box(546, 306, 166, 32)},
+  {"wenyao_open", box(8, 340, 130, 32)},
+  {"upload_battle", box(546, 340, 166, 32)},
+  {"report", box(8, 374, 130, 32)},
+  {"ranking_search_button", box(546, 374, 166, 32)},
+
+  {"boss_panel", middle(600, 460)},
+  {"boss_place", box(24, 24, 552, 40)},
+  {"boss_info", box(24, 72, 552, 260)},
+  {"boss_fight", box(200, 360, 200, 64)},
+
+  {"mine_panel", middle(560, 320)},
+  {"mine_fight_floor", box(24, 72, 512, 80)},
+  {"mine_fight", box(180, 220, 200, 64)},
+
+  {"ruins_panel", middle(560, 320)},
+  {"ruins_floor", box(24, 48, 512, 100)},
+  {"ruins_fight", box(180, 220, 200, 64)},
+
+  {"mist_panel", middle(560, 320)},
+  {"mist_floor", box(24, 48, 512, 100)},
+  {"mist_fight", box(180, 220, 200, 64)},
+
+  {"battlefield_panel", middle(660, 1100)},
+  {"battlefield_fights_left", box(24, 16, 612, 44)},
+  {"battlefield_floors", box(16, 68, 628, 1016), row_list(96, 6)},
+
+  {"temple_panel", middle(660, 1000)},
+  {"temple_close", box(528, 12, 120, 52)},
+  {"temple_rows", box(16, 76, 628, 908), row_list(100, 6)},
+
+  {"temple_row_template/line0", box(12, 4, 440, 32)},
+  {"temple_row_template/line1", box(12, 36, 440, 28)},
+  {"temple_row_template/line2", box(12, 66, 440, 28)},
+  {"temple_row_fight", box(500, 24, 116, 52)},
+  {"battlefield_floor_template/line0", box(12, 6, 300, 40)},
+  {"battlefield_floor_template/line1", box(12, 50, 300, 40)},
+  {"battlefield_easy", box(318, 24, 96, 48)},
+  {"battlefield_normal", box(420, 24, 96, 48)},
+  {"battlefield_hard", box(522, 24, 96, 48)},
+};
+// clang-format on
+}  // namespace
+
+table map_travel() { return {rows, places}; }
+
+}  // namespace app::scene_rows
