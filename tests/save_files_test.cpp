@@ -524,6 +524,24 @@ TEST_F(save_files, a_restore_keeps_nothing_without_a_backup_or_with_saving_off) 
   }
 }
 
+TEST_F(save_files, without_hard_links_the_replaced_save_is_kept_as_a_copy) {
+  start();
+  SaveData2();
+  globe::cundang_data.juse.level = "5";
+  SaveData();
+  const std::string played = read_file("cundang.json");
+  {
+    const fault_scope faults(fail(platform::files::operation::link, "cundang.json.before-restore-1", EPERM));
+    ASSERT_TRUE(screen().reload_cundang2());
+    flush();
+  }
+  EXPECT_EQ(read_file("cundang.json.before-restore-1"), played);
+  std::vector<std::string> temporaries;
+  for (const auto& f : std::filesystem::directory_iterator(data_path("")))
+    if (f.path().filename().string().starts_with(".")) temporaries.push_back(f.path().filename().string());
+  EXPECT_EQ(temporaries, std::vector<std::string>{});
+}
+
 TEST_F(save_files, a_copy_that_fails_is_logged_and_the_restore_goes_on) {
   start();
   SaveData2();

@@ -194,8 +194,9 @@ bool link_beside(const fs::path& from, const fs::path& to, std::string* error) {
     return false;
   };
   if (const int err = injected(operation::write, to)) return fail(reason(err));
-  if (::link(from.c_str(), to.c_str()) != 0) {
-    const int err = errno;
+  int err = injected(operation::link, to);
+  if (err == 0 && ::link(from.c_str(), to.c_str()) != 0) err = errno;
+  if (err != 0) {
     // Only a file system without hard links gets a copy; a taken name, a
     // missing file or a folder that cannot be written is a failure.
     if (err != EPERM && err != EOPNOTSUPP && err != EMLINK) return fail(reason(err));
@@ -210,7 +211,7 @@ bool link_beside(const fs::path& from, const fs::path& to, std::string* error) {
     }
   }
   if (const int sync_err = sync_folder(folder_of(to)))
-    log::warning("linked " + to.string() + ", but the folder did not sync: " + reason(sync_err));
+    log::warning("made " + to.string() + ", but the folder did not sync: " + reason(sync_err));
   return true;
 }
 

@@ -60,8 +60,9 @@ int remove_leftover_temporaries(const std::filesystem::path& folder, std::initia
 // on whatever thread does it. It may sleep (a slow disk); a non-zero result is
 // taken as the errno of a failure of that operation. nullptr removes it.
 // `append` is a line added to the log file, under the log's lock: a hook must
-// not log then.
-enum class operation { read, write, rename, append };
+// not log then. `link` is the hard link of link_beside (EPERM: a file system
+// without them).
+enum class operation { read, write, rename, append, link };
 using fault_hook = std::function<int(operation, const std::filesystem::path&)>;
 void set_fault_hook(fault_hook hook);
 // What the seam asks of this operation: 0, or the errno it is to fail with.
