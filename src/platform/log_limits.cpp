@@ -1,0 +1,131 @@
+// What keeps outside text and floods harmless in the log: the escaping that
+// makes any text one inert line, the cut of a long text, and the limit on the
+// lines of one key.
+#include <chrono>
+#include <cstddef>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/log_internal.h"
+#include "platform/utf8.h"
+
+namespace platform::log {
+namespace {
+
+// Lines of one key at most in a window; the ones past it are counted.
+constexpr int limited_lines = 5;
+constexpr auto limited_window = std::chrono::seconds(1);
+
+}  // namespace
+
+std::string inert(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  const auto escape = [&](unsigned char byte) {
+    constexpr char hex[] = "0123456789abcdef";
+    out.append("\\x").push_back(hex[byte >> 4]);
+    out.push_back(hex[byte & 0xF]);
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t len = utf8::sequence_length(text.substr(i));
+    if (c == '\\') {
+      out.append("\\\\");
+    } else if (c == '\n') {
+      out.append("\\n");
+    } else if (c == '\r') {
+      out.append("\\r");
+    } else if (c < 0x20 || c == 0x7F || len == 0) {
+      escape(c);
+    } else if (len == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0) {
+      // U+0080 to U+009F, the C1 controls (ESC [ in one character among them).
+      escape(c);
+      escape(static_cast<unsigned char>(text[i + 1]));
+    } else {
+      out.append(text.substr(i, len));
+    }
+    i += len == 0 ? 1 : len;
+  }
+  return out;
+}
+
+namespace {
+// The windows of write_limited, one for each key.
+struct limited_window_state {
+  std::chrono::steady_clock::time_point began{};
+  int lines = 0;
+  std::size_t left_out = 0;
+  level lv = level::info;  // of the lines left out
+};
+struct limited_lines_state {
+  std::mutex mutex;
+  std::map<std::string, limited_window_state, std::less<>> windows;
+};
+limited_lines_state& limited() {
+  static limited_lines_state l;
+  return l;
+}
+void tell_count(level lv, std::string_view key, std::size_t left_out) {
+  detail::emit(lv, std::to_string(left_out) + " more lines of \"" + std::string(key) + "\" were left out of the log",
+               false);
+}
+}  // namespace
+
+void write_limited(level lv, std::string_view key, std::string_view message) {
+  // The bound keeps the disk and the log's history; a test's sink watches what
+  // the game does (each toast it shows) and gets every line.
+  if (detail::to_sink(lv, message)) return;
+  limited_lines_state& l = limited();
+  std::size_t left_out = 0;
+  level left_out_level = lv;
+  {
+    std::lock_guard lock(l.mutex);
+    auto it = l.windows.find(key);
+    if (it == l.windows.end()) it = l.windows.emplace(std::string(key), limited_window_state{}).first;
+    limited_window_state& w = it->second;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - w.began >= limited_window) {
+      left_out = w.left_out;
+      left_out_level = w.lv;
+      w = {now, 0, 0, lv};
+    }
+    if (w.lines >= limited_lines) {
+      ++w.left_out;
+      w.lv = lv;
+      return;
+    }
+    ++w.lines;
+  }
+  if (left_out > 0) tell_count(left_out_level, key, left_out);
+  detail::emit(lv, message, false);
+}
+
+void tell_left_out() {
+  struct told {
+    std::string key;
+    level lv;
+    std::size_t left_out;
+  };
+  std::vector<told> counts;
+  {
+    limited_lines_state& l = limited();
+    std::lock_guard lock(l.mutex);
+    for (auto& [key, w] : l.windows)
+      if (w.left_out > 0) counts.push_back({key, w.lv, std::exchange(w.left_out, 0)});
+  }
+  for (const told& t : counts) tell_count(t.lv, t.key, t.left_out);
+}
+
+std::string shortened(std::string_view text, std::size_t most) {
+  if (text.size() <= most) return std::string(text);
+  std::size_t cut = most;
+  // Back to the start of the character the cut falls in.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+}  // namespace platform::log
