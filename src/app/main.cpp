@@ -42,63 +42,63 @@ int tell_last_save(const JsonSaveLoadModule::settled& last) {
   log::notice(log::level::warning, "not saved: no save was made in this run");
   return 0;
 }
-}  // namespace
 
-int main(int argc, char** argv) {
-  // A terminal or pipe that has gone must not kill the game before it saves.
-  platform::engine::ignore_broken_pipes();
-  CLI::App cli{"xianlu: an idle cultivation game"};
+// A validator of an identifier made only of characters of one class.
+CLI::Validator only(int (*is_class)(int), std::size_t exact_size, const std::string& need, const std::string& name) {
+  return CLI::Validator(
+      [=](const std::string& id) {
+        const bool of_class = std::all_of(id.begin(), id.end(), [&](unsigned char c) { return is_class(c) != 0; });
+        const bool sized = exact_size ? id.size() == exact_size : !id.empty();
+        return sized && of_class ? std::string() : need;
+      },
+      name);
+}
+
+// What the command line asks for.
+struct command_line {
   std::string data_dir = platform::files::default_data_folder().string();
   bool headless = false;
   bool verbose = false;
-  long long steps = -1;
+  long long steps = -1;  // -1: in real time
+  std::optional<std::uint64_t> seed;
+  app::web_options web;
+  platform::store_settings store;
+  online::link_settings server;
+  platform::ad_settings ads;
+};
+
+// Reads the command line into `out`; an exit status when the program ends
+// here (help, version, or a line it cannot read).
+std::optional<int> read_command_line(int argc, char** argv, command_line& out) {
+  CLI::App cli{"xianlu: an idle cultivation game"};
   std::uint64_t seed = 0;
-  cli.add_option("--data-dir", data_dir, "folder of the save files")->capture_default_str();
-  cli.add_flag("--headless", headless, "run without the page");
-  cli.add_flag("--verbose", verbose, "show the whole log on the terminal, not only what matters");
-  cli.add_option("--steps", steps, "with --headless: run N fixed steps on a simulated clock, save and exit")
+  cli.add_option("--data-dir", out.data_dir, "folder of the save files")->capture_default_str();
+  cli.add_flag("--headless", out.headless, "run without the page");
+  cli.add_flag("--verbose", out.verbose, "show the whole log on the terminal, not only what matters");
+  cli.add_option("--steps", out.steps, "with --headless: run N fixed steps on a simulated clock, save and exit")
       ->check(CLI::NonNegativeNumber);
   auto* seed_option = cli.add_option("--seed", seed, "random seed, for reproducible runs");
-  app::web_options web;
-  cli.add_option("--port", web.port, "port of the page (0: any free port)")
+  cli.add_option("--port", out.web.port, "port of the page (0: any free port)")
       ->capture_default_str()
       ->check(CLI::Range(0, 65535));
-  cli.add_option("--listen", web.listen, "address the page listens on")->capture_default_str();
-  platform::store_settings store;
-  cli.add_option("--store-client-id", store.client_id, "store client identifier (18 letters)")
+  cli.add_option("--listen", out.web.listen, "address the page listens on")->capture_default_str();
+  cli.add_option("--store-client-id", out.store.client_id, "store client identifier (18 letters)")
       ->capture_default_str()
-      ->check(CLI::Validator(
-          [](const std::string& id) {
-            const bool letters = std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isalpha(c); });
-            return id.size() == 18 && letters ? std::string() : std::string("needs 18 letters");
-          },
-          "18 LETTERS"));
-  cli.add_option("--review-app-id", store.review_app_id, "store app identifier of the review page")
+      ->check(only(std::isalpha, 18, "needs 18 letters", "18 LETTERS"));
+  cli.add_option("--review-app-id", out.store.review_app_id, "store app identifier of the review page")
       ->capture_default_str()
-      ->check(CLI::Validator(
-          [](const std::string& id) {
-            const bool digits = std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isdigit(c); });
-            return !id.empty() && digits ? std::string() : std::string("needs digits");
-          },
-          "DIGITS"));
-  cli.add_option("--identity-result", store.identity_result, "result code the identity check reports (500: may play)")
+      ->check(only(std::isdigit, 0, "needs digits", "DIGITS"));
+  cli.add_option("--identity-result", out.store.identity_result,
+                 "result code the identity check reports (500: may play)")
       ->capture_default_str();
-  online::link_settings server;
-  cli.add_option("--server", server.server_address, "IPv4 address of the game server")
+  cli.add_option("--server", out.server.server_address, "IPv4 address of the game server")
       ->capture_default_str()
       ->check(CLI::ValidIPV4);
   auto* server_port = cli.add_option("--server-port", "port of the game server, in place of the port table")
                           ->check(CLI::Range(1, 65535));
-  platform::ad_settings ads;
-  cli.add_option("--ad-slot-id", ads.slot_id, "ad slot code identifier of the rewarded videos")
+  cli.add_option("--ad-slot-id", out.ads.slot_id, "ad slot code identifier of the rewarded videos")
       ->capture_default_str()
-      ->check(CLI::Validator(
-          [](const std::string& id) {
-            const bool digits =
-                !id.empty() && std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isdigit(c); });
-            return digits ? std::string() : std::string("needs digits");
-          },
-          "DIGITS"));
+      ->check(only(std::isdigit, 0, "needs digits", "DIGITS"));
   cli.set_version_flag("--version", XIANLU_VERSION);
 
   try {
@@ -113,22 +113,55 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "xianlu: %s (see --help)\n", platform::log::inert(e.what()).c_str());
     return 2;
   }
-  if (steps >= 0 && !headless) {
+  if (out.steps >= 0 && !out.headless) {
     std::fprintf(stderr, "xianlu: --steps needs --headless (see --help)\n");
     return 2;
   }
+  if (*seed_option) out.seed = seed;
+  if (*server_port) out.server.port_override = server_port->as<int>();
+  return std::nullopt;
+}
+
+// Plays until stopped: the given number of steps, in real time, or in real
+// time with the page. An exit status when the page cannot start.
+std::optional<int> play(app::game& game, const command_line& line) {
+  if (line.steps >= 0) {
+    for (long long i = 1; i < line.steps && !game.engine.stop_requested(); ++i) game.engine.step();
+  } else if (line.headless) {
+    game.engine.run_realtime();
+  } else {
+    app::web_front page(game.engine, game.scene, line.web);
+    std::string error;
+    if (!page.start(error)) {
+      platform::log::notice(platform::log::level::error, error + "; try --port N");
+      return 1;
+    }
+    // The last line of the start, kept in this form: scripts read the address from it.
+    platform::log::info("page: open " + page.address());
+    platform::log::stdout_line("xianlu: open " + page.address());
+    game.engine.run_realtime();
+    page.stop();
+  }
+  return std::nullopt;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A terminal or pipe that has gone must not kill the game before it saves.
+  platform::engine::ignore_broken_pipes();
+  command_line line;
+  if (const auto status = read_command_line(argc, argv, line)) return *status;
 
   // The terminal shows what a player needs; the whole log goes to a file in
   // the data folder, which gets the lines logged before it opens as well.
-  platform::log::start(verbose ? platform::log::terminal::whole_log : platform::log::terminal::notices);
+  platform::log::start(line.verbose ? platform::log::terminal::whole_log : platform::log::terminal::notices);
 
   app::game_options options;
-  options.data_dir = data_dir;
-  if (*seed_option) options.seed = seed;
-  options.store = store;
-  options.server = server;
-  options.ads = ads;
-  if (*server_port) options.server.port_override = server_port->as<int>();
+  options.data_dir = line.data_dir;
+  if (line.seed) options.seed = *line.seed;
+  options.store = line.store;
+  options.server = line.server;
+  options.ads = line.ads;
   platform::files::write_faults_from_environment();
   std::optional<app::game> held;
   try {
@@ -151,7 +184,7 @@ int main(int argc, char** argv) {
                                                              std::strerror(errno) + "; the game goes on without it");
   platform::log::info("data folder: " + platform::files::data_folder().string());
 
-  if (steps >= 0) {
+  if (line.steps >= 0) {
     // As fast as the machine allows, on a clock that advances 20 ms a step.
     platform::clock::set(std::make_shared<platform::step_clock>(game.engine, platform::clock::now()));
   }
@@ -162,24 +195,8 @@ int main(int argc, char** argv) {
                           "start-up failed; the log file " + log_file.string() + " tells why (or run with --verbose)");
     return 1;
   }
+  if (const auto status = play(game, line)) return *status;
 
-  if (steps >= 0) {
-    for (long long i = 1; i < steps && !game.engine.stop_requested(); ++i) game.engine.step();
-  } else if (headless) {
-    game.engine.run_realtime();
-  } else {
-    app::web_front page(game.engine, game.scene, web);
-    std::string error;
-    if (!page.start(error)) {
-      platform::log::notice(platform::log::level::error, error + "; try --port N");
-      return 1;
-    }
-    // The last line of the start, kept in this form: scripts read the address from it.
-    platform::log::info("page: open " + page.address());
-    platform::log::stdout_line("xianlu: open " + page.address());
-    game.engine.run_realtime();
-    page.stop();
-  }
   // From here a second Ctrl-C ends the program at once, whatever the disk does.
   platform::engine::quitting_begins();
   platform::log::notice(platform::log::level::info, "saving and quitting (Ctrl-C again to quit without waiting)");

@@ -44,6 +44,11 @@ class battle_0 : public platform::behaviour_of<battle_0> {
   // Back to the stage battle after a set-up that could not be made.
   void refuse_setup(const std::string& why);
   void fill_panel(int side, bool with_name);
+  // The steps of chushi_battle.
+  void set_up_player();
+  void roll_elite(const std::string& kind, std::int64_t level);
+  void show_enemy_figure(std::size_t figure_slot);
+  void set_up_shields();
 
   shuxing_obj* ls_subject = nullptr;
   shuxing_obj* ls_target = nullptr;

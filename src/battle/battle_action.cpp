@@ -35,14 +35,14 @@ void refresh_panel(const shuxing_obj& f) {
 }  // namespace
 
 void battle_0::shanghai_jisuan(shuxing_obj& sub, shuxing_obj& tar) {
-  // 1-2. The attacker grows.
+  // The attacker grows.
   const i64 A = num(sub.atk);
   i64 Hs = num(sub.hp);
   i64 Ht = num(tar.hp);
   sub.maxhp = text(plus(num(sub.maxhp), to_int(static_cast<float>(num(sub.con_hp)) * sub.dshuxing[1])));
   sub.dsudu = text(plus(num(sub.dsudu), to_int(static_cast<float>(num(sub.dsudu)) * sub.dshuxing[3])));
 
-  // 3-5. Damage, which may be 0 or negative, and the crit.
+  // Damage, which may be 0 or negative, and the crit.
   i64 D = minus(plus(A, to_int(sub.maxshuxing[0] * static_cast<float>(A))),
                 to_int(static_cast<float>(num(tar.def)) * (1 - static_cast<float>(num(sub.pojia)) / 100)));
   std::string suffix;
@@ -55,7 +55,7 @@ void battle_0::shanghai_jisuan(shuxing_obj& sub, shuxing_obj& tar) {
   Ht = minus(Ht, D);
   tar.hp = text(Ht);
 
-  // 6. The attacker's own bleed and poison.
+  // The attacker's own bleed and poison.
   i64 tick = 0;
   for (const std::string* state : {&sub.liuxue_float, &sub.dushu_float}) {
     if (*state == "0") continue;
@@ -66,14 +66,14 @@ void battle_0::shanghai_jisuan(shuxing_obj& sub, shuxing_obj& tar) {
   }
   if (tick >= 1) text_pp("-" + std::to_string(tick), figure_of(sub), 0);
 
-  // 7-8. Bleed and poison inflicted; the damage shown.
+  // Bleed and poison inflicted; the damage shown.
   if (sub.liuxue != "0")
     tar.liuxue_float = globe::fzstring(static_cast<float>(num(sub.liuxue)) * static_cast<float>(D) / 100);
   if (sub.dushu != "0")
     tar.dushu_float = globe::fzstring(static_cast<float>(num(sub.dushu)) * static_cast<float>(D) / 100);
   text_pp("-" + std::to_string(D) + suffix, figure_of(tar), 0);
 
-  // 9. Shields: a fighter whose shield stands cannot fall.
+  // Shields: a fighter whose shield stands cannot fall.
   const i64 SA = num(sub.lh_atk), SS = num(sub.lh_hp);
   i64 ST = num(tar.lh_hp);
   if (SA >= 1 && ST >= 1) {
@@ -88,7 +88,7 @@ void battle_0::shanghai_jisuan(shuxing_obj& sub, shuxing_obj& tar) {
   if (ST >= 1 && Ht <= 0) Ht = 1, tar.hp = "1";
   if (SS >= 1 && Hs <= 0) Hs = 1, sub.hp = "1";
 
-  // 10-12. The end test, or the defender's emergency heal.
+  // The end test, or the defender's emergency heal.
   globe::dengdai = 1;
   globe::zt = "act_chushi";
   if (Ht < 1 || Hs < 1) {
@@ -112,7 +112,7 @@ void battle_0::shanghai_jisuan(shuxing_obj& sub, shuxing_obj& tar) {
     }
   }
 
-  // 13-14. Panels, and the attacker's growth gathered.
+  // Panels, and the attacker's growth gathered.
   refresh_panel(globe::battler_p);
   refresh_panel(globe::battler_e);
   for (std::size_t i = 0; i < 4; ++i) sub.maxshuxing[i] += sub.dshuxing[i];

@@ -61,7 +61,7 @@ void battle_0::start() { start_wall = platform::clock::now(); }
 bool battle_0::played_time_in_step() const { return ticks_since_start <= platform::clock::now() - start_wall + 1; }
 
 void battle_0::fixed_step() {
-  // 1. The tick, guarded against played time running ahead of the wall clock.
+  // The tick, guarded against played time running ahead of the wall clock.
   if (!globe::bat_sty.empty()) {
     globe::g_jishi += platform::engine::fixed_delta;
     if (globe::g_jishi >= 0.98f && played_time_in_step()) {
@@ -71,11 +71,11 @@ void battle_0::fixed_step() {
       if (globe::time_js != -1) globe::cundang_data.time.time += 1;
     }
   }
-  // 2-3. The end of an attack animation plays the hit over the other side.
+  // The end of an attack animation plays the hit over the other side.
   end_of_attack(0, "standby", {108, -91, 0}, sub_dongzuo);
   end_of_attack(1, "std", {-141, -91, 0}, sub_dongzuo);
 
-  // 4-8. One battle, one state at a time.
+  // One battle, one state at a time.
   if (globe::bat_sty.empty() || globe::dengdai != 0) return;
   if (globe::zt.empty()) chushi_battle();
   if (globe::zt == "act_chushi") {

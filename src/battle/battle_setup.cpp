@@ -59,6 +59,182 @@ i64 boss_level(i64 b) {
   const i64 per = b >= 67 ? 190 : b >= 31 ? 180 : b >= 27 ? 150 : b >= 25 ? 120 : b >= 23 ? 100 : 80;
   return per * (b + 1);
 }
+
+// The enemy a battle kind starts with: its stats, the level its name line
+// shows, or why it cannot be made.
+struct built_enemy {
+  shuxing_obj stats;
+  i64 level = 0;
+  std::string refusal;
+};
+
+built_enemy refused(std::string why) { return {.stats = {}, .level = 0, .refusal = std::move(why)}; }
+
+// The monster of a stage cell.
+built_enemy stage_enemy(i64 c) {
+  const ditu_gouzao& cell = globe::ditu_gouzao_sz[static_cast<std::size_t>(c)];
+  built_enemy out;
+  shuxing_obj& e = out.stats;
+  out.level = 5 * num(cell.gw_nandu) - 4;
+  stats_from_strength(e, stage_strength(c, out.level));
+  e.name = cell.gw_name;
+  if (c >= 41) {
+    e.kangbao = "10";
+    e.hp = text(to_int(static_cast<float>(num(e.hp)) * (1 + std::min(static_cast<float>(c - 41) / 20.0f, 1.0f))));
+  }
+  if (c >= 212) {
+    e.lh_hp = text(400 * c - 84400);
+    e.lh_atk = text(100 * c - 21100);
+    e.huixue = c >= 252 ? "3" : c >= 222 ? "2" : "1";
+  }
+  return out;
+}
+
+// The boss chosen on the map; stronger for a player past the first cell.
+built_enemy boss_enemy(i64 player_cell) {
+  const i64 b = globe::boss_int;
+  if (b < 0 || b >= static_cast<i64>(globe::ditu_gouzao_sz.size()) - globe::guanka_sz || globe::boss_dituin < 0 ||
+      static_cast<std::size_t>(globe::boss_dituin) >= globe::ditu_gouzao_sz.size())
+    return refused("no boss " + std::to_string(b) + " on cell " + std::to_string(globe::boss_dituin));
+  built_enemy out;
+  shuxing_obj& e = out.stats;
+  const i64 L = out.level = boss_level(b);
+  stats_from_strength(e, player_cell >= 1 ? L + (L * b) / 4 : L);
+  e.name = globe::ditu_gouzao_sz[static_cast<std::size_t>(globe::boss_dituin)].gw_name;
+  if (b >= 6) e.huixue = "1";
+  if (b >= 7) {
+    e.hp = text(to_int(static_cast<float>(num(e.hp)) * (1 + std::min(static_cast<float>(b - 6) / 10.0f, 1.0f))));
+    if (b >= 13) {
+      e.huixue = "3", e.cri = "30", e.hp = text(health_times(e.hp, 1.5));
+      if (b >= 16) {
+        e.huixue = "5", e.cri = "50", e.hp = text(health_times(e.hp, 1.8));
+        if (b >= 42) {
+          e.huixue = "10", e.cri = "200", e.hp = text(health_times(e.hp, 2));
+          e.lh_hp = text(2000 * b - 82000);
+          e.lh_atk = text(500 * b - 20500);
+        }
+      }
+    }
+  }
+  return out;
+}
+
+// The crystal mine's guard of the floor reached.
+built_enemy mine_enemy(const dang& d) {
+  const i64 k = num(d.jingkuang_cs);
+  built_enemy out;
+  out.level = 30 * k;
+  stats_from_strength(out.stats, out.level);
+  out.stats.name = "晶矿第" + d.jingkuang_cs + "层";
+  if (k >= 300) out.stats.cri = text(k - 300);
+  return out;
+}
+
+// The god of the temple chosen, by the temple's level.
+built_enemy temple_enemy(const dang& d) {
+  const int t = globe::shenmiao_int;
+  if (t < 0 || static_cast<std::size_t>(t) >= std::min(d.shenmiao.size(), globe::shenmiao_name.size()))
+    return refused("no temple " + std::to_string(t));
+  const i64 f = num(d.shenmiao[static_cast<std::size_t>(t)].sz);
+  built_enemy out;
+  shuxing_obj& e = out.stats;
+  out.level = 150 * (f + 1);
+  i64 S = (f + 1) * out.level;
+  if (f >= 36) S = to_int(static_cast<float>(S) * 1.05f);
+  stats_from_strength(e, S);
+  e.name = std::string(globe::shenmiao_name[static_cast<std::size_t>(t)]);
+  if (t == 8) e.cri = text(20 * f), e.crish = text(10 * f);
+  return out;
+}
+
+// The ruins' guard of the floor reached.
+built_enemy ruins_enemy(const dang& d) {
+  const i64 g = num(d.gushen_cs);
+  built_enemy out;
+  shuxing_obj& e = out.stats;
+  out.level = 140 * (g + 1);
+  i64 S = (g + 1) * out.level;
+  if (g >= 36) S = to_int(static_cast<float>(S) * 1.05f);
+  stats_from_strength(e, S);
+  e.name = "遗迹";
+  e.cri = text(20 * g), e.crish = text(10 * g), e.huixue = text(g);
+  return out;
+}
+
+// The mist forest's guard of the floor reached, stronger with each pass.
+built_enemy mist_enemy(const dang& d) {
+  const i64 m = num(d.miwu_cs), t = num(d.miwu_tg_cs);
+  built_enemy out;
+  shuxing_obj& e = out.stats;
+  out.level = 3000 * (m + 1);
+  stats_from_strength(e, to_int((static_cast<float>(t + 1) / 20.0f + 1) * static_cast<float>(out.level)));
+  e.name = "迷雾" + std::to_string(m) + "层";
+  e.cri = text(20 * m), e.crish = text(10 * m), e.huixue = text(m);
+  return out;
+}
+
+// The reincarnation battlefield's guard of the floor and difficulty chosen.
+built_enemy battlefield_enemy() {
+  if (globe::zc_cs < 0 || globe::zc_cs > 49 || globe::zc_nd < 0 || globe::zc_nd > 2)
+    return refused("no battlefield floor " + std::to_string(globe::zc_cs) + " at difficulty " +
+                   std::to_string(globe::zc_nd));
+  const i64 n = globe::zc_cs + 1, k = globe::zc_nd;
+  built_enemy out;
+  shuxing_obj& e = out.stats;
+  out.level = 3000 * globe::zc_cs + 33000;
+  stats_from_strength(e, to_int(static_cast<float>(out.level) * static_cast<float>(k + 1)));
+  e.name = "战场" + std::to_string(n) + "层";
+  e.cri = text(20 * n), e.crish = text(10 * n), e.huixue = text(n);
+  e.lh_hp = text(300 * n * n * (k + 1));
+  e.lh_atk = text(100 * n * n * (k + 1));
+  return out;
+}
+
+// Another player's stat block from the server: every number it holds must parse.
+built_enemy opponent_enemy() {
+  built_enemy out;
+  shuxing_obj& e = out.stats;
+  try {
+    e = platform::json::parse<shuxing_obj>(globe::pk_shuxing);
+    for (const std::string* n : {&e.level, &e.maxhp, &e.atk, &e.def, &e.sudu, &e.lh_atk, &e.lh_hp, &e.cri, &e.crish,
+                                 &e.huixue, &e.liuxue, &e.dushu, &e.kangbao, &e.pojia})
+      if (!globe::try_parse_int(*n)) throw platform::json::load_error("not a number: \"" + *n + "\"");
+    for (const std::string* n : {&e.liuxue_float, &e.dushu_float})
+      if (!globe::try_parse_float(*n)) throw platform::json::load_error("not a number: \"" + *n + "\"");
+  } catch (const platform::json::load_error& err) {
+    return refused(std::string("the opponent's stat block is unreadable: ") + err.what());
+  }
+  out.level = num(e.level);
+  e.hp = e.maxhp;
+  return out;
+}
+
+built_enemy enemy_of_kind(const std::string& kind, i64 player_cell) {
+  const dang& d = globe::cundang_data;
+  if (kind == "guanka") return stage_enemy(player_cell);
+  if (kind == "boss") return boss_enemy(player_cell);
+  if (kind == "jingkuang") return mine_enemy(d);
+  if (kind == "shenmiao") return temple_enemy(d);
+  if (kind == "yiji") return ruins_enemy(d);
+  if (kind == "miwu") return mist_enemy(d);
+  if (kind == "luhunzhanchang") return battlefield_enemy();
+  if (kind == "pk" || kind == "pk2") return opponent_enemy();
+  return refused("unknown battle kind");
+}
+
+// The enemy figure's slot in guaiwu_id: the stage's own, cycling past cell 22,
+// or one per battle kind.
+std::size_t figure_of(const std::string& kind, int player_cell) {
+  int B = player_cell;
+  if (B >= 22) B = (B - 12) % 10 + 12;
+  if (kind == "boss") B = 22;
+  if (kind == "jingkuang") B = 23;
+  if (kind == "shenmiao") B = 24;
+  if (kind == "pk" || kind == "pk2") B = 25;
+  if (kind == "yiji") B = 26;
+  if (kind == "miwu" || kind == "luhunzhanchang") B = 27;
+  return static_cast<std::size_t>(B);
+}
 }  // namespace
 
 void battle_0::refuse_setup(const std::string& why) {
@@ -79,10 +255,31 @@ void battle_0::fill_panel(int side, bool with_name) {
 }
 
 void battle_0::chushi_battle() {
-  dang& d = globe::cundang_data;
   const std::string kind = globe::bat_sty;
+  set_up_player();
+  built_enemy e = enemy_of_kind(kind, ditu_act);
+  if (!e.refusal.empty()) return refuse_setup(e.refusal);
 
-  // 1. The player, from the save. A current cell outside the map goes back to the first stage.
+  // Both sides start whole, the enemy at its speed.
+  globe::battler_p.cri_die = 0;
+  e.stats.cri_die = 0;
+  e.stats.maxhp = e.stats.hp;
+  e.stats.dsudu = e.stats.sudu;
+  e.stats.sty = 1;
+  globe::battler_e = std::move(e.stats);
+  fill_panel(0, true);
+  fill_panel(1, true);
+  for (platform::skeleton* figure : globe::battle_sz) CanvasGroup_Transform_dis(figure->owner(), 1);
+
+  roll_elite(kind, e.level);
+  globe::zt = "act_chushi";
+  show_enemy_figure(figure_of(kind, ditu_act));
+  set_up_shields();
+}
+
+void battle_0::set_up_player() {
+  // A current cell outside the map goes back to the first stage.
+  dang& d = globe::cundang_data;
   globe::g_jishi = 0;
   if (const auto c = globe::try_parse_int(d.juse.ditu_in);
       !c || *c < 0 || static_cast<std::size_t>(*c) >= globe::ditu_gouzao_sz.size()) {
@@ -94,120 +291,13 @@ void battle_0::chushi_battle() {
   globe::chushihua_player(globe::battler_p);
   p_hp = globe::battler_p.hp;
   sy_yaoshui = "0";
+}
 
-  // 2. The enemy of the kind.
-  shuxing_obj e;
-  i64 L = 0;
-  if (kind == "guanka") {
-    const ditu_gouzao& cell = globe::ditu_gouzao_sz[static_cast<std::size_t>(ditu_act)];
-    L = 5 * num(cell.gw_nandu) - 4;
-    const i64 c = ditu_act;
-    stats_from_strength(e, stage_strength(c, L));
-    e.name = cell.gw_name;
-    if (c >= 41) {
-      e.kangbao = "10";
-      e.hp = text(to_int(static_cast<float>(num(e.hp)) * (1 + std::min(static_cast<float>(c - 41) / 20.0f, 1.0f))));
-    }
-    if (c >= 212) {
-      e.lh_hp = text(400 * c - 84400);
-      e.lh_atk = text(100 * c - 21100);
-      e.huixue = c >= 252 ? "3" : c >= 222 ? "2" : "1";
-    }
-  } else if (kind == "boss") {
-    const i64 b = globe::boss_int;
-    if (b < 0 || b >= static_cast<i64>(globe::ditu_gouzao_sz.size()) - globe::guanka_sz || globe::boss_dituin < 0 ||
-        static_cast<std::size_t>(globe::boss_dituin) >= globe::ditu_gouzao_sz.size())
-      return refuse_setup("no boss " + std::to_string(b) + " on cell " + std::to_string(globe::boss_dituin));
-    L = boss_level(b);
-    stats_from_strength(e, ditu_act >= 1 ? L + (L * b) / 4 : L);
-    e.name = globe::ditu_gouzao_sz[static_cast<std::size_t>(globe::boss_dituin)].gw_name;
-    if (b >= 6) e.huixue = "1";
-    if (b >= 7) {
-      e.hp = text(to_int(static_cast<float>(num(e.hp)) * (1 + std::min(static_cast<float>(b - 6) / 10.0f, 1.0f))));
-      if (b >= 13) {
-        e.huixue = "3", e.cri = "30", e.hp = text(health_times(e.hp, 1.5));
-        if (b >= 16) {
-          e.huixue = "5", e.cri = "50", e.hp = text(health_times(e.hp, 1.8));
-          if (b >= 42) {
-            e.huixue = "10", e.cri = "200", e.hp = text(health_times(e.hp, 2));
-            e.lh_hp = text(2000 * b - 82000);
-            e.lh_atk = text(500 * b - 20500);
-          }
-        }
-      }
-    }
-  } else if (kind == "jingkuang") {
-    const i64 k = num(d.jingkuang_cs);
-    L = 30 * k;
-    stats_from_strength(e, L);
-    e.name = "晶矿第" + d.jingkuang_cs + "层";
-    if (k >= 300) e.cri = text(k - 300);
-  } else if (kind == "shenmiao") {
-    const int t = globe::shenmiao_int;
-    if (t < 0 || static_cast<std::size_t>(t) >= std::min(d.shenmiao.size(), globe::shenmiao_name.size()))
-      return refuse_setup("no temple " + std::to_string(t));
-    const i64 f = num(d.shenmiao[static_cast<std::size_t>(t)].sz);
-    L = 150 * (f + 1);
-    i64 S = (f + 1) * L;
-    if (f >= 36) S = to_int(static_cast<float>(S) * 1.05f);
-    stats_from_strength(e, S);
-    e.name = std::string(globe::shenmiao_name[static_cast<std::size_t>(t)]);
-    if (t == 8) e.cri = text(20 * f), e.crish = text(10 * f);
-  } else if (kind == "yiji") {
-    const i64 g = num(d.gushen_cs);
-    L = 140 * (g + 1);
-    i64 S = (g + 1) * L;
-    if (g >= 36) S = to_int(static_cast<float>(S) * 1.05f);
-    stats_from_strength(e, S);
-    e.name = "遗迹";
-    e.cri = text(20 * g), e.crish = text(10 * g), e.huixue = text(g);
-  } else if (kind == "miwu") {
-    const i64 m = num(d.miwu_cs), t = num(d.miwu_tg_cs);
-    L = 3000 * (m + 1);
-    stats_from_strength(e, to_int((static_cast<float>(t + 1) / 20.0f + 1) * static_cast<float>(L)));
-    e.name = "迷雾" + std::to_string(m) + "层";
-    e.cri = text(20 * m), e.crish = text(10 * m), e.huixue = text(m);
-  } else if (kind == "luhunzhanchang") {
-    if (globe::zc_cs < 0 || globe::zc_cs > 49 || globe::zc_nd < 0 || globe::zc_nd > 2)
-      return refuse_setup("no battlefield floor " + std::to_string(globe::zc_cs) + " at difficulty " +
-                          std::to_string(globe::zc_nd));
-    const i64 n = globe::zc_cs + 1, k = globe::zc_nd;
-    L = 3000 * globe::zc_cs + 33000;
-    stats_from_strength(e, to_int(static_cast<float>(L) * static_cast<float>(k + 1)));
-    e.name = "战场" + std::to_string(n) + "层";
-    e.cri = text(20 * n), e.crish = text(10 * n), e.huixue = text(n);
-    e.lh_hp = text(300 * n * n * (k + 1));
-    e.lh_atk = text(100 * n * n * (k + 1));
-  } else if (kind == "pk" || kind == "pk2") {
-    // Another player's stat block from the server: every number it holds must parse.
-    try {
-      e = platform::json::parse<shuxing_obj>(globe::pk_shuxing);
-      for (const std::string* n : {&e.level, &e.maxhp, &e.atk, &e.def, &e.sudu, &e.lh_atk, &e.lh_hp, &e.cri, &e.crish,
-                                   &e.huixue, &e.liuxue, &e.dushu, &e.kangbao, &e.pojia})
-        if (!globe::try_parse_int(*n)) throw platform::json::load_error("not a number: \"" + *n + "\"");
-      for (const std::string* n : {&e.liuxue_float, &e.dushu_float})
-        if (!globe::try_parse_float(*n)) throw platform::json::load_error("not a number: \"" + *n + "\"");
-    } catch (const platform::json::load_error& err) {
-      return refuse_setup(std::string("the opponent's stat block is unreadable: ") + err.what());
-    }
-    L = num(e.level);
-    e.hp = e.maxhp;
-  } else {
-    return refuse_setup("unknown battle kind");
-  }
-
-  // 3. Common finish.
-  globe::battler_p.cri_die = 0;
-  e.cri_die = 0;
-  e.maxhp = e.hp;
-  e.dsudu = e.sudu;
-  e.sty = 1;
-  globe::battler_e = std::move(e);
+void battle_0::roll_elite(const std::string& kind, std::int64_t level) {
+  // One draw in five makes an elite; every enemy is one while jy_time runs,
+  // and every stage monster while jingying is on.
+  const dang& d = globe::cundang_data;
   shuxing_obj& enemy = globe::battler_e;
-  fill_panel(0, true);
-  fill_panel(1, true);
-  for (platform::skeleton* figure : globe::battle_sz) CanvasGroup_Transform_dis(figure->owner(), 1);
-
   platform::text* name_line = globe::hp_sz.at(1)->owner().get_in_children<platform::text>().at(1);
   const int draw = platform::random::range(0, 5);
   const bool elite = draw == 0 || globe::zlong(d.jy_time) > 0 || (d.jingying == "1" && kind == "guanka");
@@ -221,24 +311,22 @@ void battle_0::chushi_battle() {
     enemy.nandu = "0";
     name_line->tint = {};
   }
-  name_line->value += " Lv:" + std::to_string(L);
-  globe::zt = "act_chushi";
+  name_line->value += " Lv:" + std::to_string(level);
+}
 
-  int B = ditu_act;
-  if (B >= 22) B = (B - 12) % 10 + 12;
-  if (kind == "boss") B = 22;
-  if (kind == "jingkuang") B = 23;
-  if (kind == "shenmiao") B = 24;
-  if (kind == "pk" || kind == "pk2") B = 25;
-  if (kind == "yiji") B = 26;
-  if (kind == "miwu" || kind == "luhunzhanchang") B = 27;
+void battle_0::show_enemy_figure(std::size_t figure_slot) {
   platform::skeleton* figure = globe::battle_sz.at(1);
-  const auto asset = static_cast<std::size_t>(globe::guaiwu_id[static_cast<std::size_t>(B)]);
+  const auto asset = static_cast<std::size_t>(globe::guaiwu_id[figure_slot]);
   if (asset < globe::DataAsset_sz.size()) figure->data_asset = globe::DataAsset_sz[asset];
   figure->set_animation(0, "std", true);
+}
 
-  enemy.con_hp = enemy.maxhp;
+void battle_0::set_up_shields() {
+  // The shield bars show when either side has a shield; an enemy without one
+  // then gets a tenth of the player's.
+  shuxing_obj& enemy = globe::battler_e;
   shuxing_obj& player = globe::battler_p;
+  enemy.con_hp = enemy.maxhp;
   const bool shields = player.lh_hp != "0" || enemy.lh_hp != "0";
   for (platform::image* panel : globe::hp_sz)
     CanvasGroup_Transform_dis(panel->owner().get_in_children<platform::image>().at(4)->owner(), shields ? 1 : 0);

@@ -28,6 +28,55 @@ std::vector<platform::button*> clone_list(platform::button* templ, platform::nod
 platform::button* tap_target(platform::button* entry, bool second) {
   return second ? entry->owner().get_in_children<platform::button>().at(1) : entry;
 }
+
+// Each entry's tap (on the entry, or on its second button) plays the click
+// and hands the entry's index to the handler.
+void on_each_tap(zhuye& z, const std::vector<platform::button*>& entries, void (zhuye::*handler)(int),
+                 bool second = false) {
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    tap_target(entries[i], second)->add_listener([&z, handler, i] {
+      z.anniu->play();
+      (z.*handler)(static_cast<int>(i));
+    });
+}
+
+// Rankings: the first three rows show medals, the others their number.
+void number_ranking_rows(const std::vector<platform::button*>& rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    platform::button* row = rows[i];
+    if (i < 3) {
+      text_of(row, 1)->owner().set_active(false);
+      image_of(row, 2)->sprite = "Icon_no" + std::to_string(i + 1);
+    } else {
+      image_of(row, 2)->owner().set_active(false);
+      text_of(row, 1)->owner().set_active(true);
+      text_of(row, 1)->value = std::to_string(i + 1);
+    }
+  }
+}
+
+// Each mystic-stone good shows its item's picture and name.
+void label_mystic_goods(const std::vector<platform::button*>& goods) {
+  for (std::size_t i = 0; i < goods.size(); ++i) {
+    const int kind = globe::shangdian_wid[i];
+    image_of(goods[i], 1)->sprite = "wid" + std::to_string(kind);
+    text_of(goods[i], 0)->value = globe::wupin_gouzao_sz.at(static_cast<std::size_t>(kind)).name;
+  }
+}
+
+// Wenyao cards, tinted by rarity, named by kind and rarity, with the count held.
+void paint_wenyao_cards(const std::vector<platform::button*>& cards) {
+  static constexpr platform::color rarity_tint[] = {{178 / 255.0f, 178 / 255.0f, 178 / 255.0f, 1},
+                                                    {141 / 255.0f, 181 / 255.0f, 124 / 255.0f, 1},
+                                                    {123 / 255.0f, 180 / 255.0f, 175 / 255.0f, 1},
+                                                    {178 / 255.0f, 123 / 255.0f, 180 / 255.0f, 1}};
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    platform::button* card = cards[i];
+    image_of(card, 0)->tint = rarity_tint[i / 7];
+    text_of(card, 0)->value = std::string(globe::wy_name[i % 7]) + std::string(globe::wy_level[i / 7]);
+    text_of(card, 1)->value = "X" + globe::cundang_data.wenyao.at(i).sz;
+  }
+}
 }  // namespace
 
 // One button per reincarnation skill; the save's skill list has an entry for each.
@@ -51,111 +100,50 @@ void zhuye::make_skill_buttons() {
 
 void zhuye::make_cloned_lists() {
   list_button_zhuangbei = clone_list(arry_but[slot::but::equipment_entry], funqin_sz[slot::parent::equipment_bag], 120);
-  for (std::size_t i = 0; i < list_button_zhuangbei.size(); ++i)
-    list_button_zhuangbei[i]->add_listener([this, i] {
-      anniu->play();
-      zhuangbei_click(static_cast<int>(i));
-    });
+  on_each_tap(*this, list_button_zhuangbei, &zhuye::zhuangbei_click);
 
   list_button_chengjiu =
       clone_list(arry_but[slot::but::achievement_entry], funqin_sz[slot::parent::achievement_rows], 42);
-  for (std::size_t i = 0; i < list_button_chengjiu.size(); ++i)
-    tap_target(list_button_chengjiu[i], true)->add_listener([this, i] {
-      anniu->play();
-      chengjiu_click(static_cast<int>(i));
-    });
+  on_each_tap(*this, list_button_chengjiu, &zhuye::chengjiu_click, true);
 
   // The guild page clones more member rows when the guild outgrows these.
   list_button_chengyuan =
       clone_list(arry_but[slot::but::guild_member_entry], funqin_sz[slot::parent::guild_members], 3);
-  for (std::size_t i = 0; i < list_button_chengyuan.size(); ++i)
-    tap_target(list_button_chengyuan[i], true)->add_listener([this, i] {
-      anniu->play();
-      jiegu_click(static_cast<int>(i));
-    });
+  on_each_tap(*this, list_button_chengyuan, &zhuye::jiegu_click, true);
 
   list_button_chongwu =
       clone_list(arry_but[slot::but::pet_entry], funqin_sz[slot::parent::pet_rows], globe::chongwu_name.size());
-  for (std::size_t i = 0; i < list_button_chongwu.size(); ++i) {
+  for (std::size_t i = 0; i < list_button_chongwu.size(); ++i)
     image_of(list_button_chongwu[i], 2)->sprite = "cw" + std::to_string(i);
-    list_button_chongwu[i]->add_listener([this, i] {
-      anniu->play();
-      chongwu_click(static_cast<int>(i));
-    });
-  }
+  on_each_tap(*this, list_button_chongwu, &zhuye::chongwu_click);
 
   list_button_shentong =
       clone_list(arry_but[slot::but::divine_art_entry], funqin_sz[slot::parent::divine_art_rows], 40);
-  for (std::size_t i = 0; i < list_button_shentong.size(); ++i)
-    list_button_shentong[i]->add_listener([this, i] {
-      anniu->play();
-      shentong_click(static_cast<int>(i));
-    });
+  on_each_tap(*this, list_button_shentong, &zhuye::shentong_click);
 
-  // Rankings: the first three rows show medals, the others their number.
   globe::list_button_paihang =
       clone_list(arry_but2[slot::but2::ranking_entry], funqin_sz[slot::parent::ranking_rows], 15);
-  for (std::size_t i = 0; i < globe::list_button_paihang.size(); ++i) {
-    platform::button* row = globe::list_button_paihang[i];
-    if (i < 3) {
-      text_of(row, 1)->owner().set_active(false);
-      image_of(row, 2)->sprite = "Icon_no" + std::to_string(i + 1);
-    } else {
-      image_of(row, 2)->owner().set_active(false);
-      text_of(row, 1)->owner().set_active(true);
-      text_of(row, 1)->value = std::to_string(i + 1);
-    }
-  }
+  number_ranking_rows(globe::list_button_paihang);
 
   globe::list_button_yugang = clone_list(arry_but2[slot::but2::fish_tank_entry],
                                          funqin_sz[slot::parent::fish_tank_rows], globe::cundang_data.yu_sz.size());
-  for (std::size_t i = 0; i < globe::list_button_yugang.size(); ++i)
-    globe::list_button_yugang[i]->add_listener([this, i] {
-      anniu->play();
-      yu_click(static_cast<int>(i));
-    });
+  on_each_tap(*this, globe::list_button_yugang, &zhuye::yu_click);
 
   list_button_pk = clone_list(arry_but2[slot::but2::duel_slot_entry], funqin_sz[slot::parent::duel_slots], 8);
-  for (std::size_t i = 0; i < list_button_pk.size(); ++i)
-    list_button_pk[i]->add_listener([this, i] {
-      anniu->play();
-      pk_click(static_cast<int>(i));
-    });
+  on_each_tap(*this, list_button_pk, &zhuye::pk_click);
 
   list_button_sd = clone_list(arry_but2[slot::but2::mystic_good_entry], funqin_sz[slot::parent::mystic_goods],
                               globe::shangdian_wid.size());
-  for (std::size_t i = 0; i < list_button_sd.size(); ++i) {
-    const int kind = globe::shangdian_wid[i];
-    image_of(list_button_sd[i], 1)->sprite = "wid" + std::to_string(kind);
-    text_of(list_button_sd[i], 0)->value = globe::wupin_gouzao_sz.at(static_cast<std::size_t>(kind)).name;
-  }
-  for (std::size_t i = 0; i < list_button_sd.size(); ++i)
-    list_button_sd[i]->add_listener([this, i] {
-      anniu->play();
-      sd_click(static_cast<int>(i));
-    });
+  label_mystic_goods(list_button_sd);
+  on_each_tap(*this, list_button_sd, &zhuye::sd_click);
 
   // The temple rows were made with the controls; their floors come from the save.
   draw_temple_rows();
 
-  // Wenyao cards, tinted by rarity.
-  static constexpr platform::color rarity_tint[] = {{178 / 255.0f, 178 / 255.0f, 178 / 255.0f, 1},
-                                                    {141 / 255.0f, 181 / 255.0f, 124 / 255.0f, 1},
-                                                    {123 / 255.0f, 180 / 255.0f, 175 / 255.0f, 1},
-                                                    {178 / 255.0f, 123 / 255.0f, 180 / 255.0f, 1}};
   list_button_wenyao = clone_list(arry_but2[slot::but2::wenyao_card_entry], funqin_sz[slot::parent::wenyao_cards],
                                   static_cast<std::size_t>(globe::wy_int_max));
-  for (std::size_t i = 0; i < list_button_wenyao.size(); ++i) {
-    platform::button* card = list_button_wenyao[i];
-    image_of(card, 0)->tint = rarity_tint[i / 7];
-    text_of(card, 0)->value = std::string(globe::wy_name[i % 7]) + std::string(globe::wy_level[i / 7]);
-    text_of(card, 1)->value = "X" + globe::cundang_data.wenyao.at(i).sz;
-  }
-  for (std::size_t i = 0; i < list_button_wenyao.size(); ++i)
-    list_button_wenyao[i]->add_listener([this, i] {
-      anniu->play();
-      wenyao_click(static_cast<int>(i));
-    });
+  paint_wenyao_cards(list_button_wenyao);
+  on_each_tap(*this, list_button_wenyao, &zhuye::wenyao_click);
 }
 
 // The buttons found under fixed images, and the five sword buttons.

@@ -4,6 +4,7 @@
 #include "state/player_stats.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -33,24 +34,30 @@ std::string sum_text(i64 value) {
   return intzstring(static_cast<std::int32_t>(
       std::clamp<i64>(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())));
 }
-}  // namespace
+using percents = std::array<float, 4>;  // attack, health, defence, speed
 
-void chushihua_player(shuxing_obj& obj) {
-  const dang& d = cundang_data;
-  const i64 L = zint(d.juse.level);
+// The stat coefficients of xishu: attack, health, defence, speed.
+struct coefficients {
   i64 X[4];
-  for (int k = 0; k < 4; ++k) X[k] = zint(xishu[static_cast<std::size_t>(k)]);
+};
+
+coefficients stat_coefficients() {
+  coefficients c{};
+  for (int k = 0; k < 4; ++k) c.X[k] = zint(xishu[static_cast<std::size_t>(k)]);
+  return c;
+}
+
+// What the sources of stats add up before the four stats are made.
+struct gathered {
   i64 F[5] = {0, 0, 0, 0, 0};  // flat attack, health, defence, speed; heal percent
   i64 S[2] = {0, 0};           // shield health, shield damage
   float Q[2] = {0, 0};         // shield health and damage percent
-  auto& P = obj.add_shuxing_bfb;
+};
 
-  // 1. Name, percentages cleared.
-  obj.name = d.juse.name;
-  P = {0, 0, 0, 0};
-  obj.crish = "0";
-
-  // 2. Worn equipment.
+// Each worn piece: its stats, the bonus of its kind by level and quality,
+// raised 15% per effect of that stat; forging and reincarnation levels on top.
+void add_worn_equipment(const dang& d, const coefficients& c, gathered& g) {
+  const i64* X = c.X;
   for (const zhuangbei& item : d.zhuangbei.zb_sz) {
     if (item.shiyong != "1") continue;
     i64 T[4] = {0, 0, 0, 0};
@@ -62,107 +69,99 @@ void chushihua_player(shuxing_obj& obj) {
     const int s = zint(item.sty);
     const i64 v = zint(item.level), q = zint(item.pz);
     if (s >= 0 && s < 4) V[s] += (v / 10 * 10 + 5) * (q + 1) * (X[s] / 6);
-    for (int k = 0; k < 4; ++k) F[k] += V[k] * (15 * T[k] + 100) / 100;
-    if (zint(item.qianghua) >= 3) F[4] += 5;
+    for (int k = 0; k < 4; ++k) g.F[k] += V[k] * (15 * T[k] + 100) / 100;
+    if (zint(item.qianghua) >= 3) g.F[4] += 5;
     const i64 h = zint(item.lh_level);
-    S[0] += 120 * h;
-    S[1] += 40 * h;
+    g.S[0] += 120 * h;
+    g.S[1] += 40 * h;
   }
+}
 
-  // 3-4. Achievements.
+// Every tier reached of every achievement group; the experience bonus they
+// give goes to chengjiu_add_jy.
+void add_achievements(const dang& d, const coefficients& c, gathered& g) {
+  const i64* X = c.X;
   chengjiu_add_jy = 0;
   const i64 C = zint(cj_xishu);
   const std::size_t groups = std::min(d.chengjiu.chengjiu_sz.size(), chengjiu_need_sz.size());
-  for (std::size_t g = 0; g < groups; ++g) {
-    const auto& entry = d.chengjiu.chengjiu_sz[g].chengjiusz;
+  for (std::size_t group = 0; group < groups; ++group) {
+    const auto& entry = d.chengjiu.chengjiu_sz[group].chengjiusz;
     const int t = zint(entry.at(0));
-    const int c = zint(entry.at(1));
+    const int count = zint(entry.at(1));
     for (int k = 0; k < 5; ++k) {
-      const bool reached = k < t || c >= zint(chengjiu_need_sz[g][static_cast<std::size_t>(k)]);
+      const bool reached = k < t || count >= zint(chengjiu_need_sz[group][static_cast<std::size_t>(k)]);
       if (!reached) continue;
-      if (g <= 41) {
+      if (group <= 41) {
         if (k < 4) {
-          F[k] += (X[k] / 6) * (5 * std::min<i64>(static_cast<i64>(g), 7) + 1 + k) * C;
-        } else if (g <= 5) {
-          F[4] += 5;
+          g.F[k] += (X[k] / 6) * (5 * std::min<i64>(static_cast<i64>(group), 7) + 1 + k) * C;
+        } else if (group <= 5) {
+          g.F[4] += 5;
         } else {
           chengjiu_add_jy += 0.05f;
         }
       } else if (k == 0 || k == 2) {
-        S[0] += 180;
+        g.S[0] += 180;
       } else if (k == 1 || k == 3) {
-        S[1] += 60;
+        g.S[1] += 60;
       } else {
         chengjiu_add_jy += 0.05f;
       }
     }
   }
+}
 
-  // 5. Artifacts.
+void add_artifacts(const dang& d, const coefficients& c, gathered& g) {
   for (std::size_t j = 0; j < d.juse.shenqi.size(); ++j)
-    F[j % 4] += 5 * static_cast<i64>(j + 1) * zint(d.juse.shenqi[j].sl) * X[j % 4];
+    g.F[j % 4] += 5 * static_cast<i64>(j + 1) * zint(d.juse.shenqi[j].sl) * c.X[j % 4];
+}
 
-  // 6. Pets.
-  F[0] += zint(chongwu_sx.atk);
-  F[1] += zint(chongwu_sx.hp);
-  F[2] += zint(chongwu_sx.def);
-  F[3] += zint(chongwu_sx.sudu);
+void add_pets(gathered& g) {
+  g.F[0] += zint(chongwu_sx.atk);
+  g.F[1] += zint(chongwu_sx.hp);
+  g.F[2] += zint(chongwu_sx.def);
+  g.F[3] += zint(chongwu_sx.sudu);
+}
 
-  // 7. Battlefield rounds, gaining in turn the six battlefield rewards.
+// Battlefield rounds, gaining in turn the six battlefield rewards.
+void add_battlefield_rounds(const dang& d, gathered& g) {
   i64 rounds = zint(d.lh_zc.at(0));
   if (zint(d.lh_zc.at(1)) > 8) ++rounds;
+  constexpr struct {
+    int stat;  // 0..3 flat F, 4 shield health, 5 shield damage
+    i64 gain;
+  } rewards[6] = {{0, 1000}, {1, 4000}, {2, 500}, {3, 500}, {4, 600}, {5, 200}};
   for (i64 r = 0; r < rounds; ++r) {
-    switch (r % 6) {
-      case 0:
-        F[0] += 1000;
-        break;
-      case 1:
-        F[1] += 4000;
-        break;
-      case 2:
-        F[2] += 500;
-        break;
-      case 3:
-        F[3] += 500;
-        break;
-      case 4:
-        S[0] += 600;
-        break;
-      case 5:
-        S[1] += 200;
-        break;
-    }
+    const auto& reward = rewards[r % 6];
+    if (reward.stat < 4)
+      g.F[reward.stat] += reward.gain;
+    else
+      g.S[reward.stat - 4] += reward.gain;
   }
+}
 
-  // 8. Divine-art set.
-  for (int k = 0; k < 4; ++k) P[k] += static_cast<float>(gongfa_act[static_cast<std::size_t>(k)]);
-
-  // 9. Base values.
-  i64 B[4];
-  for (int k = 0; k < 4; ++k) B[k] = F[k] + L * X[k];
-
-  // 10. Wenyao cards.
+// The wenyao cards by kind: the four stats' percents, then the shield's.
+void add_wenyao_cards(const dang& d, percents& P, gathered& g) {
   for (int i = 0; i < wy_int_max && static_cast<std::size_t>(i) < d.wenyao.size(); ++i) {
     const float w = static_cast<float>(ret_wenyao_level(zint(d.wenyao[static_cast<std::size_t>(i)].sz)));
     const int kind = i % 7;
     if (kind < 4) P[kind] += w;
-    if (kind == 5) Q[0] += w;
-    if (kind == 6) Q[1] += w;
+    if (kind == 5) g.Q[0] += w;
+    if (kind == 6) g.Q[1] += w;
   }
+}
 
-  // 11-12. Soul hall and fish tanks.
-  for (int k = 0; k < 4; ++k) P[k] += zfloat(d.hun_level.at(k));
-  for (int k = 0; k < 4; ++k) P[k] += zfloat(d.yu_level.at(k));
-
-  // 13-17. Crit resistance, crit damage, temples, armour pierce, bleed and poison.
+// Crit resistance, crit damage, the temples' percents, armour pierce, bleed and poison.
+void set_temple_and_fish_extras(const dang& d, shuxing_obj& obj, percents& P) {
   obj.kangbao = sum_text(i64{zint(d.shenmiao.at(7).sz)} + 5 * i64{zint(d.yu_level.at(4))} + zint(d.xianjian.at(4)));
   obj.crish = sum_text(i64{zint(d.yu_level.at(5))} + zint(d.shenmiao.at(8).sz));
   for (std::size_t k = 0; k < 4; ++k) P[k] += zfloat(d.shenmiao.at(k).sz);
   obj.pojia = sum_text(i64{zint(d.shenmiao.at(6).sz)} + zint(d.jineng.at(9).sz));
   obj.liuxue = sum_text(i64{gongfa_act[4]} + zint(d.shenmiao.at(4).sz));
   obj.dushu = sum_text(i64{gongfa_act[5]} + zint(d.shenmiao.at(5).sz));
+}
 
-  // 18-21. Skills, growth per action, immortal swords.
+// The skills' percents, their growth per action, the immortal swords' percents.
+void add_skills_and_swords(const dang& d, shuxing_obj& obj, percents& P) {
   for (std::size_t k = 0; k < 4; ++k) P[k] += 2 * zfloat(d.jineng.at(k).sz);
   for (std::size_t k = 0; k < 4; ++k) {
     const float growth = zfloat(d.jineng.at(4 + k).sz) * 0.005f;
@@ -171,16 +170,11 @@ void chushihua_player(shuxing_obj& obj) {
   }
   obj.maxshuxing = {0, 0, 0, 0};
   for (std::size_t k = 0; k < 4; ++k) P[k] += zfloat(d.xianjian.at(k));
+}
 
-  // 22. The four stats.
-  const auto scaled = [&](int k) { return (P[k] / 100 + 1) * static_cast<float>(B[k]); };
-  obj.atk = stat_text(scaled(0));
-  obj.maxhp = stat_text(scaled(1));
-  obj.def = stat_text(scaled(2));
-  obj.sudu = stat_text(scaled(3));
-
-  // 23-27. Heal, crit, health carried between battles, side and turn speed.
-  obj.huichun = sum_text(F[4]);
+// Heal, crit, the health carried between battles, the side and its turn speed.
+void set_heal_crit_and_health(const dang& d, shuxing_obj& obj, const gathered& g) {
+  obj.huichun = sum_text(g.F[4]);
   obj.cri = chongwu_sx.cri;
   obj.crish = sum_text(i64{zint(obj.crish)} + zint(chongwu_sx.crish));
   obj.con_hp = obj.maxhp;
@@ -188,14 +182,59 @@ void chushihua_player(shuxing_obj& obj) {
   if (zint(obj.hp) >= zint(obj.maxhp)) obj.hp = obj.maxhp;
   obj.sty = 0;
   obj.dsudu = obj.sudu;
+}
 
-  // 28. The shield that reincarnation brings.
+// The shield that reincarnation brings.
+void set_reincarnation_shield(const dang& d, i64 L, shuxing_obj& obj, const gathered& g) {
   if (const i64 R = zint(d.lunhui_cs); R >= 1) {
-    const i64 h = S[0] + 603 * R + 3 * L;
-    const i64 a = 201 * R + L + S[1];
-    obj.lh_hp = stat_text(static_cast<float>(h) * (Q[0] / 100 + 1));
-    obj.lh_atk = stat_text(static_cast<float>(a) * (Q[1] / 100 + 1));
+    const i64 h = g.S[0] + 603 * R + 3 * L;
+    const i64 a = 201 * R + L + g.S[1];
+    obj.lh_hp = stat_text(static_cast<float>(h) * (g.Q[0] / 100 + 1));
+    obj.lh_atk = stat_text(static_cast<float>(a) * (g.Q[1] / 100 + 1));
   }
+}
+}  // namespace
+
+void chushihua_player(shuxing_obj& obj) {
+  const dang& d = cundang_data;
+  const i64 L = zint(d.juse.level);
+  const coefficients c = stat_coefficients();
+  gathered g;
+  percents& P = obj.add_shuxing_bfb;
+
+  // The name; the percents start again from nothing.
+  obj.name = d.juse.name;
+  P = {0, 0, 0, 0};
+  obj.crish = "0";
+
+  add_worn_equipment(d, c, g);
+  add_achievements(d, c, g);
+  add_artifacts(d, c, g);
+  add_pets(g);
+  add_battlefield_rounds(d, g);
+  // The divine-art set in play.
+  for (int k = 0; k < 4; ++k) P[k] += static_cast<float>(gongfa_act[static_cast<std::size_t>(k)]);
+
+  // Base values: the flat sums and what the level gives.
+  i64 B[4];
+  for (int k = 0; k < 4; ++k) B[k] = g.F[k] + L * c.X[k];
+
+  add_wenyao_cards(d, P, g);
+  // Soul hall and fish tanks.
+  for (int k = 0; k < 4; ++k) P[k] += zfloat(d.hun_level.at(k));
+  for (int k = 0; k < 4; ++k) P[k] += zfloat(d.yu_level.at(k));
+  set_temple_and_fish_extras(d, obj, P);
+  add_skills_and_swords(d, obj, P);
+
+  // The four stats: the base values raised by their percents.
+  const auto scaled = [&](int k) { return (P[k] / 100 + 1) * static_cast<float>(B[k]); };
+  obj.atk = stat_text(scaled(0));
+  obj.maxhp = stat_text(scaled(1));
+  obj.def = stat_text(scaled(2));
+  obj.sudu = stat_text(scaled(3));
+
+  set_heal_crit_and_health(d, obj, g);
+  set_reincarnation_shield(d, L, obj, g);
 }
 
 int zhanli_jisuan() {
