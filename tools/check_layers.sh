@@ -3,6 +3,9 @@
 # The libraries build in the order platform, content, state, battle, online,
 # screen, app, and each may see only itself and the ones below it; the build
 # alone does not stop a wrong include, since every library has src/ on its path.
+# Both forms are read: "screen/zhuye.h" and <screen/zhuye.h> (which compiles
+# too, through that path); an <...> include of no project folder is a system
+# or package header and is left alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 src=src
@@ -26,25 +29,33 @@ while IFS= read -r -d '' file; do
     broken=1
     continue
   fi
-  while IFS=: read -r line header; do
+  while IFS=: read -r line form header; do
+    if [ "$form" = "<" ]; then
+      # Only a header of a project folder, or one found under src/, is the game's.
+      [ "$(rank_of "${header%%/*}")" -ge 0 ] || [ -e "$src/$header" ] || [ "$header" = build_settings.h ] ||
+        continue
+      shown="<$header>"
+    else
+      shown="\"$header\""
+    fi
     case $header in
       */*) target=${header%%/*} ;;
       # The build settings are generated for platform; any other header without a
       # folder is one beside the including file.
       build_settings.h) target=platform ;;
-      *) [ -e "$(dirname "$file")/$header" ] && continue
+      *) [ "$form" != "<" ] && [ -e "$(dirname "$file")/$header" ] && continue
          target="" ;;
     esac
     target_rank=$(rank_of "$target")
     if [ "$target_rank" -lt 0 ]; then
-      echo "$rel:$line: includes \"$header\", which is in no library of the build order"
+      echo "$rel:$line: includes $shown, which is in no library of the build order"
       broken=1
     elif [ "$target_rank" -gt "$own_rank" ]; then
-      echo "$rel:$line: $own includes \"$header\" of $target, a library above it"
+      echo "$rel:$line: $own includes $shown of $target, a library above it"
       broken=1
     fi
-  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |
-           sed -E 's/^([0-9]+):[^"]*"([^"]*)".*/\1:\2/' || true)
+  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "$file" |
+           sed -E 's/^([0-9]+):[^"<]*(["<])([^">]*)[">].*/\1:\2:\3/' || true)
 done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' \) -print0 | sort -z)
 
 if [ "$broken" -ne 0 ]; then

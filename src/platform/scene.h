@@ -125,7 +125,6 @@ class text : public component_of<text> {
   std::vector<vertex> mesh() const;
   // Modifiers run in the order added; a clone starts without them.
   void add_modifier(modifier m) { modifiers_.push_back(std::move(m)); }
-  bool has_modifiers() const { return !modifiers_.empty(); }
 
   text() = default;
   text(const text& other) : component_of<text>(other), value(other.value), tint(other.tint) {}
@@ -185,7 +184,6 @@ class button : public component_of<button> {
 
   bool interactable = true;
   void add_listener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
-  void remove_all_listeners() { listeners_.clear(); }
   std::size_t listener_count() const { return listeners_.size(); }
   // A tap as the player makes it: nothing while the node is inactive, the button is
   // not interactable, or a canvas group on it or an ancestor is not interactable.
@@ -273,7 +271,6 @@ class node {
   // Drawn over the rest of the screen when shown (a panel that opens and closes).
   bool overlay() const { return overlay_; }
   void set_overlay(bool on) { overlay_ = on; }
-  scene& owning_scene() const { return *scene_; }
   node* parent() const { return parent_; }
   const std::vector<std::unique_ptr<node>>& children() const { return children_; }
 
