@@ -44,10 +44,7 @@ class achievements : public game_fixture {
         .at(i + 1)
         ->value;
   }
-  int shown_rows() {
-    return static_cast<int>(std::count_if(z().list_button_chengjiu.begin(), z().list_button_chengjiu.end(),
-                                          [](const platform::button* b) { return shown(b); }));
-  }
+  int shown_rows() { return shown_count(z().list_button_chengjiu); }
 };
 
 TEST_F(achievements, the_current_cell_picks_the_page) {

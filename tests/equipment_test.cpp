@@ -73,10 +73,6 @@ class equipment : public game_fixture {
     out.erase(out.begin());  // the card's own text
     return out;
   }
-  std::string toast() {
-    const auto toasts = shown_toasts();
-    return toasts.empty() ? "" : toasts.back();
-  }
   // Makes the current task one that waits for the event, with nothing counted yet.
   void task_waiting_for(const char* event) {
     const auto& tasks = globe::renwu_gouzao_sz;
@@ -225,12 +221,12 @@ TEST_F(equipment, enhancing_raises_all_four_stats_until_the_cap) {
   hold({{.level = 35, .pz = 1, .sty = 0, .worn = true}, {.level = 35, .pz = 1, .sty = 1}});
   select(1);
   ASSERT_TRUE(B(slot::but::strengthen)->tap());
-  EXPECT_EQ(toast(), "穿戴好的装备再来强化!");
+  EXPECT_EQ(last_toast(), "穿戴好的装备再来强化!");
   EXPECT_EQ(globe::cundang_data.renwu.sz, "0");  // not an attempt
 
   select(0);
   ASSERT_TRUE(B(slot::but::strengthen)->tap());
-  EXPECT_EQ(toast(), "强化成功!");
+  EXPECT_EQ(last_toast(), "强化成功!");
   EXPECT_EQ(globe::cundang_data.renwu.sz, "1");
   const zhuangbei saved = read_save().zhuangbei.zb_sz.at(0);
   // (30 + 5) x (1 + 1 + 1), times each sixth of a coefficient.
@@ -247,11 +243,11 @@ TEST_F(equipment, enhancing_raises_all_four_stats_until_the_cap) {
 
   ASSERT_TRUE(B(slot::but::strengthen)->tap());
   ASSERT_TRUE(B(slot::but::strengthen)->tap());
-  EXPECT_EQ(toast(), "强化成功!");
+  EXPECT_EQ(last_toast(), "强化成功!");
   // The cap refuses, and the attempt still counts for the task.
   globe::cundang_data.renwu.sz = "0";
   ASSERT_TRUE(B(slot::but::strengthen)->tap());
-  EXPECT_EQ(toast(), "当前装备只能强化3次!");
+  EXPECT_EQ(last_toast(), "当前装备只能强化3次!");
   EXPECT_EQ(globe::cundang_data.renwu.sz, "1");
   EXPECT_EQ(read_save().zhuangbei.zb_sz.at(0).qianghua, "3");
   EXPECT_EQ(count_of(globe::wupin_id::qianghuashi), "7");
@@ -262,7 +258,7 @@ TEST_F(equipment, enhancing_raises_all_four_stats_until_the_cap) {
   globe::cundang_data.renwu.sz = "0";
   select(0);
   ASSERT_TRUE(B(slot::but::strengthen)->tap());
-  EXPECT_EQ(toast(), "强化石不够啊!");
+  EXPECT_EQ(last_toast(), "强化石不够啊!");
   EXPECT_EQ(bag()[0].qianghua, "0");
   EXPECT_EQ(bag()[0].hp, "1");
   EXPECT_EQ(globe::cundang_data.renwu.sz, "1");
@@ -287,9 +283,9 @@ TEST_F(equipment, the_enhancement_cap_by_tier_and_reincarnation) {
     hold({{.level = c.level, .pz = 0, .sty = 3, .worn = true, .qianghua = c.cap - 1}});
     select(0);
     ASSERT_TRUE(B(slot::but::strengthen)->tap());
-    EXPECT_EQ(toast(), "强化成功!");
+    EXPECT_EQ(last_toast(), "强化成功!");
     ASSERT_TRUE(B(slot::but::strengthen)->tap());
-    EXPECT_EQ(toast(), "当前装备只能强化" + std::to_string(c.cap) + "次!");
+    EXPECT_EQ(last_toast(), "当前装备只能强化" + std::to_string(c.cap) + "次!");
     EXPECT_EQ(bag()[0].qianghua, std::to_string(c.cap));
   }
 }
@@ -298,15 +294,15 @@ TEST_F(equipment, a_reroll_pays_gold_and_locks_an_item_with_three_effects) {
   hold({{.level = 60, .pz = 2, .sty = 0, .worn = true}, {.level = 60, .pz = 2, .sty = 1}});
   select(1);
   ASSERT_TRUE(B(slot::but::reroll)->tap());
-  EXPECT_EQ(toast(), "穿戴好的装备再来洗练!");
+  EXPECT_EQ(last_toast(), "穿戴好的装备再来洗练!");
   select(0);
   bag()[0].suo = "1";
   ASSERT_TRUE(B(slot::but::reroll)->tap());
-  EXPECT_EQ(toast(), "改装备锁定啦,不能洗练!");
+  EXPECT_EQ(last_toast(), "改装备锁定啦,不能洗练!");
   bag()[0].suo = "0";
   count_of(globe::wupin_id::jinbi) = "1999";
   ASSERT_TRUE(B(slot::but::reroll)->tap());
-  EXPECT_EQ(toast(), "金币不够啊!");
+  EXPECT_EQ(last_toast(), "金币不够啊!");
   EXPECT_EQ(count_of(globe::wupin_id::jinbi), "1999");
 
   // Reroll, unlocking through the lock button, until three effects come up.
@@ -320,7 +316,7 @@ TEST_F(equipment, a_reroll_pays_gold_and_locks_an_item_with_three_effects) {
     }
     ASSERT_TRUE(B(slot::but::reroll)->tap());
     ++rerolls;
-    ASSERT_EQ(toast(), "洗练完毕!");
+    ASSERT_EQ(last_toast(), "洗练完毕!");
     const zhuangbei saved = read_save().zhuangbei.zb_sz.at(0);
     ASSERT_LE(saved.texiao.size(), 4u);
     ++seen[saved.texiao.size()];
@@ -343,20 +339,20 @@ TEST_F(equipment, a_reroll_pays_gold_and_locks_an_item_with_three_effects) {
             globe::int_str(count_of(globe::wupin_id::jinbi)));  // the gold label
   // Locked now: the next reroll is refused until it is unlocked.
   ASSERT_TRUE(B(slot::but::reroll)->tap());
-  EXPECT_EQ(toast(), "改装备锁定啦,不能洗练!");
+  EXPECT_EQ(last_toast(), "改装备锁定啦,不能洗练!");
 }
 
 TEST_F(equipment, the_lock_toggles_and_closes_the_detail) {
   hold({{.level = 20, .pz = 0, .sty = 0}});
   select(0);
   ASSERT_TRUE(B(slot::but::lock_toggle)->tap());
-  EXPECT_EQ(toast(), "锁定成功!");
+  EXPECT_EQ(last_toast(), "锁定成功!");
   EXPECT_FALSE(shown(B(slot::but::equipment_detail)));
   EXPECT_EQ(entry_text(0, 2), "锁");
   EXPECT_EQ(read_save().zhuangbei.zb_sz.at(0).suo, "1");
   select(0);
   ASSERT_TRUE(B(slot::but::lock_toggle)->tap());
-  EXPECT_EQ(toast(), "解锁成功!");
+  EXPECT_EQ(last_toast(), "解锁成功!");
   EXPECT_EQ(entry_text(0, 2), "");
   EXPECT_EQ(read_save().zhuangbei.zb_sz.at(0).suo, "0");
 }
@@ -366,21 +362,21 @@ TEST_F(equipment, a_set_upgrade_pays_fragments_by_the_set_level) {
   count_of(globe::wupin_id::lunhui_suipian) = "1069";
   select(1);
   ASSERT_TRUE(B2(slot::but2::set_upgrade)->tap());
-  EXPECT_EQ(toast(), "非套装不能升级!");
+  EXPECT_EQ(last_toast(), "非套装不能升级!");
   select(0);
   ASSERT_TRUE(B2(slot::but2::set_upgrade)->tap());
-  EXPECT_EQ(toast(), "升级成功!");
+  EXPECT_EQ(last_toast(), "升级成功!");
   EXPECT_EQ(count_of(globe::wupin_id::lunhui_suipian), "569");
   EXPECT_EQ(text(slot::text::set_level), "轮回套装等级:1(升级需要510碎片)");
   EXPECT_EQ(read_save().zhuangbei.zb_sz.at(0).lh_level, "1");
 
   bag()[0].lh_level = "7";
   ASSERT_TRUE(B2(slot::but2::set_upgrade)->tap());
-  EXPECT_EQ(toast(), "碎片不够啊!");
+  EXPECT_EQ(last_toast(), "碎片不够啊!");
   EXPECT_EQ(bag()[0].lh_level, "7");
   count_of(globe::wupin_id::lunhui_suipian) = "570";
   ASSERT_TRUE(B2(slot::but2::set_upgrade)->tap());
-  EXPECT_EQ(toast(), "升级成功!");
+  EXPECT_EQ(last_toast(), "升级成功!");
   EXPECT_EQ(read_save().wupin.wp_sz.at(10).count, "0");
   EXPECT_EQ(read_save().zhuangbei.zb_sz.at(0).lh_level, "8");
   EXPECT_EQ(text(slot::text::set_health), "轮回之血:+960");
@@ -392,7 +388,7 @@ TEST_F(equipment, the_bulk_sale_keeps_worn_and_locked_items) {
   hold({{.level = 100, .pz = 4, .sty = 0, .worn = true}, {.level = 100, .pz = 4, .sty = 1, .locked = true}});
   ASSERT_TRUE(B(slot::but::bulk_sale)->tap());
   ASSERT_TRUE(B(slot::but::sell_unlocked)->tap());
-  EXPECT_EQ(toast(), "没有需要出售的装备.");
+  EXPECT_EQ(last_toast(), "没有需要出售的装备.");
   EXPECT_FALSE(shown(B(slot::but::bulk_sale_panel)));
   EXPECT_EQ(bag().size(), 2u);
 
@@ -403,7 +399,7 @@ TEST_F(equipment, the_bulk_sale_keeps_worn_and_locked_items) {
         {.level = 100, .pz = 4, .sty = 1, .locked = true}});
   ASSERT_TRUE(B(slot::but::bulk_sale)->tap());
   ASSERT_TRUE(B(slot::but::sell_unlocked)->tap());
-  EXPECT_EQ(toast(), "出售成功,获得金币:300,获得轮回碎片:800");
+  EXPECT_EQ(last_toast(), "出售成功,获得金币:300,获得轮回碎片:800");
   EXPECT_FALSE(shown(B(slot::but::bulk_sale_panel)));
   const dang saved = read_save();
   EXPECT_EQ(saved.wupin.wp_sz.at(0).count, "1300");
@@ -417,7 +413,7 @@ TEST_F(equipment, the_bulk_sale_keeps_worn_and_locked_items) {
   hold({{.level = 30, .pz = 0, .sty = 2}, {.level = 30, .pz = 4, .sty = 2}});
   ASSERT_TRUE(B(slot::but::bulk_sale)->tap());
   ASSERT_TRUE(B(slot::but::sell_unlocked)->tap());
-  EXPECT_EQ(toast(), "出售成功,获得金币:800");
+  EXPECT_EQ(last_toast(), "出售成功,获得金币:800");
   EXPECT_TRUE(bag().empty());
 }
 

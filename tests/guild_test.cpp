@@ -45,10 +45,7 @@ class guild : public game_fixture {
   platform::button* dismiss_button(std::size_t i) {
     return z().list_button_chengyuan.at(i)->owner().get_in_children<platform::button>().at(1);
   }
-  int shown_rows() {
-    return static_cast<int>(std::count_if(z().list_button_chengyuan.begin(), z().list_button_chengyuan.end(),
-                                          [](const platform::button* b) { return shown(b); }));
-  }
+  int shown_rows() { return shown_count(z().list_button_chengyuan); }
 };
 
 TEST_F(guild, founding_refusals_pay_nothing_but_still_count_for_the_task) {

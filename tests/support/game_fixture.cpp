@@ -1,6 +1,7 @@
 // The test game: temporary data folder, seed 1, fixed clock, captured log.
 #include "support/game_fixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -131,6 +132,11 @@ std::string game_fixture::last_toast() {
 }
 
 bool game_fixture::shown(const platform::node& n) { return n.get<platform::canvas_group>()->alpha == 1; }
+
+int game_fixture::shown_count(const std::vector<platform::button*>& buttons) {
+  return static_cast<int>(
+      std::count_if(buttons.begin(), buttons.end(), [](const platform::button* b) { return shown(b); }));
+}
 
 std::vector<game_fixture::log_line> game_fixture::log_lines() const {
   std::lock_guard lock(log_mutex_);

@@ -69,6 +69,8 @@ class game_fixture : public ::testing::Test {
   // A panel or button is on show when its canvas group is fully visible.
   static bool shown(const platform::node& n);
   static bool shown(const platform::button* b) { return shown(b->owner()); }
+  // How many of the buttons are on show.
+  static int shown_count(const std::vector<platform::button*>& buttons);
   // Log lines of a level that contain the text.
   int log_count(platform::log::level lv, const std::string& part) const;
 
