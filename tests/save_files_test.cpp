@@ -452,30 +452,52 @@ TEST_F(save_files, repeated_restores_keep_the_three_newest_different_saves) {
   struct restores_case {
     const char* what;
     std::vector<const char*> played;                        // the level played before each restore, nullptr for none
+    bool restart_between;                                   // each restore in a run of its own
     int restored_write_error;                               // how writing each restored save fails, 0 for not
     std::vector<std::pair<const char*, const char*>> kept;  // kept file, its level
   };
   const restores_case cases[] = {
-      {"four restores of four saves",
+      {"four restores of four saves, each in its own run",
        {"11", "12", "13", "14"},
+       true,
        0,
        {{"cundang.json.before-restore-2", "12"},
         {"cundang.json.before-restore-3", "13"},
         {"cundang.json.before-restore-4", "14"}}},
+      // Played on after each restore by mistake: the saves after the first
+      // restore descend from the backup, so the first copy holds the progress.
+      {"four restores of four saves in one run",
+       {"11", "12", "13", "14"},
+       false,
+       0,
+       {{"cundang.json.before-restore-1", "11"},
+        {"cundang.json.before-restore-3", "13"},
+        {"cundang.json.before-restore-4", "14"}}},
       {"the restore tapped again and again",
        {"7", nullptr, nullptr, nullptr},
+       false,
        0,
        {{"cundang.json.before-restore-1", "7"}}},
       // The save on disk then stays the one already kept.
-      {"the restored save failing to write", {"7", nullptr, nullptr}, ENOSPC, {{"cundang.json.before-restore-1", "7"}}},
+      {"the restored save failing to write",
+       {"7", nullptr, nullptr},
+       false,
+       ENOSPC,
+       {{"cundang.json.before-restore-1", "7"}}},
   };
   start();
   globe::cundang_data.juse.level = "1";
   SaveData2();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    stop();
     for (const auto& name : kept_copies(data_path(""))) std::filesystem::remove(data_path(name));
+    start();
     for (const char* level : c.played) {
+      if (c.restart_between) {
+        stop();
+        start();
+      }
       if (level) {
         globe::cundang_data.juse.level = level;
         SaveData();

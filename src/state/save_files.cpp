@@ -1,8 +1,10 @@
 // Save files and the text cipher.
 #include "state/save_files.h"
 
+#include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "build_settings.h"
 #include "platform/cipher.h"
@@ -46,6 +48,10 @@ std::map<std::filesystem::path, bool> failing;
 std::map<std::filesystem::path, std::string> last_error;
 std::mutex notice_mutex;
 std::function<void(const std::string&)> notice;
+// Writer thread: the first copy a restore kept in this run. It holds what was
+// played before any restore of the run, so later restores, whose saves descend
+// from a backup, never push it out.
+std::optional<std::uint64_t> first_kept;
 
 void tell(const std::string& text) {
   std::function<void(const std::string&)> to;
@@ -120,12 +126,21 @@ void keep_replaced(const std::filesystem::path& main) {
   }
   // Tapping the restore again and again must not push the real progress out.
   if (files::read_whole(main.parent_path() / backup_save_name) == current) return;
-  if (!numbers.empty() && files::read_whole(kept(numbers.back())) == current) return;
+  for (const std::uint64_t n : numbers)
+    if (files::read_whole(kept(n)) == current) return;
   if (!files::link_beside(main, kept(next), &error)) return give_up(kept(next), error);
   platform::log::notice(platform::log::level::info, "the save the restore replaces is kept as " + kept(next).string() +
                                                         "; to bring it back, stop the game and copy it over " +
                                                         main.string());
-  for (std::size_t i = 0; i + kept_restores < numbers.size() + 1; ++i) files::remove(kept(numbers[i]));
+  if (!first_kept) first_kept = next;
+  // The newest kept_restores stay; the oldest others go, never the run's first.
+  std::size_t excess = numbers.size() + 1 > kept_restores ? numbers.size() + 1 - kept_restores : 0;
+  for (const std::uint64_t n : numbers) {
+    if (excess == 0) break;
+    if (n == first_kept) continue;
+    files::remove(kept(n));
+    --excess;
+  }
 }
 
 // why: the reason in words for the terminal, toast: what the player sees.
@@ -235,6 +250,7 @@ void end_run() {
   refused.clear();
   failing.clear();
   last_error.clear();
+  first_kept.reset();
 }
 
 std::string ret_shiming_id() {

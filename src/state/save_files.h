@@ -49,8 +49,10 @@ loaded LoadData(std::string_view fileName);
 // A restore is about to replace the live record: once every save handed over
 // so far is on disk, the main save as it stands there is kept, just before the
 // next write over it, as "cundang.json.before-restore-<n>" (n one above the
-// highest there; the newest kept_restores stay, older ones go). Nothing is kept
-// when it is byte for byte the backup or the newest of those, nor while its
+// highest there; the newest kept_restores stay, older ones go, except the
+// first one kept in this run: it holds what was played before any restore of
+// the run, and the saves after a restore descend from the backup). Nothing is
+// kept when it is byte for byte the backup or one of those, nor while its
 // saving is off. A copy that fails is logged, and the write goes on.
 void keep_before_restore();
 inline constexpr std::string_view kept_infix = ".before-restore-";
