@@ -37,14 +37,12 @@ std::string sum_text(i64 value) {
 using percents = std::array<float, 4>;  // attack, health, defence, speed
 
 // The stat coefficients of xishu: attack, health, defence, speed.
-struct coefficients {
-  i64 X[4];
-};
+using coefficients = std::array<i64, 4>;
 
 coefficients stat_coefficients() {
-  coefficients c{};
-  for (int k = 0; k < 4; ++k) c.X[k] = zint(xishu[static_cast<std::size_t>(k)]);
-  return c;
+  coefficients X{};
+  for (std::size_t k = 0; k < 4; ++k) X[k] = zint(xishu[k]);
+  return X;
 }
 
 // What the sources of stats add up before the four stats are made.
@@ -56,8 +54,7 @@ struct gathered {
 
 // Each worn piece: its stats, the bonus of its kind by level and quality,
 // raised 15% per effect of that stat; forging and reincarnation levels on top.
-void add_worn_equipment(const dang& d, const coefficients& c, gathered& g) {
-  const i64* X = c.X;
+void add_worn_equipment(const dang& d, const coefficients& X, gathered& g) {
   for (const zhuangbei& item : d.zhuangbei.zb_sz) {
     if (item.shiyong != "1") continue;
     i64 T[4] = {0, 0, 0, 0};
@@ -79,8 +76,7 @@ void add_worn_equipment(const dang& d, const coefficients& c, gathered& g) {
 
 // Every tier reached of every achievement group; the experience bonus they
 // give goes to chengjiu_add_jy.
-void add_achievements(const dang& d, const coefficients& c, gathered& g) {
-  const i64* X = c.X;
+void add_achievements(const dang& d, const coefficients& X, gathered& g) {
   chengjiu_add_jy = 0;
   const i64 C = zint(cj_xishu);
   const std::size_t groups = std::min(d.chengjiu.chengjiu_sz.size(), chengjiu_need_sz.size());
@@ -110,9 +106,9 @@ void add_achievements(const dang& d, const coefficients& c, gathered& g) {
   }
 }
 
-void add_artifacts(const dang& d, const coefficients& c, gathered& g) {
+void add_artifacts(const dang& d, const coefficients& X, gathered& g) {
   for (std::size_t j = 0; j < d.juse.shenqi.size(); ++j)
-    g.F[j % 4] += 5 * static_cast<i64>(j + 1) * zint(d.juse.shenqi[j].sl) * c.X[j % 4];
+    g.F[j % 4] += 5 * static_cast<i64>(j + 1) * zint(d.juse.shenqi[j].sl) * X[j % 4];
 }
 
 void add_pets(gathered& g) {
@@ -150,8 +146,10 @@ void add_wenyao_cards(const dang& d, percents& P, gathered& g) {
   }
 }
 
-// Crit resistance, crit damage, the temples' percents, armour pierce, bleed and poison.
-void set_temple_and_fish_extras(const dang& d, shuxing_obj& obj, percents& P) {
+// Crit resistance, crit damage, armour pierce, bleed and poison (from the
+// temples, fish tanks, swords, skills and the divine-art set), and the
+// temples' percents.
+void set_special_stats(const dang& d, shuxing_obj& obj, percents& P) {
   obj.kangbao = sum_text(i64{zint(d.shenmiao.at(7).sz)} + 5 * i64{zint(d.yu_level.at(4))} + zint(d.xianjian.at(4)));
   obj.crish = sum_text(i64{zint(d.yu_level.at(5))} + zint(d.shenmiao.at(8).sz));
   for (std::size_t k = 0; k < 4; ++k) P[k] += zfloat(d.shenmiao.at(k).sz);
@@ -198,7 +196,7 @@ void set_reincarnation_shield(const dang& d, i64 L, shuxing_obj& obj, const gath
 void chushihua_player(shuxing_obj& obj) {
   const dang& d = cundang_data;
   const i64 L = zint(d.juse.level);
-  const coefficients c = stat_coefficients();
+  const coefficients X = stat_coefficients();
   gathered g;
   percents& P = obj.add_shuxing_bfb;
 
@@ -207,9 +205,9 @@ void chushihua_player(shuxing_obj& obj) {
   P = {0, 0, 0, 0};
   obj.crish = "0";
 
-  add_worn_equipment(d, c, g);
-  add_achievements(d, c, g);
-  add_artifacts(d, c, g);
+  add_worn_equipment(d, X, g);
+  add_achievements(d, X, g);
+  add_artifacts(d, X, g);
   add_pets(g);
   add_battlefield_rounds(d, g);
   // The divine-art set in play.
@@ -217,13 +215,13 @@ void chushihua_player(shuxing_obj& obj) {
 
   // Base values: the flat sums and what the level gives.
   i64 B[4];
-  for (int k = 0; k < 4; ++k) B[k] = g.F[k] + L * c.X[k];
+  for (int k = 0; k < 4; ++k) B[k] = g.F[k] + L * X[static_cast<std::size_t>(k)];
 
   add_wenyao_cards(d, P, g);
   // Soul hall and fish tanks.
   for (int k = 0; k < 4; ++k) P[k] += zfloat(d.hun_level.at(k));
   for (int k = 0; k < 4; ++k) P[k] += zfloat(d.yu_level.at(k));
-  set_temple_and_fish_extras(d, obj, P);
+  set_special_stats(d, obj, P);
   add_skills_and_swords(d, obj, P);
 
   // The four stats: the base values raised by their percents.
