@@ -13,7 +13,7 @@
 class attribute_sheet : public game_fixture {
  protected:
   void SetUp() override { start(); }
-  std::string column(std::size_t i) { return z().arry_text[i]->value; }
+  std::string column(slot::text_slot i) { return z().arry_text[i]->value; }
   // A block whose every value tells which line it belongs to.
   static shuxing_obj block(const std::string& p) {
     shuxing_obj b;

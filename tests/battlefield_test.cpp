@@ -119,13 +119,13 @@ TEST_F(battlefield, each_request_sends_its_exact_bytes) {
 
 TEST_F(battlefield, the_zone_steps_and_the_ranking_button_play_no_click) {
   const struct {
-    std::size_t button;
+    slot::but2_slot button;
     int clicks;
   } cases[] = {{slot::but2::gushen_open, 1},   {slot::but2::gushen_zone_prev, 0}, {slot::but2::gushen_zone_next, 0},
                {slot::but2::upload_battle, 1}, {slot::but2::gushen_fight, 1},     {slot::but2::seat_fight, 1},
                {slot::but2::rankings_open, 0}, {slot::but2::ranking_search, 1},   {slot::but2::report, 1}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.button);
+    SCOPED_TRACE(c.button.number);
     const int before = screen().anniu->plays;
     ASSERT_TRUE(B2(c.button)->tap());
     EXPECT_EQ(screen().anniu->plays, before + c.clicks);
@@ -141,7 +141,7 @@ TEST_F(battlefield, the_level_gates_refuse_and_send_nothing) {
     const char* what;
     std::string level, lunhui;
     bool new_save;
-    std::size_t button;
+    slot::but2_slot button;
     std::string toast;  // "" when let in
   };
   const case_t cases[] = {

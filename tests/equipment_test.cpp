@@ -68,7 +68,7 @@ class equipment : public game_fixture {
     return b->owner().get_in_children<platform::image>().at(k);
   }
   // The six lines of a card.
-  std::vector<std::string> card(std::size_t text) {
+  std::vector<std::string> card(slot::text_slot text) {
     std::vector<std::string> out = texts_in(z().arry_text[text]);
     out.erase(out.begin());  // the card's own text
     return out;

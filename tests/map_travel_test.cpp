@@ -230,8 +230,8 @@ struct entry_case {
 class map_travel_entries : public map_travel, public ::testing::WithParamInterface<int> {};
 
 namespace {
-platform::button* but(zhuye& z, std::size_t i) { return z.arry_but[i]; }
-platform::button* but2(zhuye& z, std::size_t i) { return z.arry_but2[i]; }
+platform::button* but(zhuye& z, slot::but_slot i) { return z.arry_but[i]; }
+platform::button* but2(zhuye& z, slot::but2_slot i) { return z.arry_but2[i]; }
 platform::button* temple_fight(zhuye& z, std::size_t i) {
   return z.list_button_sm.at(i)->owner().get_in_children<platform::button>().at(1);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@
 
 namespace {
 // The page images in page order, as the player's pages are numbered.
-constexpr std::size_t page_images[] = {
+constexpr slot::image_slot page_images[] = {
     slot::image::page_equipment, slot::image::page_items,         slot::image::page_achievements,
     slot::image::page_guild,     slot::image::page_activities,    slot::image::page_artifacts,
     slot::image::page_pets,      slot::image::page_mine,          slot::image::page_divine_arts,
@@ -54,40 +55,40 @@ class menu : public game_fixture {
 
 TEST_F(menu, each_menu_button_shows_its_page_alone) {
   struct page_case {
-    bool second_array;
-    std::size_t index;
-    int page;  // -1: the battle view, every page hidden
-    int help;  // arry_but2 index of the help panel the page opens, -1 none
-    int mark;  // bottom-menu button marked, -1 the marks stay
+    slot::button control;
+    int page;                             // -1: the battle view, every page hidden
+    std::optional<slot::but2_slot> help;  // the help panel the page opens, if any
+    int mark;                             // bottom-menu button marked, -1 the marks stay
   };
   const page_case cases[] = {
-      {false, slot::but::tab_equipment, 0, -1, 1},
-      {false, slot::but::tab_items, 1, slot::but2::help_items, -1},
-      {false, slot::but::tab_achievements, 2, slot::but2::help_achievements, -1},
-      {false, slot::but::tab_activities, 4, slot::but2::help_activities, -1},
-      {false, slot::but::tab_artifacts, 5, slot::but2::help_artifacts, -1},
-      {false, slot::but::tab_pets, 6, -1, 0},
-      {false, slot::but::tab_mine, 7, -1, 3},
-      {false, slot::but::tab_divine_arts, 8, slot::but2::help_divine_arts, -1},
-      {true, slot::but2::tab_swords, 9, slot::but2::help_swords, -1},
-      {true, slot::but2::tab_reincarnation, 10, -1, -1},
-      {true, slot::but2::tab_shop, 11, -1, 4},
-      {false, slot::but::tab_battle, -1, -1, 2},
+      {slot::but::tab_equipment, 0, std::nullopt, 1},
+      {slot::but::tab_items, 1, slot::but2::help_items, -1},
+      {slot::but::tab_achievements, 2, slot::but2::help_achievements, -1},
+      {slot::but::tab_activities, 4, slot::but2::help_activities, -1},
+      {slot::but::tab_artifacts, 5, slot::but2::help_artifacts, -1},
+      {slot::but::tab_pets, 6, std::nullopt, 0},
+      {slot::but::tab_mine, 7, std::nullopt, 3},
+      {slot::but::tab_divine_arts, 8, slot::but2::help_divine_arts, -1},
+      {slot::but2::tab_swords, 9, slot::but2::help_swords, -1},
+      {slot::but2::tab_reincarnation, 10, std::nullopt, -1},
+      {slot::but2::tab_shop, 11, std::nullopt, 4},
+      {slot::but::tab_battle, -1, std::nullopt, 2},
   };
   start_menu();
   // The reincarnation tab shows only to players who may reincarnate.
   z().CanvasGroup_dis(B2(slot::but2::tab_reincarnation), 1);
   std::vector<std::string> marks(5, "");
   for (const page_case& c : cases) {
-    SCOPED_TRACE(std::string(c.second_array ? "B2[" : "B[") + std::to_string(c.index) + "]");
+    platform::button* tab = z().button_of(c.control);
+    SCOPED_TRACE(tab->owner().name());
     const int sounds = z().anniu->plays;
-    ASSERT_TRUE((c.second_array ? B2(c.index) : B(c.index))->tap());
+    ASSERT_TRUE(tab->tap());
     EXPECT_EQ(z().anniu->plays, sounds + 1);
     EXPECT_EQ(shown_page(), c.page);
-    if (c.help >= 0) {
-      EXPECT_TRUE(shown(B2(static_cast<std::size_t>(c.help))));
-      ASSERT_TRUE(B2(static_cast<std::size_t>(c.help))->tap());  // the help closes on a tap on itself
-      EXPECT_FALSE(shown(B2(static_cast<std::size_t>(c.help))));
+    if (c.help) {
+      EXPECT_TRUE(shown(B2(*c.help)));
+      ASSERT_TRUE(B2(*c.help)->tap());  // the help closes on a tap on itself
+      EXPECT_FALSE(shown(B2(*c.help)));
       EXPECT_EQ(shown_page(), c.page);  // and the page stays
     }
     if (c.mark >= 0)

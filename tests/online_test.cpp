@@ -114,7 +114,7 @@ TEST_F(online_game, the_server_time_sets_the_clock_then_pays_offline_gains_from_
 TEST_F(online_game, every_server_message_shows_its_effect) {
   log_in();
   zhuye& z = screen();
-  const auto text = [&](int i) { return z.arry_text[i]->value; };
+  const auto text = [&](slot::text_slot i) { return z.arry_text[i]->value; };
   const auto shown = [&](platform::button* b) { return b->owner().get<platform::canvas_group>()->alpha == 1; };
   const auto row_text = [](platform::button* b, std::size_t k) {
     return b->owner().get_in_children<platform::text>().at(k)->value;

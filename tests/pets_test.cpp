@@ -121,12 +121,12 @@ class pets : public game_fixture {
 
 TEST_F(pets, too_few_crystals_refuse_both_draws_and_change_nothing) {
   const struct {
-    std::size_t button;
+    slot::but2_slot button;
     const char* crystals;
   } cases[] = {{slot::but2::pet_chest_one, "99"}, {slot::but2::pet_chest_ten, "999"}, {slot::but2::pet_chest_one, "0"}};
   open_chest();
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "B2[" << c.button << "] with " << c.crystals);
+    SCOPED_TRACE(testing::Message() << "B2[" << c.button.number << "] with " << c.crystals);
     set_crystals(c.crystals);
     JsonSaveLoadModule::SaveData();
     const std::string stored = read_file("cundang.json");

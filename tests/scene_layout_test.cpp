@@ -228,8 +228,8 @@ TEST_F(scene_layout, a_tall_canvas_gives_its_extra_height_to_the_page_area) {
 
 TEST_F(scene_layout, the_cloud_panel_holds_its_two_buttons_and_opens_from_the_activity_page) {
   platform::node& panel = z().arry_but[slot::but::cloud_panel]->owner();
-  for (const std::size_t b : {slot::but::cloud_load, slot::but::cloud_save}) {
-    SCOPED_TRACE(b);
+  for (const slot::but_slot b : {slot::but::cloud_load, slot::but::cloud_save}) {
+    SCOPED_TRACE(b.number);
     EXPECT_EQ(z().arry_but[b]->owner().parent(), &panel);
     EXPECT_FALSE(z().arry_but[b]->reachable());  // shut with its panel
   }

@@ -46,7 +46,7 @@ class shops : public game_fixture {
     return last_toast();
   }
   // Types into the field, then taps the button.
-  std::string type_and_tap(std::size_t input, const std::string& typed, platform::button* b) {
+  std::string type_and_tap(slot::input_slot input, const std::string& typed, platform::button* b) {
     screen().arry_Input[input]->value = typed;
     return tap(b);
   }

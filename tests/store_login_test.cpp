@@ -196,8 +196,8 @@ TEST_F(store_login, the_chat_group_button_opens_the_invite_page) {
 
 TEST_F(store_login, the_quit_buttons_stop_the_engine) {
   store.identity_result = 1030;  // the check's message panel quits when tapped
-  for (const std::size_t b : {slot::but::identity_notice, slot::but::quit}) {
-    SCOPED_TRACE(b);
+  for (const slot::but_slot b : {slot::but::identity_notice, slot::but::quit}) {
+    SCOPED_TRACE(b.number);
     start();
     step();
     ASSERT_FALSE(game->engine.stop_requested());

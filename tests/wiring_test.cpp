@@ -24,11 +24,11 @@ TEST_F(wiring_table, every_row_is_bound_or_names_who_binds_it) {
   EXPECT_EQ(wiring::rows().size(), 134u);
   std::map<std::string, int> bound_elsewhere;
   for (const auto& row : wiring::rows()) {
-    SCOPED_TRACE(testing::Message() << (row.array == wiring::array_of::but ? "B[" : "B2[") << row.index << "]");
-    EXPECT_TRUE(row.run || row.bound_by);
+    const platform::button* b = nullptr;
+    ASSERT_NO_THROW(b = wiring::control(screen(), row));
+    SCOPED_TRACE(b->owner().name());
+    EXPECT_NE(row.run || row.closes_panel, row.bound_by != nullptr);  // one who binds it, and only one
     if (row.bound_by) ++bound_elsewhere[row.bound_by];
-    if (row.bound_by) continue;
-    EXPECT_NO_THROW(wiring::control(screen(), row));
   }
   // Rows that the map travel and the menu bind themselves.
   const std::map<std::string, int> expected = {
@@ -59,6 +59,28 @@ TEST_F(wiring_table, open_and_close_pairs) {
     EXPECT_FALSE(shown(panel));
     EXPECT_EQ(screen().anniu->plays, sounds + 2);
   }
+}
+
+// Every panel that closes on its own tap: shown, then tapped, it hides, with its click.
+TEST_F(wiring_table, a_panel_that_closes_itself_hides_on_its_tap) {
+  int panels = 0;
+  for (const auto& row : wiring::rows()) {
+    if (!row.closes_panel) continue;
+    ++panels;
+    platform::button* panel = wiring::control(screen(), row);
+    SCOPED_TRACE(panel->owner().name());
+    for (platform::node* n = &panel->owner(); n; n = n->parent())  // it, its page and the panels it sits in
+      if (auto* group = n->get<platform::canvas_group>()) {
+        group->alpha = 1;
+        group->interactable = group->blocks_raycasts = true;
+      }
+    ASSERT_TRUE(shown(panel));
+    const int sounds = screen().anniu->plays;
+    ASSERT_TRUE(panel->tap());
+    EXPECT_FALSE(shown(panel));
+    EXPECT_EQ(screen().anniu->plays, sounds + (row.sound == wiring::sound::click ? 1 : 0));
+  }
+  EXPECT_EQ(panels, 27);
 }
 
 TEST_F(wiring_table, panels_open_and_close_from_their_buttons) {
@@ -99,7 +121,7 @@ TEST_F(wiring_table, offline_rate_notice_and_picture_switch) {
             "当前离线经验效率:(298*加成)/秒\n\n当前成就地图怪物名:" + globe::ditu_gouzao_sz[3].gw_name);
   EXPECT_TRUE(shown(B(slot::but::offline_rate_notice)));
   ASSERT_TRUE(B2(slot::but2::show_picture_two)->tap());
-  const auto alpha = [&](std::size_t i) {
+  const auto alpha = [&](slot::image_slot i) {
     return screen().arry_image[i]->owner().get<platform::canvas_group>()->alpha;
   };
   EXPECT_EQ(alpha(slot::image::picture_two), 1);

@@ -46,6 +46,20 @@ platform::node& placed_node(const std::map<std::string, platform::node*>& by_nam
   return *n;
 }
 
+// Gives the row's control to the array when the row's slot is one of that array's.
+template <class T, class Slot>
+void give(platform::control_array<T, Slot>& array, const row& r, T* control) {
+  if (const auto s = r.slot.as<Slot>()) array.set(*s, control);
+}
+
+// Gives the row's control to the one array its kind belongs to.
+template <class T, class Slot>
+void give_own(platform::control_array<T, Slot>& array, const row& r, T* control) {
+  const auto s = r.slot.as<Slot>();
+  if (!s) throw std::logic_error(std::string("scene row ") + r.name + " needs a slot of " + array.name());
+  array.set(*s, control);
+}
+
 }  // namespace
 
 void build_scene(platform::scene& scene, zhuye& screen) {
@@ -77,8 +91,6 @@ void build_scene(platform::scene& scene, zhuye& screen) {
       n.set_label(r.label);
       n.xform().local_position = {r.x, r.y, 0};
       by_name[r.name] = &n;
-      const std::string array = r.array;
-      const auto index = r.slot;
       switch (r.what) {
         case kind::panel:
           set_shown(n.add<platform::canvas_group>(), r.shown);
@@ -86,7 +98,7 @@ void build_scene(platform::scene& scene, zhuye& screen) {
         case kind::text: {
           auto& t = n.add<platform::text>();
           t.value = r.text;
-          if (array == "arry_text") screen.arry_text.set(index, &t);
+          give(screen.arry_text, r, &t);
           break;
         }
         case kind::image: {
@@ -94,19 +106,19 @@ void build_scene(platform::scene& scene, zhuye& screen) {
           for (int k = 0; k < r.child_images; ++k)
             n.add_child("fill" + std::to_string(k)).add<platform::image>().bar = true;
           for (int k = 0; k < r.child_texts; ++k) n.add_child("line" + std::to_string(k)).add<platform::text>();
-          if (array == "arry_image") screen.arry_image.set(index, &i);
+          give(screen.arry_image, r, &i);
           break;
         }
         case kind::image_panel: {  // an image shown and hidden through its own canvas group
           auto& i = n.add<platform::image>();
           set_shown(n.add<platform::canvas_group>(), r.shown);
-          if (array == "arry_image") screen.arry_image.set(index, &i);
+          give(screen.arry_image, r, &i);
           break;
         }
         case kind::bar: {
           auto& i = n.add<platform::image>();
           i.bar = true;
-          if (array == "arry_image") screen.arry_image.set(index, &i);
+          give(screen.arry_image, r, &i);
           break;
         }
         case kind::button:
@@ -119,8 +131,8 @@ void build_scene(platform::scene& scene, zhuye& screen) {
           for (int k = 0; k < r.child_texts; ++k) n.add_child("line" + std::to_string(k)).add<platform::text>();
           if (r.child_images > 0) n.add<platform::image>();  // its own picture comes first
           for (int k = 0; k < r.child_images; ++k) n.add_child("picture" + std::to_string(k)).add<platform::image>();
-          if (array == "arry_but") screen.arry_but.set(index, &b);
-          if (array == "arry_but2") screen.arry_but2.set(index, &b);
+          give(screen.arry_but, r, &b);
+          give(screen.arry_but2, r, &b);
           break;
         }
         case kind::input:
@@ -128,17 +140,18 @@ void build_scene(platform::scene& scene, zhuye& screen) {
           auto& f = n.add<platform::input_field>();
           f.numeric = r.what == kind::count_input;
           set_shown(n.add<platform::canvas_group>(), r.shown);
-          if (array == "arry_Input") screen.arry_Input.set(index, &f);
+          give(screen.arry_Input, r, &f);
           break;
         }
         case kind::parent:
-          if (array == "funqin_sz") screen.funqin_sz.set(index, &n);
+          give(screen.funqin_sz, r, &n);
           break;
         case kind::audio: {
           auto& a = n.add<platform::audio_source>();
-          if (array == "bgm") screen.bgm = &a;
-          if (array == "sword") screen.sword = &a;
-          if (array == "anniu") screen.anniu = &a;
+          const auto sound = r.slot.as<slot::sound_slot>();
+          if (sound == slot::sound::music) screen.bgm = &a;
+          if (sound == slot::sound::sword) screen.sword = &a;
+          if (sound == slot::sound::click) screen.anniu = &a;
           break;
         }
         case kind::figure: {
@@ -147,8 +160,8 @@ void build_scene(platform::scene& scene, zhuye& screen) {
           set_shown(n.add<platform::canvas_group>(), true);
           n.add<jianyin2>().but = &n;
           figure.lengths = {{"atk01", 0.4f}, {"atk", 0.4f}, {"standby", 1.0f}, {"std", 1.0f}};
-          if (array == "arry_Skelet") screen.arry_Skelet.set(index, &figure);
-          if (array == "arry_Skelet" && index == slot::figure::player_figure) figure.data_asset = player_figure_asset;
+          give(screen.arry_Skelet, r, &figure);
+          if (r.slot.as<slot::figure_slot>() == slot::figure::player_figure) figure.data_asset = player_figure_asset;
           break;
         }
         case kind::projectiles: {
@@ -161,7 +174,7 @@ void build_scene(platform::scene& scene, zhuye& screen) {
             set_shown(p.add<platform::canvas_group>(), false);
             p.add<dandao>().duration = 0.5f;  // one flight fits one battle tick
           }
-          screen.arry_image.set(index, &parent_image);
+          give_own(screen.arry_image, r, &parent_image);
           break;
         }
         case kind::health_panel: {
@@ -178,13 +191,13 @@ void build_scene(platform::scene& scene, zhuye& screen) {
           shield.add<platform::image>();
           set_shown(shield.add<platform::canvas_group>(), false);
           shield.add_child("shield_bar").add<platform::image>().bar = true;
-          screen.arry_image.set(index, &panel);
+          give_own(screen.arry_image, r, &panel);
           break;
         }
         case kind::hit_effect: {
           auto& i = n.add<platform::image>();
           n.add<platform::animator>();
-          screen.arry_image.set(index, &i);
+          give_own(screen.arry_image, r, &i);
           break;
         }
         case kind::float_text_template: {
@@ -195,7 +208,7 @@ void build_scene(platform::scene& scene, zhuye& screen) {
           set_shown(n.add<platform::canvas_group>(), false);
           n.add<UICustomTextGradient>();
           n.add<jianyin>();
-          screen.arry_text.set(index, &t);
+          give_own(screen.arry_text, r, &t);
           break;
         }
         case kind::list_template: {
@@ -208,8 +221,8 @@ void build_scene(platform::scene& scene, zhuye& screen) {
           action.set_label(r.text);
           action.add<platform::button>();
           action.add<platform::text>().value = r.text;
-          if (array == "arry_but") screen.arry_but.set(index, &b);
-          if (array == "arry_but2") screen.arry_but2.set(index, &b);
+          give(screen.arry_but, r, &b);
+          give(screen.arry_but2, r, &b);
           break;
         }
         case kind::toast_template: {
@@ -221,7 +234,7 @@ void build_scene(platform::scene& scene, zhuye& screen) {
           group.blocks_raycasts = false;
           n.add<text_dis>();
           n.add_child("message").add<platform::text>();
-          screen.arry_text.set(index, &t);
+          give_own(screen.arry_text, r, &t);
           break;
         }
       }

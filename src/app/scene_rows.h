@@ -45,8 +45,8 @@ enum class kind {
 };
 
 struct row {
-  const char* array = "";  // "arry_text", "funqin_sz", ... or none for a node the code does not address
-  slot::index slot = 0;    // the slot in that array, by its name in screen/slots.h (slot::text::...)
+  ::slot::any slot =
+      {};  // the control's slot, by its name in screen/slots.h; none for a node the code does not address
   kind what;
   const char* name;       // unique name of the node
   const char* parent;     // node name of the parent; "" for the root

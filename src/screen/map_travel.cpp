@@ -27,30 +27,27 @@ void start_battle(const char* kind) {
   globe::zt = "";
 }
 
-enum class array_of { but, but2 };
-
 struct entry_row {
-  array_of array;
-  int index;
+  slot::button control;
   void (*run)(zhuye&);
 };
 
 // The fixed controls of the map's panels; every one plays the click sound first.
 // clang-format off
 constexpr entry_row entry_handlers[] = {
-  {array_of::but, slot::but::boss_panel, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but[slot::but::boss_panel], 0); }},
-  {array_of::but, slot::but::boss_fight, [](zhuye& z) { z.Boss_battle(); }},
-  {array_of::but, slot::but::mine_fight, [](zhuye& z) { z.jingkuang_bat(); }},
-  {array_of::but2, slot::but2::temple_open, [](zhuye& z) { z.shenmiao_dis(); }},
-  {array_of::but2, slot::but2::temple_close, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[slot::but2::temple_panel], 0); }},
-  {array_of::but2, slot::but2::ruins_open, [](zhuye& z) { z.gushen_yiji(); }},
-  {array_of::but2, slot::but2::ruins_panel, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[slot::but2::ruins_panel], 0); }},
-  {array_of::but2, slot::but2::ruins_fight, [](zhuye& z) { z.yiji_pk(); }},
-  {array_of::but2, slot::but2::mist_open, [](zhuye& z) { z.miwu_dis(); }},
-  {array_of::but2, slot::but2::mist_panel, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[slot::but2::mist_panel], 0); }},
-  {array_of::but2, slot::but2::mist_fight, [](zhuye& z) { z.miwu_bat(); }},
-  {array_of::but2, slot::but2::battlefield_open, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[slot::but2::battlefield_panel], 1); z.zhangchang_dis(); }},
-  {array_of::but2, slot::but2::battlefield_panel, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[slot::but2::battlefield_panel], 0); }},
+  {slot::but::boss_panel, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but[slot::but::boss_panel], 0); }},
+  {slot::but::boss_fight, [](zhuye& z) { z.Boss_battle(); }},
+  {slot::but::mine_fight, [](zhuye& z) { z.jingkuang_bat(); }},
+  {slot::but2::temple_open, [](zhuye& z) { z.shenmiao_dis(); }},
+  {slot::but2::temple_close, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[slot::but2::temple_panel], 0); }},
+  {slot::but2::ruins_open, [](zhuye& z) { z.gushen_yiji(); }},
+  {slot::but2::ruins_panel, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[slot::but2::ruins_panel], 0); }},
+  {slot::but2::ruins_fight, [](zhuye& z) { z.yiji_pk(); }},
+  {slot::but2::mist_open, [](zhuye& z) { z.miwu_dis(); }},
+  {slot::but2::mist_panel, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[slot::but2::mist_panel], 0); }},
+  {slot::but2::mist_fight, [](zhuye& z) { z.miwu_bat(); }},
+  {slot::but2::battlefield_open, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[slot::but2::battlefield_panel], 1); z.zhangchang_dis(); }},
+  {slot::but2::battlefield_panel, [](zhuye& z) { z.CanvasGroup_dis(z.arry_but2[slot::but2::battlefield_panel], 0); }},
 };
 // clang-format on
 
@@ -65,8 +62,7 @@ void zhuye::bind_map_travel() {
       qiehuan_ditu(i);
     });
   for (const entry_row& row : entry_handlers) {
-    const auto i = static_cast<std::size_t>(row.index);
-    platform::button* b = row.array == array_of::but ? arry_but[i] : arry_but2[i];
+    platform::button* b = button_of(row.control);
     b->add_listener([this, run = row.run] {
       anniu->play();
       run(*this);

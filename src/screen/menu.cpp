@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "content/artifacts.h"
@@ -18,47 +19,45 @@
 namespace {
 
 // The page images in page order: page k is arry_image[page_images[k]].
-constexpr std::array<std::size_t, 12> page_images = {
+constexpr std::array<slot::image_slot, 12> page_images = {
     slot::image::page_equipment, slot::image::page_items,         slot::image::page_achievements,
     slot::image::page_guild,     slot::image::page_activities,    slot::image::page_artifacts,
     slot::image::page_pets,      slot::image::page_mine,          slot::image::page_divine_arts,
     slot::image::page_swords,    slot::image::page_reincarnation, slot::image::page_shop};
 
-// The help panel (arry_but2 index) each page opens over itself, -1 for none.
+// The help panel each page opens over itself, if any.
+constexpr std::optional<slot::but2_slot> none;
 // clang-format off
-constexpr std::array<int, 12> page_help = {
-    -1,                           slot::but2::help_items,      slot::but2::help_achievements, slot::but2::help_guild,
-    slot::but2::help_activities,  slot::but2::help_artifacts,  -1,                            -1,
-    slot::but2::help_divine_arts, slot::but2::help_swords,     -1,                            -1};
+constexpr std::array<std::optional<slot::but2_slot>, 12> page_help = {
+    none,                         slot::but2::help_items,      slot::but2::help_achievements, slot::but2::help_guild,
+    slot::but2::help_activities,  slot::but2::help_artifacts,  none,                          none,
+    slot::but2::help_divine_arts, slot::but2::help_swords,     none,                          none};
 // clang-format on
 
 // A bag has at least this many slots, more when there are more item kinds.
 constexpr std::size_t min_bag_slots = 16;
 
-enum class array_of { but, but2 };
-
 // A menu button: which page it opens and which bottom-menu button it marks (-1 none).
 struct page_button {
-  array_of array;
-  std::size_t index;
+  slot::button control;
   int page;
   int mark;
 };
 
 // clang-format off
 constexpr page_button page_buttons[] = {
-  {array_of::but, slot::but::tab_pets, 6, 0},    // pets
-  {array_of::but, slot::but::tab_equipment, 0, 1},     // equipment
-  {array_of::but, slot::but::tab_battle, -1, 2},    // battle view: every page hidden
-  {array_of::but, slot::but::tab_mine, 7, 3},    // crystal mine
-  {array_of::but2, slot::but2::tab_shop, 11, 4},  // shop
-  {array_of::but, slot::but::tab_items, 1, -1},    // item bag
-  {array_of::but, slot::but::tab_achievements, 2, -1},   // achievements
-  {array_of::but, slot::but::tab_activities, 4, -1},   // activities
-  {array_of::but, slot::but::tab_artifacts, 5, -1},   // artifacts
-  {array_of::but, slot::but::tab_divine_arts, 8, -1},   // divine arts
-  {array_of::but2, slot::but2::tab_swords, 9, -1},  // immortal swords
-  {array_of::but2, slot::but2::tab_reincarnation, 10, -1}, // reincarnation
+  {slot::but::tab_pets, 6, 0},    // pets
+  {slot::but::tab_equipment, 0, 1},     // equipment
+  {slot::but::tab_battle, -1, 2},    // battle view: every page hidden
+  {slot::but::tab_mine, 7, 3},    // crystal mine
+  {slot::but2::tab_shop, 11, 4},  // shop
+  {slot::but::tab_items, 1, -1},    // item bag
+  {slot::but::tab_achievements, 2, -1},   // achievements
+  {slot::but::tab_activities, 4, -1},   // activities
+  {slot::but::tab_artifacts, 5, -1},   // artifacts
+  {slot::but::tab_divine_arts, 8, -1},   // divine arts
+  {slot::but2::tab_swords, 9, -1},  // immortal swords
+  {slot::but2::tab_reincarnation, 10, -1}, // reincarnation
 };
 // clang-format on
 
@@ -69,10 +68,10 @@ void zhuye::bind_menu() {
   caidan_down = {arry_but[slot::but::tab_pets], arry_but[slot::but::tab_equipment], arry_but[slot::but::tab_battle],
                  arry_but[slot::but::tab_mine], arry_but2[slot::but2::tab_shop]};
   image_caidan.clear();
-  for (const std::size_t k : page_images) image_caidan.push_back(arry_image[k]);
+  for (const slot::image_slot k : page_images) image_caidan.push_back(arry_image[k]);
 
   for (const page_button& p : page_buttons) {
-    platform::button* b = p.array == array_of::but ? arry_but[p.index] : arry_but2[p.index];
+    platform::button* b = button_of(p.control);
     b->add_listener([this, p] {
       anniu->play();
       caidan_dis(p.page);
@@ -160,8 +159,7 @@ void zhuye::caidan_dis(int sz) {
     default:
       break;
   }
-  if (const int help = page_help[static_cast<std::size_t>(sz)]; help >= 0)
-    CanvasGroup_dis(arry_but2[static_cast<std::size_t>(help)], 1);
+  if (const auto help = page_help[static_cast<std::size_t>(sz)]) CanvasGroup_dis(arry_but2[*help], 1);
 }
 
 void zhuye::candai_down(int sz) {

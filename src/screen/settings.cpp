@@ -50,8 +50,8 @@ void zhuye::offline_rate_notice() {
 }
 
 // Shows one of the pictures two and three and hides the others (and the picture panel).
-void zhuye::picture_switch(std::size_t shown_image) {
-  for (const std::size_t i : slot::image::pictures) CanvasGroup_image_dis(arry_image[i], i == shown_image ? 1 : 0);
+void zhuye::picture_switch(slot::image_slot shown_image) {
+  for (const slot::image_slot i : slot::image::pictures) CanvasGroup_image_dis(arry_image[i], i == shown_image ? 1 : 0);
   CanvasGroup_dis(arry_but2[slot::but2::pictures_panel], 0);
   CanvasGroup_dis(arry_but2[slot::but2::show_picture_three], 0);
 }

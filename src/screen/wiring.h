@@ -4,24 +4,31 @@
 #include <span>
 
 #include "platform/scene.h"
+#include "screen/slots.h"
 
 class zhuye;
 
 namespace wiring {
 
-enum class array_of { but, but2 };
+// Whether a tap plays the click sound before it does its work.
+enum class sound { click, none };
 
 // Rows bound by the map travel and the menu themselves.
 inline constexpr const char* bound_by_map_travel = "map travel";
 inline constexpr const char* bound_by_menu = "the bottom menu";
 
 struct handler_row {
-  array_of array;
-  int index;
-  bool click_sound;
-  void (*run)(zhuye&);   // what a tap does; nullptr for a row bound elsewhere
-  const char* bound_by;  // for a row without a handler: who binds it (map travel or the menu)
+  slot::button control;
+  wiring::sound sound = sound::click;  // for a row bound elsewhere: what its binder plays
+  void (*run)(zhuye&) = nullptr;       // what a tap does
+  bool closes_panel = false;           // the tap hides the control itself: a panel closed by a tap on it
+  const char* bound_by = nullptr;      // for a row bound elsewhere: who binds it (map travel or the menu)
 };
+
+// A panel that a tap on it closes.
+constexpr handler_row closes_itself(slot::button panel, sound s = sound::click) {
+  return {.control = panel, .sound = s, .closes_panel = true};
+}
 
 std::span<const handler_row> rows();
 platform::button* control(zhuye& z, const handler_row& row);

@@ -15,20 +15,24 @@
 #include "platform/ad_sdk.h"
 #include "platform/controls.h"
 #include "platform/scene.h"
+#include "screen/slots.h"
 
 struct zhuangbei;
 
 class zhuye : public platform::behaviour_of<zhuye> {
  public:
   // Scene references, filled by the scene builder before start.
-  platform::control_array<platform::button> arry_but{"arry_but"};
-  platform::control_array<platform::button> arry_but2{"arry_but2"};
-  platform::control_array<platform::image> arry_image{"arry_image"};
-  platform::control_array<platform::text> arry_text{"arry_text"};
-  platform::control_array<platform::input_field> arry_Input{"arry_Input"};
-  platform::control_array<platform::node> funqin_sz{"funqin_sz"};
-  platform::control_array<platform::skeleton> arry_Skelet{"arry_Skelet"};  // [0] the player, [1] the enemy
-  std::vector<std::string> guaiwu;                                         // monster animation controllers
+  platform::control_array<platform::button, slot::but_slot> arry_but{"arry_but"};
+  platform::control_array<platform::button, slot::but2_slot> arry_but2{"arry_but2"};
+  platform::control_array<platform::image, slot::image_slot> arry_image{"arry_image"};
+  platform::control_array<platform::text, slot::text_slot> arry_text{"arry_text"};
+  platform::control_array<platform::input_field, slot::input_slot> arry_Input{"arry_Input"};
+  platform::control_array<platform::node, slot::parent_slot> funqin_sz{"funqin_sz"};
+  platform::control_array<platform::skeleton, slot::figure_slot> arry_Skelet{
+      "arry_Skelet"};  // [0] the player, [1] the enemy
+  // A button of either button array, for the tables that bind both.
+  platform::button* button_of(slot::button b) const { return b.but() ? arry_but[*b.but()] : arry_but2[*b.but2()]; }
+  std::vector<std::string> guaiwu;          // monster animation controllers
   std::vector<std::string> juese;           // role animation controllers; [3] the hit effect
   platform::audio_source* bgm = nullptr;    // background music
   platform::audio_source* sword = nullptr;  // sword sound
@@ -102,7 +106,7 @@ class zhuye : public platform::behaviour_of<zhuye> {
   void huodong_dis();
   void music_switch();
   void offline_rate_notice();
-  void picture_switch(std::size_t shown_image);
+  void picture_switch(slot::image_slot shown_image);
 
   void chushi_zujian();
   void bind_battle();

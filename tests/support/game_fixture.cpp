@@ -79,11 +79,11 @@ zhuye& game_fixture::screen() { return game->screen(); }
 
 dang& game_fixture::save() { return globe::cundang_data; }
 
-platform::button* game_fixture::B(slot::index i) { return screen().arry_but[i]; }
+platform::button* game_fixture::B(slot::but_slot i) { return screen().arry_but[i]; }
 
-platform::button* game_fixture::B2(slot::index i) { return screen().arry_but2[i]; }
+platform::button* game_fixture::B2(slot::but2_slot i) { return screen().arry_but2[i]; }
 
-const std::string& game_fixture::text(slot::index i) { return screen().arry_text[i]->value; }
+const std::string& game_fixture::text(slot::text_slot i) { return screen().arry_text[i]->value; }
 
 std::string game_fixture::text_in(const platform::node& n, std::size_t k) {
   return n.get_in_children<platform::text>().at(k)->value;

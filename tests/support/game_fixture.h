@@ -46,9 +46,9 @@ class game_fixture : public ::testing::Test {
   // play, the screen, a button of arry_but or arry_but2, a text of arry_text.
   static dang& save();
   zhuye& z() { return screen(); }
-  platform::button* B(slot::index i);
-  platform::button* B2(slot::index i);
-  const std::string& text(slot::index i);
+  platform::button* B(slot::but_slot i);
+  platform::button* B2(slot::but2_slot i);
+  const std::string& text(slot::text_slot i);
   // The k-th text under a control's node, in scene order.
   static std::string text_in(const platform::node& n, std::size_t k = 0);
   static std::string text_in(const platform::component* c, std::size_t k = 0) { return text_in(c->owner(), k); }

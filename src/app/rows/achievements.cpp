@@ -8,13 +8,13 @@ namespace {
 // clang-format off
 const row rows[] = {
   {.what = kind::panel, .name = "achievements_controls", .parent = "features", .label = "成就与任务"},
-  {.array = "arry_but", .slot = slot::but::task_claim, .what = kind::button, .name = "task_claim", .parent = "hud", .label = "领取任务奖励", .text = "领取任务奖励"},
-  {.array = "arry_but", .slot = slot::but::achievement_detail, .what = kind::button, .name = "achievement_detail", .parent = "achievements_controls", .label = "成就详情", .shown = false},
-  {.array = "arry_image", .slot = slot::image::achievement_detail_header, .what = kind::image, .name = "achievement_detail_header", .parent = "achievement_detail", .label = "成就目标", .child_texts = 4},
-  {.array = "arry_image", .slot = slot::image::achievement_detail_tiers, .what = kind::image, .name = "achievement_detail_tiers", .parent = "achievement_detail", .label = "成就奖励", .child_texts = 6},
-  {.array = "arry_text", .slot = slot::text::elite_time_left, .what = kind::text, .name = "elite_time_left", .parent = "achievement_detail", .label = "精英模式时间"},
-  {.array = "funqin_sz", .slot = slot::parent::achievement_rows, .what = kind::parent, .name = "achievement_rows", .parent = "page_achievements", .label = "成就"},
-  {.array = "arry_but", .slot = slot::but::achievement_entry, .what = kind::list_template, .name = "achievement_entry", .parent = "templates", .label = "成就", .text = "详情", .child_texts = 3, .child_images = 1},
+  {.slot = slot::but::task_claim, .what = kind::button, .name = "task_claim", .parent = "hud", .label = "领取任务奖励", .text = "领取任务奖励"},
+  {.slot = slot::but::achievement_detail, .what = kind::button, .name = "achievement_detail", .parent = "achievements_controls", .label = "成就详情", .shown = false},
+  {.slot = slot::image::achievement_detail_header, .what = kind::image, .name = "achievement_detail_header", .parent = "achievement_detail", .label = "成就目标", .child_texts = 4},
+  {.slot = slot::image::achievement_detail_tiers, .what = kind::image, .name = "achievement_detail_tiers", .parent = "achievement_detail", .label = "成就奖励", .child_texts = 6},
+  {.slot = slot::text::elite_time_left, .what = kind::text, .name = "elite_time_left", .parent = "achievement_detail", .label = "精英模式时间"},
+  {.slot = slot::parent::achievement_rows, .what = kind::parent, .name = "achievement_rows", .parent = "page_achievements", .label = "成就"},
+  {.slot = slot::but::achievement_entry, .what = kind::list_template, .name = "achievement_entry", .parent = "templates", .label = "成就", .text = "详情", .child_texts = 3, .child_images = 1},
 };
 
 const place places[] = {

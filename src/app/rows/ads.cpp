@@ -6,8 +6,8 @@ namespace app::scene_rows {
 namespace {
 // clang-format off
 const row rows[] = {
-  {.array = "arry_but", .slot = slot::but::watch_ad, .what = kind::button, .name = "watch_ad", .parent = "page_activities", .label = "看广告", .text = "看广告"},
-  {.array = "arry_text", .slot = slot::text::ad_line, .what = kind::text, .name = "ad_line", .parent = "page_activities", .label = "广告"},
+  {.slot = slot::but::watch_ad, .what = kind::button, .name = "watch_ad", .parent = "page_activities", .label = "看广告", .text = "看广告"},
+  {.slot = slot::text::ad_line, .what = kind::text, .name = "ad_line", .parent = "page_activities", .label = "广告"},
 };
 
 const place places[] = {

@@ -7,11 +7,11 @@ namespace {
 // clang-format off
 const row rows[] = {
   {.what = kind::panel, .name = "attributes_controls", .parent = "features", .label = "属性"},
-  {.array = "arry_but", .slot = slot::but::player_stats, .what = kind::button, .name = "player_stats", .parent = "player_health", .label = "角色属性", .text = "角色属性"},
-  {.array = "arry_but", .slot = slot::but::attributes_panel, .what = kind::button, .name = "attributes_panel", .parent = "attributes_controls", .label = "属性面板", .shown = false},
-  {.array = "arry_but", .slot = slot::but::enemy_stats, .what = kind::button, .name = "enemy_stats", .parent = "enemy_health", .label = "敌方属性", .text = "敌方属性"},
-  {.array = "arry_text", .slot = slot::text::attributes_left, .what = kind::text, .name = "attributes_left", .parent = "attributes_panel", .label = "属性左栏"},
-  {.array = "arry_text", .slot = slot::text::attributes_right, .what = kind::text, .name = "attributes_right", .parent = "attributes_panel", .label = "属性右栏"},
+  {.slot = slot::but::player_stats, .what = kind::button, .name = "player_stats", .parent = "player_health", .label = "角色属性", .text = "角色属性"},
+  {.slot = slot::but::attributes_panel, .what = kind::button, .name = "attributes_panel", .parent = "attributes_controls", .label = "属性面板", .shown = false},
+  {.slot = slot::but::enemy_stats, .what = kind::button, .name = "enemy_stats", .parent = "enemy_health", .label = "敌方属性", .text = "敌方属性"},
+  {.slot = slot::text::attributes_left, .what = kind::text, .name = "attributes_left", .parent = "attributes_panel", .label = "属性左栏"},
+  {.slot = slot::text::attributes_right, .what = kind::text, .name = "attributes_right", .parent = "attributes_panel", .label = "属性右栏"},
 };
 
 const place places[] = {

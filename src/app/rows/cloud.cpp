@@ -7,15 +7,15 @@ namespace {
 // clang-format off
 const row rows[] = {
   {.what = kind::panel, .name = "cloud_controls", .parent = "features", .label = "云存档"},
-  {.array = "arry_but", .slot = slot::but::cloud_open, .what = kind::button, .name = "cloud_open", .parent = "page_activities", .label = "云存档", .text = "云存档"},
-  {.array = "arry_but", .slot = slot::but::cloud_panel, .what = kind::button, .name = "cloud_panel", .parent = "cloud_controls", .label = "云存档面板", .shown = false},
+  {.slot = slot::but::cloud_open, .what = kind::button, .name = "cloud_open", .parent = "page_activities", .label = "云存档", .text = "云存档"},
+  {.slot = slot::but::cloud_panel, .what = kind::button, .name = "cloud_panel", .parent = "cloud_controls", .label = "云存档面板", .shown = false},
   {.what = kind::text, .name = "cloud_words", .parent = "cloud_panel", .label = "云存档说明",
    .text = "云存档\n\n先在活动页填好云存档码:上传要5到10个字符,读档最多10个字符。\n"
    "云存档上传把现在的存档存到服务器,每天签到后可以上传一次;云读档用同一个码取回存档,"
    "换一台手机也能接着玩。两者都要连上服务器。\n点击空白处关闭。"},
-  {.array = "arry_but", .slot = slot::but::cloud_load, .what = kind::button, .name = "cloud_load", .parent = "cloud_panel", .label = "云读档", .text = "云读档"},
-  {.array = "arry_but", .slot = slot::but::cloud_save, .what = kind::button, .name = "cloud_save", .parent = "cloud_panel", .label = "云存档上传", .text = "云存档上传"},
-  {.array = "arry_Input", .slot = slot::input::cloud_code_input, .what = kind::input, .name = "cloud_code_input", .parent = "page_activities", .label = "云存档码"},
+  {.slot = slot::but::cloud_load, .what = kind::button, .name = "cloud_load", .parent = "cloud_panel", .label = "云读档", .text = "云读档"},
+  {.slot = slot::but::cloud_save, .what = kind::button, .name = "cloud_save", .parent = "cloud_panel", .label = "云存档上传", .text = "云存档上传"},
+  {.slot = slot::input::cloud_code_input, .what = kind::input, .name = "cloud_code_input", .parent = "page_activities", .label = "云存档码"},
 };
 
 const place places[] = {

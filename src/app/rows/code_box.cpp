@@ -7,8 +7,8 @@ namespace app::scene_rows {
 namespace {
 // clang-format off
 const row rows[] = {
-  {.array = "arry_Input", .slot = slot::input::gift_code_input, .what = kind::input, .name = "gift_code_input", .parent = "settings_controls", .label = "礼包码"},
-  {.array = "arry_but", .slot = slot::but::gift_code, .what = kind::button, .name = "gift_code", .parent = "settings_controls", .label = "礼包码", .text = "礼包码"},
+  {.slot = slot::input::gift_code_input, .what = kind::input, .name = "gift_code_input", .parent = "settings_controls", .label = "礼包码"},
+  {.slot = slot::but::gift_code, .what = kind::button, .name = "gift_code", .parent = "settings_controls", .label = "礼包码", .text = "礼包码"},
 };
 
 const place places[] = {

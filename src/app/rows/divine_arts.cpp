@@ -10,23 +10,23 @@ namespace {
 // clang-format off
 const row detail_rows[] = {
   {.what = kind::panel, .name = "divine_arts_controls", .parent = "features", .label = "神通"},
-  {.array = "arry_but", .slot = slot::but::draw_results, .what = kind::button, .name = "draw_results", .parent = "divine_arts_controls", .label = "抽取结果", .shown = false, .child_texts = 5},
+  {.slot = slot::but::draw_results, .what = kind::button, .name = "draw_results", .parent = "divine_arts_controls", .label = "抽取结果", .shown = false, .child_texts = 5},
   // The detail of one art and what can be done to the art it shows.
-  {.array = "arry_but", .slot = slot::but::divine_art_panel, .what = kind::button, .name = "divine_art_panel", .parent = "divine_arts_controls", .label = "神通详情", .shown = false},
-  {.array = "arry_text", .slot = slot::text::divine_art_detail, .what = kind::text, .name = "divine_art_detail", .parent = "divine_art_panel", .label = "神通"},
-  {.array = "arry_but", .slot = slot::but::divine_art_equip, .what = kind::button, .name = "divine_art_equip", .parent = "divine_art_panel", .label = "装配/卸下神通", .text = "装配/卸下神通"},
-  {.array = "arry_but", .slot = slot::but::divine_art_break_down, .what = kind::button, .name = "divine_art_break_down", .parent = "divine_art_panel", .label = "分解神通", .text = "分解神通"},
-  {.array = "arry_but", .slot = slot::but::divine_art_star_up, .what = kind::button, .name = "divine_art_star_up", .parent = "divine_art_panel", .label = "神通升星", .text = "神通升星"},
-  {.array = "arry_Input", .slot = slot::input::reroll_position, .what = kind::count_input, .name = "reroll_position", .parent = "divine_art_panel", .label = "洗练位置"},
-  {.array = "arry_but", .slot = slot::but::merit_reroll, .what = kind::button, .name = "merit_reroll", .parent = "divine_art_panel", .label = "功德洗练", .text = "功德洗练"},
+  {.slot = slot::but::divine_art_panel, .what = kind::button, .name = "divine_art_panel", .parent = "divine_arts_controls", .label = "神通详情", .shown = false},
+  {.slot = slot::text::divine_art_detail, .what = kind::text, .name = "divine_art_detail", .parent = "divine_art_panel", .label = "神通"},
+  {.slot = slot::but::divine_art_equip, .what = kind::button, .name = "divine_art_equip", .parent = "divine_art_panel", .label = "装配/卸下神通", .text = "装配/卸下神通"},
+  {.slot = slot::but::divine_art_break_down, .what = kind::button, .name = "divine_art_break_down", .parent = "divine_art_panel", .label = "分解神通", .text = "分解神通"},
+  {.slot = slot::but::divine_art_star_up, .what = kind::button, .name = "divine_art_star_up", .parent = "divine_art_panel", .label = "神通升星", .text = "神通升星"},
+  {.slot = slot::input::reroll_position, .what = kind::count_input, .name = "reroll_position", .parent = "divine_art_panel", .label = "洗练位置"},
+  {.slot = slot::but::merit_reroll, .what = kind::button, .name = "merit_reroll", .parent = "divine_art_panel", .label = "功德洗练", .text = "功德洗练"},
 };
 
 // After the tiles of each kind: the set bonus, the five-draw and the arts.
 const row page_rows[] = {
-  {.array = "arry_image", .slot = slot::image::set_bonus, .what = kind::image, .name = "set_bonus", .parent = "page_divine_arts", .label = "神通套装", .child_texts = 6},
-  {.array = "arry_but", .slot = slot::but::draw_five, .what = kind::button, .name = "draw_five", .parent = "page_divine_arts", .label = "五连抽", .text = "五连抽"},
-  {.array = "funqin_sz", .slot = slot::parent::divine_art_rows, .what = kind::parent, .name = "divine_art_rows", .parent = "page_divine_arts", .label = "神通"},
-  {.array = "arry_but", .slot = slot::but::divine_art_entry, .what = kind::list_template, .name = "divine_art_entry", .parent = "templates", .label = "神通", .child_texts = 3},
+  {.slot = slot::image::set_bonus, .what = kind::image, .name = "set_bonus", .parent = "page_divine_arts", .label = "神通套装", .child_texts = 6},
+  {.slot = slot::but::draw_five, .what = kind::button, .name = "draw_five", .parent = "page_divine_arts", .label = "五连抽", .text = "五连抽"},
+  {.slot = slot::parent::divine_art_rows, .what = kind::parent, .name = "divine_art_rows", .parent = "page_divine_arts", .label = "神通"},
+  {.slot = slot::but::divine_art_entry, .what = kind::list_template, .name = "divine_art_entry", .parent = "templates", .label = "神通", .child_texts = 3},
 };
 
 const place places[] = {

@@ -18,38 +18,38 @@ constexpr const char* card_lines[] = {"主属性", "血量", "攻击", "防御",
 // clang-format off
 const row detail_rows[] = {
   {.what = kind::panel, .name = "equipment_controls", .parent = "features", .label = "装备"},
-  {.array = "arry_but", .slot = slot::but::equipment_detail, .what = kind::button, .name = "equipment_detail", .parent = "equipment_controls", .label = "装备详情", .shown = false},
-  {.array = "arry_text", .slot = slot::text::equipment_title, .what = kind::text, .name = "equipment_title", .parent = "equipment_detail", .label = "装备名称"},
+  {.slot = slot::but::equipment_detail, .what = kind::button, .name = "equipment_detail", .parent = "equipment_controls", .label = "装备详情", .shown = false},
+  {.slot = slot::text::equipment_title, .what = kind::text, .name = "equipment_title", .parent = "equipment_detail", .label = "装备名称"},
 };
 
 // What can be done to the piece shown, the reincarnation set, bulk sale and the strengthening help.
 const row action_rows[] = {
-  {.array = "arry_but2", .slot = slot::but2::reincarnation_set, .what = kind::hidden_button, .name = "reincarnation_set", .parent = "equipment_detail", .label = "轮回套装", .shown = false},
-  {.array = "arry_text", .slot = slot::text::set_level, .what = kind::text, .name = "set_level", .parent = "reincarnation_set", .label = "套装等级"},
-  {.array = "arry_text", .slot = slot::text::set_health, .what = kind::text, .name = "set_health", .parent = "reincarnation_set", .label = "轮回之血"},
-  {.array = "arry_text", .slot = slot::text::set_power, .what = kind::text, .name = "set_power", .parent = "reincarnation_set", .label = "轮回之力"},
-  {.array = "arry_but", .slot = slot::but::wear_or_remove, .what = kind::button, .name = "wear_or_remove", .parent = "equipment_detail", .label = "穿戴/卸下", .text = "穿戴/卸下"},
-  {.array = "arry_but", .slot = slot::but::bulk_sale, .what = kind::button, .name = "bulk_sale", .parent = "page_equipment", .label = "批量出售", .text = "批量出售"},
-  {.array = "arry_but", .slot = slot::but::bulk_sale_panel, .what = kind::button, .name = "bulk_sale_panel", .parent = "equipment_controls", .label = "批量出售面板", .shown = false},
+  {.slot = slot::but2::reincarnation_set, .what = kind::hidden_button, .name = "reincarnation_set", .parent = "equipment_detail", .label = "轮回套装", .shown = false},
+  {.slot = slot::text::set_level, .what = kind::text, .name = "set_level", .parent = "reincarnation_set", .label = "套装等级"},
+  {.slot = slot::text::set_health, .what = kind::text, .name = "set_health", .parent = "reincarnation_set", .label = "轮回之血"},
+  {.slot = slot::text::set_power, .what = kind::text, .name = "set_power", .parent = "reincarnation_set", .label = "轮回之力"},
+  {.slot = slot::but::wear_or_remove, .what = kind::button, .name = "wear_or_remove", .parent = "equipment_detail", .label = "穿戴/卸下", .text = "穿戴/卸下"},
+  {.slot = slot::but::bulk_sale, .what = kind::button, .name = "bulk_sale", .parent = "page_equipment", .label = "批量出售", .text = "批量出售"},
+  {.slot = slot::but::bulk_sale_panel, .what = kind::button, .name = "bulk_sale_panel", .parent = "equipment_controls", .label = "批量出售面板", .shown = false},
   {.what = kind::text, .name = "sale_words", .parent = "bulk_sale_panel", .label = "批量出售说明",
    .text = "批量出售\n\n卖掉背包里所有没穿戴、没锁定的装备:普通装备按品质换成金币,轮回套装每件换400轮回碎片。\n"
    "点击空白处关闭。"},
-  {.array = "arry_but", .slot = slot::but::sell_unlocked, .what = kind::button, .name = "sell_unlocked", .parent = "bulk_sale_panel", .label = "出售全部未锁装备", .text = "出售全部未锁装备"},
-  {.array = "arry_but", .slot = slot::but::strengthen_help, .what = kind::button, .name = "strengthen_help", .parent = "page_equipment", .label = "强化说明", .text = "强化说明"},
-  {.array = "arry_but", .slot = slot::but::strengthen_help_panel, .what = kind::button, .name = "strengthen_help_panel", .parent = "equipment_controls", .label = "强化说明面板", .shown = false,
+  {.slot = slot::but::sell_unlocked, .what = kind::button, .name = "sell_unlocked", .parent = "bulk_sale_panel", .label = "出售全部未锁装备", .text = "出售全部未锁装备"},
+  {.slot = slot::but::strengthen_help, .what = kind::button, .name = "strengthen_help", .parent = "page_equipment", .label = "强化说明", .text = "强化说明"},
+  {.slot = slot::but::strengthen_help_panel, .what = kind::button, .name = "strengthen_help_panel", .parent = "equipment_controls", .label = "强化说明面板", .shown = false,
    .text = "强化说明\n\n只有穿在身上的装备才能强化,每次消耗一颗强化石,必定成功。每强化一次,装备的血量、攻击、"
    "防御和速度都按品质高一级重新计算。\n\n强化次数有上限:40级以下的装备3次,40级起4次,60级起5次,"
    "80级起6次,90级起每高10级多1次;轮回之后,上限随角色等级继续提高。\n\n点击本说明关闭。"},
-  {.array = "arry_but", .slot = slot::but::strengthen, .what = kind::button, .name = "strengthen", .parent = "equipment_detail", .label = "强化", .text = "强化"},
-  {.array = "arry_but", .slot = slot::but::lock_toggle, .what = kind::button, .name = "lock_toggle", .parent = "equipment_detail", .label = "锁定/解锁", .text = "锁定/解锁"},
-  {.array = "arry_but", .slot = slot::but::reroll, .what = kind::button, .name = "reroll", .parent = "equipment_detail", .label = "洗练", .text = "洗练"},
-  {.array = "arry_but2", .slot = slot::but2::set_upgrade, .what = kind::button, .name = "set_upgrade", .parent = "equipment_detail", .label = "套装升级", .text = "套装升级"},
+  {.slot = slot::but::strengthen, .what = kind::button, .name = "strengthen", .parent = "equipment_detail", .label = "强化", .text = "强化"},
+  {.slot = slot::but::lock_toggle, .what = kind::button, .name = "lock_toggle", .parent = "equipment_detail", .label = "锁定/解锁", .text = "锁定/解锁"},
+  {.slot = slot::but::reroll, .what = kind::button, .name = "reroll", .parent = "equipment_detail", .label = "洗练", .text = "洗练"},
+  {.slot = slot::but2::set_upgrade, .what = kind::button, .name = "set_upgrade", .parent = "equipment_detail", .label = "套装升级", .text = "套装升级"},
 };
 
 // The bag cloned at start-up (the worn slots follow it on the page) and the template of a bag entry.
 const row bag_rows[] = {
-  {.array = "funqin_sz", .slot = slot::parent::equipment_bag, .what = kind::parent, .name = "equipment_bag", .parent = "page_equipment", .label = "装备背包"},
-  {.array = "arry_but", .slot = slot::but::equipment_entry, .what = kind::button, .name = "equipment_entry", .parent = "templates", .label = "装备"},
+  {.slot = slot::parent::equipment_bag, .what = kind::parent, .name = "equipment_bag", .parent = "page_equipment", .label = "装备背包"},
+  {.slot = slot::but::equipment_entry, .what = kind::button, .name = "equipment_entry", .parent = "templates", .label = "装备"},
   {.what = kind::image, .name = "equipment_entry_frame", .parent = "equipment_entry", .label = "品质框"},
   {.what = kind::image, .name = "equipment_entry_back", .parent = "equipment_entry", .label = "底色"},
   {.what = kind::image_panel, .name = "equipment_entry_icon", .parent = "equipment_entry", .label = "装备图标", .shown = false},
@@ -87,17 +87,12 @@ const place places[] = {
 // One of the detail's two columns under its caption, the piece chosen or what
 // is worn in its slot: a card of its stats, one a line, the last (the
 // effects) the tallest.
-void comparison_card(made_table& t, slot::index card, const std::string& part, const char* caption, float left) {
+void comparison_card(made_table& t, slot::text_slot card, const std::string& part, const char* caption, float left) {
   const char* caption_node = t.keep("equipment_" + part + "_caption");
   const std::string card_node = "equipment_" + part + "_card";
   const char* n = t.keep(card_node);
   t.add(row{.what = kind::text, .name = caption_node, .parent = "equipment_detail", .label = caption, .text = caption});
-  t.add(row{.array = "arry_text",
-            .slot = card,
-            .what = kind::text,
-            .name = n,
-            .parent = "equipment_detail",
-            .label = caption});
+  t.add(row{.slot = card, .what = kind::text, .name = n, .parent = "equipment_detail", .label = caption});
   const char* last_line = nullptr;  // the effects, the tallest
   for (std::size_t k = 0; k < std::size(card_lines); ++k) {
     last_line = t.keep(card_node + "_line" + std::to_string(k + 1));
@@ -118,8 +113,7 @@ void worn_slot(made_table& t, std::size_t which) {
   const char* icon = t.keep(node + "_icon");
   const char* enhanced = t.keep(node + "_enhanced");
   const char* caption = table_text(globe::wuqi_buwei_name.at(which));  // the game's own name of the slot
-  t.add(row{.array = "arry_but",
-            .slot = slot::but::worn[which],
+  t.add(row{.slot = slot::but::worn[which],
             .what = kind::button,
             .name = n,
             .parent = "page_equipment",

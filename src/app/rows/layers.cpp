@@ -11,7 +11,7 @@ const row features[] = {
   {.what = kind::panel, .name = "features", .parent = "", .label = "功能"},
 };
 const row toasts[] = {
-  {.array = "funqin_sz", .slot = slot::parent::toast_layer, .what = kind::parent, .name = "toast_layer", .parent = "", .label = "提示"},
+  {.slot = slot::parent::toast_layer, .what = kind::parent, .name = "toast_layer", .parent = "", .label = "提示"},
 };
 // clang-format on
 }  // namespace

@@ -8,13 +8,13 @@ namespace {
 const row rows[] = {
   {.what = kind::panel, .name = "notices_controls", .parent = "features", .label = "提示"},
   {.what = kind::panel, .name = "activity_controls", .parent = "features", .label = "活动"},
-  {.array = "arry_but", .slot = slot::but::offline_rate, .what = kind::button, .name = "offline_rate_button", .parent = "page_activities", .label = "离线效率", .text = "离线效率"},
-  {.array = "arry_but", .slot = slot::but::offline_rate_notice, .what = kind::button, .name = "offline_rate_notice", .parent = "notices_controls", .label = "离线效率说明", .shown = false},
-  {.array = "arry_but", .slot = slot::but::sign_in, .what = kind::button, .name = "sign_in", .parent = "page_activities", .label = "签到", .text = "签到"},
-  {.array = "arry_text", .slot = slot::text::offline_rate, .what = kind::text, .name = "offline_rate", .parent = "offline_rate_notice", .label = "离线效率"},
+  {.slot = slot::but::offline_rate, .what = kind::button, .name = "offline_rate_button", .parent = "page_activities", .label = "离线效率", .text = "离线效率"},
+  {.slot = slot::but::offline_rate_notice, .what = kind::button, .name = "offline_rate_notice", .parent = "notices_controls", .label = "离线效率说明", .shown = false},
+  {.slot = slot::but::sign_in, .what = kind::button, .name = "sign_in", .parent = "page_activities", .label = "签到", .text = "签到"},
+  {.slot = slot::text::offline_rate, .what = kind::text, .name = "offline_rate", .parent = "offline_rate_notice", .label = "离线效率"},
 
   // The activity page's lines.
-  {.array = "arry_text", .slot = slot::text::sign_in_line, .what = kind::text, .name = "sign_in_line", .parent = "page_activities", .label = "签到"},
+  {.slot = slot::text::sign_in_line, .what = kind::text, .name = "sign_in_line", .parent = "page_activities", .label = "签到"},
 };
 
 const place places[] = {

@@ -8,22 +8,22 @@ namespace {
 const row rows[] = {
   {.what = kind::panel, .name = "swords_controls", .parent = "features", .label = "仙剑"},
   {.what = kind::panel, .name = "reincarnation_controls", .parent = "features", .label = "轮回"},
-  {.array = "arry_but2", .slot = slot::but2::sword_panel, .what = kind::button, .name = "sword_panel", .parent = "swords_controls", .label = "仙剑详情", .shown = false},
-  {.array = "arry_but2", .slot = slot::but2::sword_upgrade, .what = kind::button, .name = "sword_upgrade", .parent = "sword_panel", .label = "仙剑升级", .text = "仙剑升级"},
-  {.array = "arry_but2", .slot = slot::but2::skill_panel, .what = kind::button, .name = "skill_panel", .parent = "reincarnation_controls", .label = "技能详情", .shown = false},
-  {.array = "arry_but2", .slot = slot::but2::skill_learn, .what = kind::button, .name = "skill_learn", .parent = "skill_panel", .label = "学习技能", .text = "学习技能"},
-  {.array = "arry_but2", .slot = slot::but2::skill_reset, .what = kind::button, .name = "skill_reset", .parent = "page_reincarnation", .label = "重置技能", .text = "重置技能"},
-  {.array = "arry_but2", .slot = slot::but2::reincarnate, .what = kind::button, .name = "reincarnate", .parent = "page_reincarnation", .label = "轮回", .text = "轮回"},
-  {.array = "arry_text", .slot = slot::text::sword_name, .what = kind::text, .name = "sword_name", .parent = "sword_panel", .label = "仙剑名"},
-  {.array = "arry_text", .slot = slot::text::sword_detail, .what = kind::text, .name = "sword_detail", .parent = "sword_panel", .label = "仙剑属性"},
+  {.slot = slot::but2::sword_panel, .what = kind::button, .name = "sword_panel", .parent = "swords_controls", .label = "仙剑详情", .shown = false},
+  {.slot = slot::but2::sword_upgrade, .what = kind::button, .name = "sword_upgrade", .parent = "sword_panel", .label = "仙剑升级", .text = "仙剑升级"},
+  {.slot = slot::but2::skill_panel, .what = kind::button, .name = "skill_panel", .parent = "reincarnation_controls", .label = "技能详情", .shown = false},
+  {.slot = slot::but2::skill_learn, .what = kind::button, .name = "skill_learn", .parent = "skill_panel", .label = "学习技能", .text = "学习技能"},
+  {.slot = slot::but2::skill_reset, .what = kind::button, .name = "skill_reset", .parent = "page_reincarnation", .label = "重置技能", .text = "重置技能"},
+  {.slot = slot::but2::reincarnate, .what = kind::button, .name = "reincarnate", .parent = "page_reincarnation", .label = "轮回", .text = "轮回"},
+  {.slot = slot::text::sword_name, .what = kind::text, .name = "sword_name", .parent = "sword_panel", .label = "仙剑名"},
+  {.slot = slot::text::sword_detail, .what = kind::text, .name = "sword_detail", .parent = "sword_panel", .label = "仙剑属性"},
 
   // The reincarnation page and its skill detail.
-  {.array = "arry_text", .slot = slot::text::reincarnation_count, .what = kind::text, .name = "reincarnation_count", .parent = "page_reincarnation", .label = "轮回次数"},
-  {.array = "arry_text", .slot = slot::text::skill_points, .what = kind::text, .name = "skill_points", .parent = "page_reincarnation", .label = "技能点"},
-  {.array = "arry_text", .slot = slot::text::skill_name, .what = kind::text, .name = "skill_name", .parent = "skill_panel", .label = "技能名"},
-  {.array = "arry_text", .slot = slot::text::skill_effect, .what = kind::text, .name = "skill_effect", .parent = "skill_panel", .label = "技能效果"},
-  {.array = "funqin_sz", .slot = slot::parent::skill_buttons, .what = kind::parent, .name = "skill_buttons", .parent = "page_reincarnation", .label = "技能"},
-  {.array = "arry_but2", .slot = slot::but2::skill_entry, .what = kind::list_template, .name = "skill_entry", .parent = "templates", .label = "技能", .child_texts = 1, .child_images = 1},
+  {.slot = slot::text::reincarnation_count, .what = kind::text, .name = "reincarnation_count", .parent = "page_reincarnation", .label = "轮回次数"},
+  {.slot = slot::text::skill_points, .what = kind::text, .name = "skill_points", .parent = "page_reincarnation", .label = "技能点"},
+  {.slot = slot::text::skill_name, .what = kind::text, .name = "skill_name", .parent = "skill_panel", .label = "技能名"},
+  {.slot = slot::text::skill_effect, .what = kind::text, .name = "skill_effect", .parent = "skill_panel", .label = "技能效果"},
+  {.slot = slot::parent::skill_buttons, .what = kind::parent, .name = "skill_buttons", .parent = "page_reincarnation", .label = "技能"},
+  {.slot = slot::but2::skill_entry, .what = kind::list_template, .name = "skill_entry", .parent = "templates", .label = "技能", .child_texts = 1, .child_images = 1},
 };
 
 const place places[] = {
@@ -53,8 +53,7 @@ const place places[] = {
 void sword(made_table& t, std::size_t which) {
   const std::string node = "sword_" + std::to_string(which);
   const char* n = t.keep(node);
-  t.add(row{.array = "arry_but2",
-            .slot = slot::but2::swords[which],
+  t.add(row{.slot = slot::but2::swords[which],
             .what = kind::button,
             .name = n,
             .parent = "page_swords",

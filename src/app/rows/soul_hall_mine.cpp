@@ -8,18 +8,18 @@ namespace {
 // clang-format off
 const row rows[] = {
   {.what = kind::panel, .name = "soul_hall_controls", .parent = "features", .label = "武魂殿"},
-  {.array = "arry_but", .slot = slot::but::soul_hall_open, .what = kind::button, .name = "soul_hall_open", .parent = "battle_entries", .label = "武魂殿", .text = "武魂殿"},
-  {.array = "arry_but", .slot = slot::but::soul_hall_panel, .what = kind::button, .name = "soul_hall_panel", .parent = "soul_hall_controls", .label = "武魂殿面板", .shown = false},
-  {.array = "arry_but", .slot = slot::but::soul_upgrade, .what = kind::button, .name = "soul_upgrade", .parent = "soul_hall_panel", .label = "武魂升级", .text = "武魂升级"},
-  {.array = "arry_but", .slot = slot::but::mine_sweep, .what = kind::button, .name = "mine_sweep", .parent = "page_mine", .label = "晶矿扫荡", .text = "晶矿扫荡"},
-  {.array = "arry_text", .slot = slot::text::soul_stones, .what = kind::text, .name = "soul_stones", .parent = "soul_hall_panel", .label = "魂石"},
-  {.array = "arry_text", .slot = slot::text::soul_bonus_detail, .what = kind::text, .name = "soul_bonus_detail", .parent = "soul_hall_panel", .label = "武魂加成详情"},
-  {.array = "arry_text", .slot = slot::text::soul_bonus_cost, .what = kind::text, .name = "soul_bonus_cost", .parent = "soul_hall_panel", .label = "升级花费"},
-  {.array = "arry_image", .slot = slot::image::soul_bonuses, .what = kind::image_panel, .name = "soul_bonuses", .parent = "soul_hall_panel", .label = "武魂加成"},
+  {.slot = slot::but::soul_hall_open, .what = kind::button, .name = "soul_hall_open", .parent = "battle_entries", .label = "武魂殿", .text = "武魂殿"},
+  {.slot = slot::but::soul_hall_panel, .what = kind::button, .name = "soul_hall_panel", .parent = "soul_hall_controls", .label = "武魂殿面板", .shown = false},
+  {.slot = slot::but::soul_upgrade, .what = kind::button, .name = "soul_upgrade", .parent = "soul_hall_panel", .label = "武魂升级", .text = "武魂升级"},
+  {.slot = slot::but::mine_sweep, .what = kind::button, .name = "mine_sweep", .parent = "page_mine", .label = "晶矿扫荡", .text = "晶矿扫荡"},
+  {.slot = slot::text::soul_stones, .what = kind::text, .name = "soul_stones", .parent = "soul_hall_panel", .label = "魂石"},
+  {.slot = slot::text::soul_bonus_detail, .what = kind::text, .name = "soul_bonus_detail", .parent = "soul_hall_panel", .label = "武魂加成详情"},
+  {.slot = slot::text::soul_bonus_cost, .what = kind::text, .name = "soul_bonus_cost", .parent = "soul_hall_panel", .label = "升级花费"},
+  {.slot = slot::image::soul_bonuses, .what = kind::image_panel, .name = "soul_bonuses", .parent = "soul_hall_panel", .label = "武魂加成"},
   // The crystal-mine page (its sweep button sits there too) and the fight panel.
-  {.array = "arry_text", .slot = slot::text::mine_floor, .what = kind::text, .name = "mine_floor", .parent = "page_mine", .label = "晶矿层数"},
-  {.array = "arry_text", .slot = slot::text::mine_sweep_offer, .what = kind::text, .name = "mine_sweep_offer", .parent = "page_mine", .label = "扫荡"},
-  {.array = "arry_text", .slot = slot::text::mine_fight_floor, .what = kind::text, .name = "mine_fight_floor", .parent = "mine_panel", .label = "晶矿层数"},
+  {.slot = slot::text::mine_floor, .what = kind::text, .name = "mine_floor", .parent = "page_mine", .label = "晶矿层数"},
+  {.slot = slot::text::mine_sweep_offer, .what = kind::text, .name = "mine_sweep_offer", .parent = "page_mine", .label = "扫荡"},
+  {.slot = slot::text::mine_fight_floor, .what = kind::text, .name = "mine_fight_floor", .parent = "mine_panel", .label = "晶矿层数"},
 };
 
 const place places[] = {

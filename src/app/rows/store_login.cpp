@@ -7,8 +7,8 @@ namespace {
 // clang-format off
 const row rows[] = {
   // The identity check's message; a tap on it quits the game.
-  {.array = "arry_but", .slot = slot::but::identity_notice, .what = kind::button, .name = "identity_notice", .parent = "notices_controls", .label = "实名认证提示", .shown = false},
-  {.array = "arry_text", .slot = slot::text::identity_message, .what = kind::text, .name = "identity_message", .parent = "identity_notice", .label = "实名认证"},
+  {.slot = slot::but::identity_notice, .what = kind::button, .name = "identity_notice", .parent = "notices_controls", .label = "实名认证提示", .shown = false},
+  {.slot = slot::text::identity_message, .what = kind::text, .name = "identity_message", .parent = "identity_notice", .label = "实名认证"},
 };
 
 const place places[] = {

@@ -10,15 +10,15 @@ constexpr int draws_shown = 10;
 // clang-format off
 const row rows[] = {
   {.what = kind::panel, .name = "wenyao_controls", .parent = "features", .label = "问妖"},
-  {.array = "arry_but2", .slot = slot::but2::wenyao_open, .what = kind::button, .name = "wenyao_open", .parent = "battle_entries", .label = "问妖", .text = "问妖"},
-  {.array = "arry_but2", .slot = slot::but2::wenyao_panel, .what = kind::button, .name = "wenyao_panel", .parent = "wenyao_controls", .label = "问妖面板", .shown = false},
-  {.array = "arry_image", .slot = slot::image::wenyao_level, .what = kind::image, .name = "wenyao_level", .parent = "wenyao_panel", .label = "连抽等级", .child_texts = 1, .child_images = 1},
-  {.array = "arry_text", .slot = slot::text::wenyao_coins, .what = kind::text, .name = "wenyao_coins", .parent = "wenyao_panel", .label = "文耀币"},
-  {.array = "arry_but2", .slot = slot::but2::wenyao_ten, .what = kind::button, .name = "wenyao_ten", .parent = "wenyao_panel", .label = "问妖十连", .text = "问妖十连"},
-  {.array = "arry_but2", .slot = slot::but2::wenyao_results, .what = kind::button, .name = "wenyao_results", .parent = "wenyao_controls", .label = "问妖结果", .shown = false, .child_texts = draws_shown, .child_images = draws_shown},
-  {.array = "arry_but2", .slot = slot::but2::wenyao_detail, .what = kind::button, .name = "wenyao_detail", .parent = "wenyao_controls", .label = "问妖详情", .shown = false, .child_texts = 2},
-  {.array = "funqin_sz", .slot = slot::parent::wenyao_cards, .what = kind::parent, .name = "wenyao_cards", .parent = "wenyao_panel", .label = "问妖牌"},
-  {.array = "arry_but2", .slot = slot::but2::wenyao_card_entry, .what = kind::list_template, .name = "wenyao_card_entry", .parent = "templates", .label = "问妖牌", .child_texts = 2},
+  {.slot = slot::but2::wenyao_open, .what = kind::button, .name = "wenyao_open", .parent = "battle_entries", .label = "问妖", .text = "问妖"},
+  {.slot = slot::but2::wenyao_panel, .what = kind::button, .name = "wenyao_panel", .parent = "wenyao_controls", .label = "问妖面板", .shown = false},
+  {.slot = slot::image::wenyao_level, .what = kind::image, .name = "wenyao_level", .parent = "wenyao_panel", .label = "连抽等级", .child_texts = 1, .child_images = 1},
+  {.slot = slot::text::wenyao_coins, .what = kind::text, .name = "wenyao_coins", .parent = "wenyao_panel", .label = "文耀币"},
+  {.slot = slot::but2::wenyao_ten, .what = kind::button, .name = "wenyao_ten", .parent = "wenyao_panel", .label = "问妖十连", .text = "问妖十连"},
+  {.slot = slot::but2::wenyao_results, .what = kind::button, .name = "wenyao_results", .parent = "wenyao_controls", .label = "问妖结果", .shown = false, .child_texts = draws_shown, .child_images = draws_shown},
+  {.slot = slot::but2::wenyao_detail, .what = kind::button, .name = "wenyao_detail", .parent = "wenyao_controls", .label = "问妖详情", .shown = false, .child_texts = 2},
+  {.slot = slot::parent::wenyao_cards, .what = kind::parent, .name = "wenyao_cards", .parent = "wenyao_panel", .label = "问妖牌"},
+  {.slot = slot::but2::wenyao_card_entry, .what = kind::list_template, .name = "wenyao_card_entry", .parent = "templates", .label = "问妖牌", .child_texts = 2},
 };
 
 const place places[] = {
