@@ -1,12 +1,13 @@
-// The scene as data: every control the game addresses, with its array and
-// index, its kind, the panel it sits under, a label a player understands and
-// whether it starts shown. The builder makes one node per row.
+// The scene as data: every control the game addresses, with its slot, its
+// kind, the panel it sits under, a label a player understands and whether it
+// starts shown. The builder makes one node per row, by the builder of its kind.
 #include "app/scene_builder.h"
 
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/picture_names.h"
 #include "app/scene_rows.h"
@@ -60,6 +61,235 @@ void give_own(platform::control_array<T, Slot>& array, const row& r, T* control)
   array.set(*s, control);
 }
 
+// One builder per kind: it gives the row's new node its components and the
+// children the kind has, and hands the control to its array.
+void build_panel(const row& r, platform::node& n, zhuye&) { set_shown(n.add<platform::canvas_group>(), r.shown); }
+
+void build_text(const row& r, platform::node& n, zhuye& screen) {
+  auto& t = n.add<platform::text>();
+  t.value = r.text;
+  give(screen.arry_text, r, &t);
+}
+
+void build_image(const row& r, platform::node& n, zhuye& screen) {
+  auto& i = n.add<platform::image>();
+  for (int k = 0; k < r.child_images; ++k) n.add_child("fill" + std::to_string(k)).add<platform::image>().bar = true;
+  for (int k = 0; k < r.child_texts; ++k) n.add_child("line" + std::to_string(k)).add<platform::text>();
+  give(screen.arry_image, r, &i);
+}
+
+// An image shown and hidden through its own canvas group.
+void build_image_panel(const row& r, platform::node& n, zhuye& screen) {
+  auto& i = n.add<platform::image>();
+  set_shown(n.add<platform::canvas_group>(), r.shown);
+  give(screen.arry_image, r, &i);
+}
+
+void build_bar(const row& r, platform::node& n, zhuye& screen) {
+  auto& i = n.add<platform::image>();
+  i.bar = true;
+  give(screen.arry_image, r, &i);
+}
+
+// A button, and a hidden button: one that starts hidden and then shows in its place.
+void build_button(const row& r, platform::node& n, zhuye& screen) {
+  auto& b = n.add<platform::button>();
+  set_shown(n.add<platform::canvas_group>(), r.shown);
+  // A panel that opens and closes covers the screen, as on the phone.
+  n.set_overlay(!r.shown && r.what == kind::button);
+  if (*r.text) n.add<platform::text>().value = r.text;
+  for (int k = 0; k < r.child_texts; ++k) n.add_child("line" + std::to_string(k)).add<platform::text>();
+  if (r.child_images > 0) n.add<platform::image>();  // its own picture comes first
+  for (int k = 0; k < r.child_images; ++k) n.add_child("picture" + std::to_string(k)).add<platform::image>();
+  give(screen.arry_but, r, &b);
+  give(screen.arry_but2, r, &b);
+}
+
+// A field, and a field for a count or a position: a phone opens its number pad.
+void build_input(const row& r, platform::node& n, zhuye& screen) {
+  auto& f = n.add<platform::input_field>();
+  f.numeric = r.what == kind::count_input;
+  set_shown(n.add<platform::canvas_group>(), r.shown);
+  give(screen.arry_Input, r, &f);
+}
+
+void build_parent(const row& r, platform::node& n, zhuye& screen) { give(screen.funqin_sz, r, &n); }
+
+void build_audio(const row& r, platform::node& n, zhuye& screen) {
+  auto& a = n.add<platform::audio_source>();
+  const auto sound = r.slot.as<slot::sound_slot>();
+  if (sound == slot::sound::music) screen.bgm = &a;
+  if (sound == slot::sound::sword) screen.sword = &a;
+  if (sound == slot::sound::click) screen.anniu = &a;
+}
+
+// A fighter: its skeletal figure, shown by the battle set-up, faded out when it falls.
+void build_figure(const row& r, platform::node& n, zhuye& screen) {
+  auto& figure = n.add<platform::skeleton>();
+  set_shown(n.add<platform::canvas_group>(), true);
+  n.add<jianyin2>().but = &n;
+  figure.lengths = {{"atk01", 0.4f}, {"atk", 0.4f}, {"standby", 1.0f}, {"std", 1.0f}};
+  give(screen.arry_Skelet, r, &figure);
+  if (r.slot.as<slot::figure_slot>() == slot::figure::player_figure) figure.data_asset = player_figure_asset;
+}
+
+// The parent image (image 0) and the two projectiles, the player's then the enemy's.
+void build_projectiles(const row& r, platform::node& n, zhuye& screen) {
+  auto& parent_image = n.add<platform::image>();
+  for (const char* name : {"player_projectile", "enemy_projectile"}) {
+    platform::node& p = n.add_child(name);
+    p.set_label("飞剑");
+    p.add<platform::image>();
+    set_shown(p.add<platform::canvas_group>(), false);
+    p.add<dandao>().duration = 0.5f;  // one flight fits one battle tick
+  }
+  give_own(screen.arry_image, r, &parent_image);
+}
+
+// Texts: 0 health line, 1 name line. Images in order: 0 the panel, 1 the
+// health bar, 2 frame, 3 icon, 4 the shield group, 5 the shield bar.
+void build_health_panel(const row& r, platform::node& n, zhuye& screen) {
+  auto& panel = n.add<platform::image>();
+  n.add_child("health_line").add<platform::text>();
+  n.add_child("name_line").add<platform::text>();
+  n.add_child("health_bar").add<platform::image>().bar = true;
+  n.add_child("frame").add<platform::image>();
+  n.add_child("icon").add<platform::image>();
+  platform::node& shield = n.add_child("shield");
+  shield.set_label("护盾");
+  shield.add<platform::image>();
+  set_shown(shield.add<platform::canvas_group>(), false);
+  shield.add_child("shield_bar").add<platform::image>().bar = true;
+  give_own(screen.arry_image, r, &panel);
+}
+
+void build_hit_effect(const row& r, platform::node& n, zhuye& screen) {
+  auto& i = n.add<platform::image>();
+  n.add<platform::animator>();
+  give_own(screen.arry_image, r, &i);
+}
+
+// A floating battle number: hidden until shown, coloured by its gradient,
+// rising and fading on its own. The text comes before the gradient so that
+// the gradient finds it.
+void build_float_text_template(const row& r, platform::node& n, zhuye& screen) {
+  auto& t = n.add<platform::text>();
+  set_shown(n.add<platform::canvas_group>(), false);
+  n.add<UICustomTextGradient>();
+  n.add<jianyin>();
+  give_own(screen.arry_text, r, &t);
+}
+
+// A list entry: button, own image, child images and texts, a second button.
+void build_list_template(const row& r, platform::node& n, zhuye& screen) {
+  auto& b = n.add<platform::button>();
+  set_shown(n.add<platform::canvas_group>(), true);
+  n.add<platform::image>();
+  for (int k = 0; k < r.child_images; ++k) n.add_child("picture" + std::to_string(k)).add<platform::image>();
+  for (int k = 0; k < r.child_texts; ++k) n.add_child("line" + std::to_string(k)).add<platform::text>();
+  platform::node& action = n.add_child("action");
+  action.set_label(r.text);
+  action.add<platform::button>();
+  action.add<platform::text>().value = r.text;
+  give(screen.arry_but, r, &b);
+  give(screen.arry_but2, r, &b);
+}
+
+// A toast: its own text, a group that starts shown but lets taps through,
+// the motion that hides it again, and the message (its second text).
+void build_toast_template(const row& r, platform::node& n, zhuye& screen) {
+  auto& t = n.add<platform::text>();
+  auto& group = n.add<platform::canvas_group>();
+  group.interactable = false;
+  group.blocks_raycasts = false;
+  n.add<text_dis>();
+  n.add_child("message").add<platform::text>();
+  give_own(screen.arry_text, r, &t);
+}
+
+using builder = void (*)(const row&, platform::node&, zhuye&);
+
+builder builder_of(kind k) {
+  switch (k) {
+    case kind::panel:
+      return build_panel;
+    case kind::text:
+      return build_text;
+    case kind::image:
+      return build_image;
+    case kind::image_panel:
+      return build_image_panel;
+    case kind::bar:
+      return build_bar;
+    case kind::button:
+    case kind::hidden_button:
+      return build_button;
+    case kind::input:
+    case kind::count_input:
+      return build_input;
+    case kind::parent:
+      return build_parent;
+    case kind::audio:
+      return build_audio;
+    case kind::toast_template:
+      return build_toast_template;
+    case kind::figure:
+      return build_figure;
+    case kind::projectiles:
+      return build_projectiles;
+    case kind::health_panel:
+      return build_health_panel;
+    case kind::hit_effect:
+      return build_hit_effect;
+    case kind::float_text_template:
+      return build_float_text_template;
+    case kind::list_template:
+      return build_list_template;
+  }
+  throw std::logic_error("scene row of no known kind");
+}
+
+// The tables in the order they are built. A parent's rows come before its
+// children's, and a parent's children take the order of their rows here: the
+// toasts' layer last, over everything.
+std::vector<table> tables_in_order() {
+  return {main_loop(),      menu(),           map_travel(),
+          feature_layer(),  equipment(),      achievements(),
+          guild(),          offline_signin(), attribute_sheet(),
+          settings(),       code_box(),       pets(),
+          shops(),          divine_arts(),    cloud(),
+          soul_hall_mine(), battlefield(),    fishing(),
+          reincarnation(),  wenyao(),         ads(),
+          store_login(),    toast_layer()};
+}
+
+// One node per row, under the node its row names as parent.
+void build_rows(const std::vector<table>& tables, std::map<std::string, platform::node*>& by_name, zhuye& screen) {
+  for (const table& t : tables)
+    for (const row& r : t.rows) {
+      const auto parent = by_name.find(r.parent);
+      if (parent == by_name.end())
+        throw std::logic_error(std::string("scene row ") + r.name + " names no parent " + r.parent);
+      if (by_name.contains(r.name)) throw std::logic_error(std::string("scene row ") + r.name + " is named twice");
+      platform::node& n = parent->second->add_child(r.name);
+      n.set_label(r.label);
+      n.xform().local_position = {r.x, r.y, 0};
+      by_name[r.name] = &n;
+      builder_of(r.what)(r, n, screen);
+    }
+}
+
+// Every node its place: rectangle, layout of its children, the picture it starts with.
+void place_nodes(const std::vector<table>& tables, const std::map<std::string, platform::node*>& by_name) {
+  for (const table& t : tables)
+    for (const place& p : t.places) {
+      platform::node& n = placed_node(by_name, p.node);
+      n.rect() = p.rect;
+      n.children_layout() = p.children;
+      if (*p.face) n.get<platform::image>()->sprite = p.face;
+    }
+}
+
 }  // namespace
 
 void build_scene(platform::scene& scene, zhuye& screen) {
@@ -71,182 +301,9 @@ void build_scene(platform::scene& scene, zhuye& screen) {
   templates.set_active(false);  // templates are copied, never shown or run themselves
   by_name["templates"] = &templates;
 
-  // A parent's rows come before its children's, and a parent's children take
-  // the order of their rows here: the toasts' layer last, over everything.
-  const table tables[] = {main_loop(),      menu(),           map_travel(),
-                          feature_layer(),  equipment(),      achievements(),
-                          guild(),          offline_signin(), attribute_sheet(),
-                          settings(),       code_box(),       pets(),
-                          shops(),          divine_arts(),    cloud(),
-                          soul_hall_mine(), battlefield(),    fishing(),
-                          reincarnation(),  wenyao(),         ads(),
-                          store_login(),    toast_layer()};
-  for (const table& t : tables)
-    for (const row& r : t.rows) {
-      const auto parent = by_name.find(r.parent);
-      if (parent == by_name.end())
-        throw std::logic_error(std::string("scene row ") + r.name + " names no parent " + r.parent);
-      if (by_name.contains(r.name)) throw std::logic_error(std::string("scene row ") + r.name + " is named twice");
-      platform::node& n = parent->second->add_child(r.name);
-      n.set_label(r.label);
-      n.xform().local_position = {r.x, r.y, 0};
-      by_name[r.name] = &n;
-      switch (r.what) {
-        case kind::panel:
-          set_shown(n.add<platform::canvas_group>(), r.shown);
-          break;
-        case kind::text: {
-          auto& t = n.add<platform::text>();
-          t.value = r.text;
-          give(screen.arry_text, r, &t);
-          break;
-        }
-        case kind::image: {
-          auto& i = n.add<platform::image>();
-          for (int k = 0; k < r.child_images; ++k)
-            n.add_child("fill" + std::to_string(k)).add<platform::image>().bar = true;
-          for (int k = 0; k < r.child_texts; ++k) n.add_child("line" + std::to_string(k)).add<platform::text>();
-          give(screen.arry_image, r, &i);
-          break;
-        }
-        case kind::image_panel: {  // an image shown and hidden through its own canvas group
-          auto& i = n.add<platform::image>();
-          set_shown(n.add<platform::canvas_group>(), r.shown);
-          give(screen.arry_image, r, &i);
-          break;
-        }
-        case kind::bar: {
-          auto& i = n.add<platform::image>();
-          i.bar = true;
-          give(screen.arry_image, r, &i);
-          break;
-        }
-        case kind::button:
-        case kind::hidden_button: {
-          auto& b = n.add<platform::button>();
-          set_shown(n.add<platform::canvas_group>(), r.shown);
-          // A panel that opens and closes covers the screen, as on the phone.
-          n.set_overlay(!r.shown && r.what == kind::button);
-          if (*r.text) n.add<platform::text>().value = r.text;
-          for (int k = 0; k < r.child_texts; ++k) n.add_child("line" + std::to_string(k)).add<platform::text>();
-          if (r.child_images > 0) n.add<platform::image>();  // its own picture comes first
-          for (int k = 0; k < r.child_images; ++k) n.add_child("picture" + std::to_string(k)).add<platform::image>();
-          give(screen.arry_but, r, &b);
-          give(screen.arry_but2, r, &b);
-          break;
-        }
-        case kind::input:
-        case kind::count_input: {
-          auto& f = n.add<platform::input_field>();
-          f.numeric = r.what == kind::count_input;
-          set_shown(n.add<platform::canvas_group>(), r.shown);
-          give(screen.arry_Input, r, &f);
-          break;
-        }
-        case kind::parent:
-          give(screen.funqin_sz, r, &n);
-          break;
-        case kind::audio: {
-          auto& a = n.add<platform::audio_source>();
-          const auto sound = r.slot.as<slot::sound_slot>();
-          if (sound == slot::sound::music) screen.bgm = &a;
-          if (sound == slot::sound::sword) screen.sword = &a;
-          if (sound == slot::sound::click) screen.anniu = &a;
-          break;
-        }
-        case kind::figure: {
-          // A fighter: its skeletal figure, shown by the battle set-up, faded out when it falls.
-          auto& figure = n.add<platform::skeleton>();
-          set_shown(n.add<platform::canvas_group>(), true);
-          n.add<jianyin2>().but = &n;
-          figure.lengths = {{"atk01", 0.4f}, {"atk", 0.4f}, {"standby", 1.0f}, {"std", 1.0f}};
-          give(screen.arry_Skelet, r, &figure);
-          if (r.slot.as<slot::figure_slot>() == slot::figure::player_figure) figure.data_asset = player_figure_asset;
-          break;
-        }
-        case kind::projectiles: {
-          // The parent image (image 0) and the two projectiles, the player's then the enemy's.
-          auto& parent_image = n.add<platform::image>();
-          for (const char* name : {"player_projectile", "enemy_projectile"}) {
-            platform::node& p = n.add_child(name);
-            p.set_label("飞剑");
-            p.add<platform::image>();
-            set_shown(p.add<platform::canvas_group>(), false);
-            p.add<dandao>().duration = 0.5f;  // one flight fits one battle tick
-          }
-          give_own(screen.arry_image, r, &parent_image);
-          break;
-        }
-        case kind::health_panel: {
-          // Texts: 0 health line, 1 name line. Images in order: 0 the panel, 1 the
-          // health bar, 2 frame, 3 icon, 4 the shield group, 5 the shield bar.
-          auto& panel = n.add<platform::image>();
-          n.add_child("health_line").add<platform::text>();
-          n.add_child("name_line").add<platform::text>();
-          n.add_child("health_bar").add<platform::image>().bar = true;
-          n.add_child("frame").add<platform::image>();
-          n.add_child("icon").add<platform::image>();
-          platform::node& shield = n.add_child("shield");
-          shield.set_label("护盾");
-          shield.add<platform::image>();
-          set_shown(shield.add<platform::canvas_group>(), false);
-          shield.add_child("shield_bar").add<platform::image>().bar = true;
-          give_own(screen.arry_image, r, &panel);
-          break;
-        }
-        case kind::hit_effect: {
-          auto& i = n.add<platform::image>();
-          n.add<platform::animator>();
-          give_own(screen.arry_image, r, &i);
-          break;
-        }
-        case kind::float_text_template: {
-          // A floating battle number: hidden until shown, coloured by its
-          // gradient, rising and fading on its own. The text comes before the
-          // gradient so that the gradient finds it.
-          auto& t = n.add<platform::text>();
-          set_shown(n.add<platform::canvas_group>(), false);
-          n.add<UICustomTextGradient>();
-          n.add<jianyin>();
-          give_own(screen.arry_text, r, &t);
-          break;
-        }
-        case kind::list_template: {
-          auto& b = n.add<platform::button>();
-          set_shown(n.add<platform::canvas_group>(), true);
-          n.add<platform::image>();
-          for (int k = 0; k < r.child_images; ++k) n.add_child("picture" + std::to_string(k)).add<platform::image>();
-          for (int k = 0; k < r.child_texts; ++k) n.add_child("line" + std::to_string(k)).add<platform::text>();
-          platform::node& action = n.add_child("action");
-          action.set_label(r.text);
-          action.add<platform::button>();
-          action.add<platform::text>().value = r.text;
-          give(screen.arry_but, r, &b);
-          give(screen.arry_but2, r, &b);
-          break;
-        }
-        case kind::toast_template: {
-          // A toast: its own text, a group that starts shown but lets taps through,
-          // the motion that hides it again, and the message (its second text).
-          auto& t = n.add<platform::text>();
-          auto& group = n.add<platform::canvas_group>();
-          group.interactable = false;
-          group.blocks_raycasts = false;
-          n.add<text_dis>();
-          n.add_child("message").add<platform::text>();
-          give_own(screen.arry_text, r, &t);
-          break;
-        }
-      }
-    }
-
-  for (const table& t : tables)
-    for (const place& p : t.places) {
-      platform::node& n = placed_node(by_name, p.node);
-      n.rect() = p.rect;
-      n.children_layout() = p.children;
-      if (*p.face) n.get<platform::image>()->sprite = p.face;
-    }
+  const std::vector<table> tables = tables_in_order();
+  build_rows(tables, by_name, screen);
+  place_nodes(tables, by_name);
 }
 
 }  // namespace app
