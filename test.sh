@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Checks the page's JavaScript with ESLint, builds with AddressSanitizer and
 # UndefinedBehaviorSanitizer (Debug, warnings as errors), runs every test with
-# ctest (among them the checks that no library includes one above it and that
-# the C++ files are laid out by clang-format),
+# ctest (among them the checks that no library includes one above it, that no
+# function under src/ passes 100 lines and that the C++ files are laid out by
+# clang-format),
 # then the browser walk through the page, builds the benchmarks (without running
 # them) and runs the parser and save-loader fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install_deps.sh cmake ninja-build g++ pkgconf libssl-dev nlohmann-json3-dev libcli11-dev \
-  libcpp-httplib-dev libgtest-dev googletest libbenchmark-dev chromium fonts-noto-cjk clang clang-format
+  libcpp-httplib-dev libgtest-dev googletest libbenchmark-dev chromium fonts-noto-cjk clang clang-format python3
 command -v npm >/dev/null || tools/install_deps.sh nodejs npm
 # libFuzzer's runtime comes with Debian's clang only as a recommendation, in a
 # package named for the clang version.

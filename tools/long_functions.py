@@ -77,10 +77,25 @@ def outside_parens(head):
 SCOPES = re.compile(r'^(template\s*<.*>\s*)?(export\s+)?(inline\s+)?(namespace|class|struct|union|enum)\b', re.S)
 
 
+def without_template_clause(head):
+    """head without a leading template<...>, whose defaults hold '=' of their own."""
+    head = head.strip()
+    if not head.startswith('template'):
+        return head
+    depth, i = 0, head.find('<')
+    while 0 <= i < len(head):
+        depth += {'<': 1, '>': -1}.get(head[i], 0)
+        if depth == 0:
+            return head[i + 1:].strip()
+        i += 1
+    return head
+
+
 def function_name(head):
     """The name before the parameter list, or None when head opens no function."""
     if SCOPES.match(head.strip()) or head.strip().startswith('extern "'):
         return None
+    head = without_template_clause(head)
     if '(' not in head:
         return None
     flat = outside_parens(re.sub(r'operator\s*[^\s(]+\s*\(', 'operator_(', head))
@@ -96,7 +111,8 @@ def functions(path):
     text = blank(path.read_text(encoding='utf-8'))
     found = []
     # A stack of open braces: ('scope', None) for namespaces, classes and the
-    # like, ('function', (name, first line)) for a function body, ('other', None)
+    # like, ('function', (name, first line)) for a function body, ('init', None)
+    # for a member's braced initialiser in a constructor's list, ('other', None)
     # for anything inside a function or an initialiser.
     stack = []
     head_start = 0
@@ -110,6 +126,12 @@ def functions(path):
             else:
                 head = text[head_start:i]
                 name = function_name(head)
+                if name and re.search(r'\)\s*:', head) and re.search(r'[\w>]\s*$', head):
+                    # A member's braced initialiser in a constructor's list: the
+                    # head goes on after it.
+                    stack.append(('init', None))
+                    i += 1
+                    continue
                 if name:
                     lead = len(head) - len(head.lstrip())
                     first = text.count('\n', 0, head_start + lead) + 1
@@ -121,6 +143,9 @@ def functions(path):
             head_start = i + 1
         elif c == '}':
             kind, info = stack.pop() if stack else ('scope', None)
+            if kind == 'init':
+                i += 1
+                continue
             if kind == 'function':
                 last = text.count('\n', 0, i) + 1
                 found.append((last - info[1] + 1, info[0], info[1]))
