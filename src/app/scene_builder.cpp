@@ -53,14 +53,6 @@ void give(platform::control_array<T, Slot>& array, const row& r, T* control) {
   if (const auto s = r.slot.as<Slot>()) array.set(*s, control);
 }
 
-// Gives the row's control to the one array its kind belongs to.
-template <class T, class Slot>
-void give_own(platform::control_array<T, Slot>& array, const row& r, T* control) {
-  const auto s = r.slot.as<Slot>();
-  if (!s) throw std::logic_error(std::string("scene row ") + r.name + " needs a slot of " + array.name());
-  array.set(*s, control);
-}
-
 // One builder per kind: it gives the row's new node its components and the
 // children the kind has, and hands the control to its array.
 void build_panel(const row& r, platform::node& n, zhuye&) { set_shown(n.add<platform::canvas_group>(), r.shown); }
@@ -143,7 +135,7 @@ void build_projectiles(const row& r, platform::node& n, zhuye& screen) {
     set_shown(p.add<platform::canvas_group>(), false);
     p.add<dandao>().duration = 0.5f;  // one flight fits one battle tick
   }
-  give_own(screen.arry_image, r, &parent_image);
+  give(screen.arry_image, r, &parent_image);
 }
 
 // Texts: 0 health line, 1 name line. Images in order: 0 the panel, 1 the
@@ -160,13 +152,13 @@ void build_health_panel(const row& r, platform::node& n, zhuye& screen) {
   shield.add<platform::image>();
   set_shown(shield.add<platform::canvas_group>(), false);
   shield.add_child("shield_bar").add<platform::image>().bar = true;
-  give_own(screen.arry_image, r, &panel);
+  give(screen.arry_image, r, &panel);
 }
 
 void build_hit_effect(const row& r, platform::node& n, zhuye& screen) {
   auto& i = n.add<platform::image>();
   n.add<platform::animator>();
-  give_own(screen.arry_image, r, &i);
+  give(screen.arry_image, r, &i);
 }
 
 // A floating battle number: hidden until shown, coloured by its gradient,
@@ -177,7 +169,7 @@ void build_float_text_template(const row& r, platform::node& n, zhuye& screen) {
   set_shown(n.add<platform::canvas_group>(), false);
   n.add<UICustomTextGradient>();
   n.add<jianyin>();
-  give_own(screen.arry_text, r, &t);
+  give(screen.arry_text, r, &t);
 }
 
 // A list entry: button, own image, child images and texts, a second button.
@@ -204,7 +196,7 @@ void build_toast_template(const row& r, platform::node& n, zhuye& screen) {
   group.blocks_raycasts = false;
   n.add<text_dis>();
   n.add_child("message").add<platform::text>();
-  give_own(screen.arry_text, r, &t);
+  give(screen.arry_text, r, &t);
 }
 
 using builder = void (*)(const row&, platform::node&, zhuye&);
@@ -249,6 +241,44 @@ builder builder_of(kind k) {
   throw std::logic_error("scene row of no known kind");
 }
 
+// Whether a row of this kind can hold a slot of this array: a text row a
+// text slot, a button row a slot of either button array, ... A slot its kind
+// does not fill would leave the control out of its array without a word.
+bool holds(kind k, slot::array a) {
+  using slot::array;
+  switch (k) {
+    case kind::panel:
+      return a == array::none;
+    case kind::text:
+      return a == array::none || a == array::text;
+    case kind::image:
+    case kind::image_panel:
+    case kind::bar:
+      return a == array::none || a == array::image;
+    case kind::button:
+    case kind::hidden_button:
+    case kind::list_template:
+      return a == array::none || a == array::but || a == array::but2;
+    case kind::input:
+    case kind::count_input:
+      return a == array::none || a == array::input;
+    case kind::parent:
+      return a == array::none || a == array::parent;
+    case kind::audio:
+      return a == array::sound;
+    case kind::figure:
+      return a == array::figure;
+    case kind::projectiles:
+    case kind::health_panel:
+    case kind::hit_effect:
+      return a == array::image;
+    case kind::float_text_template:
+    case kind::toast_template:
+      return a == array::text;
+  }
+  return false;
+}
+
 // The tables in the order they are built. A parent's rows come before its
 // children's, and a parent's children take the order of their rows here: the
 // toasts' layer last, over everything.
@@ -271,6 +301,8 @@ void build_rows(const std::vector<table>& tables, std::map<std::string, platform
       if (parent == by_name.end())
         throw std::logic_error(std::string("scene row ") + r.name + " names no parent " + r.parent);
       if (by_name.contains(r.name)) throw std::logic_error(std::string("scene row ") + r.name + " is named twice");
+      if (!holds(r.what, r.slot.which()))
+        throw std::logic_error(std::string("scene row ") + r.name + " has a slot of an array its kind does not fill");
       platform::node& n = parent->second->add_child(r.name);
       n.set_label(r.label);
       n.xform().local_position = {r.x, r.y, 0};

@@ -45,8 +45,8 @@ enum class kind {
 };
 
 struct row {
-  ::slot::any slot =
-      {};  // the control's slot, by its name in screen/slots.h; none for a node the code does not address
+  // The control's slot, by its name in screen/slots.h; none for a node the code does not address.
+  ::slot::any slot = {};
   kind what;
   const char* name;       // unique name of the node
   const char* parent;     // node name of the parent; "" for the root

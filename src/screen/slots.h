@@ -51,8 +51,9 @@ using sound_slot = of<array::sound>;    // bgm, sword, anniu
 class any {
  public:
   constexpr any() = default;
+  // Made from any array's slot without a cast, as a row or a pin writes it.
   template <array Array>
-  constexpr any(of<Array> s) : which_(Array), number_(s.number) {}  // every slot is one of some array
+  constexpr any(of<Array> s) : which_(Array), number_(s.number) {}
   constexpr slot::array which() const { return which_; }
   constexpr std::size_t number() const { return number_; }
   template <class Slot>
