@@ -1,5 +1,5 @@
-// The log file: rotation by size, lines logged before it opens, and writes
-// that fail without stopping the game.
+// The log file: rotation by size, lines logged before it opens, lines cut to
+// their most, and writes that are short or fail without stopping the game.
 #include "platform/log.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/files.h"
 #include "support/hostile_texts.h"
 
 namespace {
@@ -249,5 +250,105 @@ TEST(log_text, a_long_outside_text_is_cut_on_a_character_for_its_log_line) {
        }) {
     SCOPED_TRACE(r.text);
     EXPECT_EQ(platform::log::shortened(r.text, r.most), r.shortened);
+  }
+}
+
+TEST_F(log_file, a_long_line_is_cut_on_a_character_within_the_most_of_a_line) {
+  struct row {
+    const char* what;
+    std::string unit;  // repeated to make the text
+    std::string escaped;
+    std::size_t times;
+  };
+  for (const row& r : {
+           row{"control bytes", "\x01", "\\x01", 1'000'000},
+           row{"Chinese text", "名", "名", 100'000},
+           row{"plain text", "a", "a", 10'000},
+       }) {
+    SCOPED_TRACE(r.what);
+    fs::remove(path);
+    platform::log::start(platform::log::terminal::whole_log);
+    ASSERT_TRUE(platform::log::open_file(path));
+    captured_stderr err;
+    std::string text;
+    for (std::size_t i = 0; i < r.times; ++i) text += r.unit;
+    platform::log::notice(platform::log::level::warning, text);
+    std::istringstream shown(err.text());
+    platform::log::close_file();
+
+    const auto lines = lines_of(path);
+    ASSERT_EQ(lines.size(), 1u);
+    std::string terminal_line;
+    std::getline(shown, terminal_line);
+    for (const std::string& line : {lines[0], terminal_line}) {
+      EXPECT_LE(line.size() + 1, platform::log::line_most);
+      const std::string told = "... (" + std::to_string(text.size()) + " bytes)";
+      ASSERT_TRUE(line.ends_with(told)) << line.substr(line.size() - 100);
+      // Whole escaped characters up to the cut, and most of the room used.
+      const std::string kept = text_of(line).substr(0, text_of(line).size() - told.size());
+      EXPECT_EQ(kept.size() % r.escaped.size(), 0u);
+      EXPECT_EQ(kept.substr(0, r.escaped.size()), r.escaped);
+      EXPECT_EQ(kept.substr(kept.size() - r.escaped.size()), r.escaped);
+      EXPECT_GT(kept.size(), platform::log::line_most - 100);
+    }
+  }
+  // A line that fits stays whole.
+  platform::log::start(platform::log::terminal::notices);
+  ASSERT_TRUE(platform::log::open_file(path));
+  const std::string fits(3000, 'a');
+  platform::log::info(fits);
+  EXPECT_EQ(text_of(lines_of(path).back()), fits);
+}
+
+TEST_F(log_file, a_short_write_is_followed_by_the_rest_or_the_next_line_starts_on_its_own) {
+  // The folder as a disk of 3000 bytes with a 2000-byte file on it: a line of
+  // 1500 bytes is cut short by the disk. Another program may free the room
+  // before the rest is written (the line is then whole), or not (the log gives
+  // way, and the line after it starts on a line of its own).
+  struct row {
+    bool room_freed;
+    std::vector<std::string> texts;  // of the lines in the file
+  };
+  const std::string long_text(1500, 'L');
+  for (const row& r : {
+           row{true, {"first", long_text, "after"}},
+           row{false,
+               {"first", "",
+                "the log file goes on after a save succeeded; 1 lines were not written while the "
+                "saves needed the space"}},
+       }) {
+    SCOPED_TRACE(r.room_freed ? "room freed" : "disk full");
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+    std::ofstream(folder / "filler") << std::string(2000, 'f');
+    platform::log::start(platform::log::terminal::notices);
+    ASSERT_TRUE(platform::log::open_file(path));
+    platform::log::info("first");
+    int writes = 0;
+    platform::files::set_fault_hook([&](platform::files::operation op, const fs::path&) {
+      if (op == platform::files::operation::append && ++writes == 2 && r.room_freed) fs::remove(folder / "filler");
+      return 0;
+    });
+    platform::files::set_disk_bytes(3000);
+    captured_stderr err;
+    platform::log::info(long_text);
+    platform::log::info("after");
+    platform::files::set_fault_hook(nullptr);
+    platform::files::set_disk_bytes(0);
+    fs::remove(folder / "filler");
+    platform::log::save_succeeded();
+    EXPECT_EQ(err.text().find("nearly full") == std::string::npos, r.room_freed);
+    platform::log::close_file();
+
+    std::vector<std::string> texts;
+    for (const std::string& line : lines_of(path)) texts.push_back(text_of(line));
+    ASSERT_EQ(texts.size(), r.texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (r.texts[i].empty()) {
+        // The part the disk took, and nothing after it on that line.
+        EXPECT_TRUE(long_text.starts_with(texts[i]) && !texts[i].empty()) << texts[i];
+      } else {
+        EXPECT_EQ(texts[i], r.texts[i]);
+      }
+    }
   }
 }

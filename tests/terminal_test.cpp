@@ -24,6 +24,7 @@
 
 #include "platform/files.h"
 #include "platform/json.h"
+#include "platform/log.h"
 #include "platform/utf8.h"
 #include "state/save_files.h"
 #include "support/fake_server.h"
@@ -163,6 +164,8 @@ struct terminal : ::testing::Test {
 
   // The game on a disk that fills while a server floods it (the disk as `environment` makes it).
   void flood_on_a_filling_disk(const std::vector<std::string>& environment);
+  // A server that sends long texts the game drops, on a disk as `environment` makes it.
+  void long_texts_from_the_server(const std::vector<std::string>& environment);
 
   fs::path data;
   pid_t pid = -1;
@@ -526,6 +529,57 @@ TEST_F(terminal_mounted, a_flood_on_a_small_real_disk_keeps_the_saves_going_and_
   const tmpfs_mount disk(data, "size=" + std::to_string(small_disk));
   if (!disk) GTEST_SKIP() << "cannot mount a small tmpfs here: " << disk.refusal();
   flood_on_a_filling_disk({});
+  if (pid > 0) signal_and_wait(SIGKILL);
+}
+
+void terminal::long_texts_from_the_server(const std::vector<std::string>& environment) {
+  fake_server server;
+  launch({"--headless", "--seed", "2", "--server", "127.0.0.1", "--server-port", std::to_string(server.port())},
+         environment);
+  ASSERT_TRUE(server.wait_for_connections(1, 20s));
+  const auto give_up = std::chrono::steady_clock::now() + 60s;
+  while (played_on_disk() < 1 && std::chrono::steady_clock::now() < give_up)
+    read_until(std::chrono::steady_clock::now() + 100ms);
+  const std::string run_start = log_file();
+  ASSERT_NE(run_start.find("data folder: "), std::string::npos) << run_start;
+
+  // Forty unknown keywords of a million control bytes each, four times as long escaped.
+  const std::string keyword(1'000'000, '\x01');
+  for (int i = 0; i < 40; ++i) server.send(keyword + "|x;");
+  const int sent = played_on_disk();
+  int later = sent;
+  while (later < sent + 3 && std::chrono::steady_clock::now() < give_up) {
+    read_until(std::chrono::steady_clock::now() + 100ms);
+    later = played_on_disk();
+  }
+  EXPECT_GE(later, sent + 3);
+  EXPECT_EQ(ended(signal_and_wait(SIGTERM)), (ending{false, 0})) << shown;
+  EXPECT_EQ(shown_lines().back(), "xianlu: saved") << shown;
+
+  // Each file within its MiB, the run's first lines where they were, the texts told cut.
+  for (const auto& f : fs::directory_iterator(data)) {
+    if (!f.path().filename().string().starts_with("xianlu.log")) continue;
+    EXPECT_LE(f.file_size(), 1024 * 1024 + platform::log::line_most) << f.path();
+  }
+  const std::string log = log_file();
+  EXPECT_TRUE(log.starts_with(run_start)) << log.substr(0, 2000);
+  EXPECT_GE(count(log, "unknown keyword \"\\x01\\x01"), 1);
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size() + 1, platform::log::line_most);
+}
+
+TEST_F(terminal, long_server_texts_leave_the_log_files_bounded_and_the_first_lines_of_the_run) {
+  long_texts_from_the_server({});
+}
+
+TEST_F(terminal, long_server_texts_on_a_small_disk_keep_the_saves_going) {
+  long_texts_from_the_server({"XIANLU_DISK_BYTES=" + std::to_string(small_disk)});
+}
+
+TEST_F(terminal_mounted, long_server_texts_on_a_small_real_disk_keep_the_saves_going) {
+  const tmpfs_mount disk(data, "size=" + std::to_string(small_disk));
+  if (!disk) GTEST_SKIP() << "cannot mount a small tmpfs here: " << disk.refusal();
+  long_texts_from_the_server({});
   if (pid > 0) signal_and_wait(SIGKILL);
 }
 

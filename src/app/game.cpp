@@ -25,8 +25,8 @@ game::game(const game_options& options) : lock_(options.data_dir) {
   // A folder this user cannot write is locked all the same and played in,
   // with saving off; the player is told why, on the terminal and the page.
   if (const int why = lock_.unwritable()) {
-    const std::string reason =
-        "the data folder " + options.data_dir.string() + " cannot be written (" + std::strerror(why) + ")";
+    const std::string reason = "the data folder " + platform::log::shortened(options.data_dir.string()) +
+                               " cannot be written (" + std::strerror(why) + ")";
     JsonSaveLoadModule::turn_saving_off(JsonSaveLoadModule::main_save_name, reason);
     JsonSaveLoadModule::turn_saving_off(JsonSaveLoadModule::backup_save_name, reason);
     platform::log::notice(platform::log::level::error, reason + "; the game plays on and saves nothing in this run");

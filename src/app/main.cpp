@@ -180,9 +180,10 @@ int main(int argc, char** argv) {
   // was refused above leaves the running game's log alone.
   const auto log_file = platform::files::in_data("xianlu.log");
   if (!platform::log::open_file(log_file))
-    platform::log::notice(platform::log::level::warning, "cannot open the log file " + log_file.string() + ": " +
+    platform::log::notice(platform::log::level::warning, "cannot open the log file " +
+                                                             platform::log::shortened(log_file.string()) + ": " +
                                                              std::strerror(errno) + "; the game goes on without it");
-  platform::log::info("data folder: " + platform::files::data_folder().string());
+  platform::log::info("data folder: " + platform::log::shortened(platform::files::data_folder().string()));
 
   if (line.steps >= 0) {
     // As fast as the machine allows, on a clock that advances 20 ms a step.
@@ -191,8 +192,9 @@ int main(int argc, char** argv) {
   // The first step runs the start-up; a scene that lacks a control it needs ends the program.
   game.engine.step();
   if (!game.screen().start_finished) {
-    platform::log::notice(platform::log::level::error,
-                          "start-up failed; the log file " + log_file.string() + " tells why (or run with --verbose)");
+    platform::log::notice(platform::log::level::error, "start-up failed; the log file " +
+                                                           platform::log::shortened(log_file.string()) +
+                                                           " tells why (or run with --verbose)");
     return 1;
   }
   if (const auto status = play(game, line)) return *status;

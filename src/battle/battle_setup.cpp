@@ -238,7 +238,8 @@ std::size_t figure_of(const std::string& kind, int player_cell) {
 }  // namespace
 
 void battle_0::refuse_setup(const std::string& why) {
-  platform::log::error("battle set-up of \"" + globe::bat_sty + "\" refused: " + why + "; back to the stage battle");
+  platform::log::error("battle set-up of \"" + platform::log::shortened(globe::bat_sty) +
+                       "\" refused: " + platform::log::shortened(why) + "; back to the stage battle");
   globe::bat_sty = "guanka";
   globe::zt = "";
 }
@@ -283,7 +284,8 @@ void battle_0::set_up_player() {
   globe::g_jishi = 0;
   if (const auto c = globe::try_parse_int(d.juse.ditu_in);
       !c || *c < 0 || static_cast<std::size_t>(*c) >= globe::ditu_gouzao_sz.size()) {
-    platform::log::warning("current map cell " + d.juse.ditu_in + " is not on the map; back to cell 0");
+    platform::log::warning("current map cell " + platform::log::shortened(d.juse.ditu_in) +
+                           " is not on the map; back to cell 0");
     d.juse.ditu_in = "0";
   }
   ditu_act = globe::zint(d.juse.ditu_in);

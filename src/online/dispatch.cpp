@@ -93,7 +93,7 @@ void cloud_load_finished() {
     try {
       record = platform::json::parse<dang>(*plain);
     } catch (const platform::json::load_error& e) {
-      platform::log::warning(std::string("the cloud save is no save record: ") + e.what());
+      platform::log::warning(std::string("the cloud save is no save record: ") + platform::log::shortened(e.what()));
     }
   } else {
     platform::log::warning("the cloud save does not decipher");

@@ -252,12 +252,13 @@ void server_link::ConnectToServer(const std::shared_ptr<connection>& c) {
 
   const int port = settings_.port_override.value_or(protocol::port_for(facts.shijian));
   c->port = port;
-  platform::log::info("duankou_int:" + std::to_string(port) + "sj:" + facts.shijian);
+  platform::log::info("duankou_int:" + std::to_string(port) + "sj:" + platform::log::shortened(facts.shijian));
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(static_cast<std::uint16_t>(port));
   if (::inet_pton(AF_INET, settings_.server_address.c_str(), &address.sin_addr) != 1)
-    return platform::log::info("SocketException: no IPv4 address: " + settings_.server_address);
+    return platform::log::info("SocketException: no IPv4 address: " +
+                               platform::log::shortened(settings_.server_address));
 
   if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     if (errno != EINPROGRESS) return socket_exception(errno);
@@ -375,7 +376,7 @@ void server_link::report(bool up, const connection& c) {
   if (stopping_ || reported_up_ == up) return;
   const bool was_up = reported_up_.value_or(false);
   reported_up_ = up;
-  const std::string server = settings_.server_address + ":" + std::to_string(c.port.load());
+  const std::string server = platform::log::shortened(settings_.server_address) + ":" + std::to_string(c.port.load());
   if (up) {
     platform::log::notice(platform::log::level::info, "linked to the game server at " + server);
   } else {

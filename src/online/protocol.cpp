@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "platform/log.h"
 #include "state/number_text.h"
 #include "state/save_files.h"
 
@@ -75,14 +76,14 @@ bool has_parts(std::string_view entry, std::size_t n) { return split(entry, list
 parse_result parse_paihang(const fields& f) {
   if (f.size() < 2) return refused("a ranking without its zone");
   for (std::size_t i = 2; i < f.size(); ++i)
-    if (!has_parts(f[i], 3)) return refused("a ranking row is not name[level[power: " + std::string(f[i]));
+    if (!has_parts(f[i], 3)) return refused("a ranking row is not name[level[power: " + platform::log::shortened(f[i]));
   return accepted(reply::paihang{rest_from(f, 1)});
 }
 
 parse_result parse_gushen(const fields& f) {
   if (f.size() < 19) return refused("a battlefield list of " + std::to_string(f.size() - 1) + " entries, not 18");
   for (std::size_t i = 2; i <= 17; ++i)
-    if (!has_parts(f[i], 2)) return refused("a battlefield entry is not two texts: " + std::string(f[i]));
+    if (!has_parts(f[i], 2)) return refused("a battlefield entry is not two texts: " + platform::log::shortened(f[i]));
   return accepted(reply::gushen{rest_from(f, 1)});
 }
 
@@ -92,7 +93,7 @@ parse_result parse_lixian(const fields& f) {
   const auto plain = JsonSaveLoadModule::Decrypt(*sealed);
   if (!plain) return refused("a server time that does not decipher");
   const auto seconds = globe::try_parse_long(*plain);
-  if (!seconds) return refused("a server time that is no number: " + *plain);
+  if (!seconds) return refused("a server time that is no number: " + platform::log::shortened(*plain));
   return accepted(reply::lixian{*seconds});
 }
 
@@ -184,7 +185,7 @@ parse_result parse(std::string_view text, std::size_t item_kinds) {
   }
   if (keyword == "lixian") return parse_lixian(f);
   if (keyword == "wupin") return parse_wupin(f, item_kinds);
-  return refused("unknown keyword \"" + std::string(keyword) + "\"");
+  return refused("unknown keyword \"" + platform::log::shortened(keyword) + "\"");
 }
 
 }  // namespace online::protocol

@@ -135,7 +135,7 @@ using server_message =
 
 struct parse_result {
   std::optional<server_message> message;
-  std::string why;  // when refused: what was wrong
+  std::string why;  // when refused: what was wrong, with the server's text in it cut short
 };
 
 // One server message without its ";". item_kinds bounds the "wupin" list.

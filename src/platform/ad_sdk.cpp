@@ -64,7 +64,7 @@ std::shared_ptr<ad_loader> make_loader() { return std::make_shared<ad_loader>();
 void request_permissions() {}  // the local service needs none
 
 void ad_loader::load_rewarded(const ad_request& request, std::shared_ptr<load_listener> listener, bool) {
-  log::info("ads: loading a rewarded video for slot " + request.slot_id);
+  log::info("ads: loading a rewarded video for slot " + log::shortened(request.slot_id));
   if (!current().initialised || current().settings.next == ad_settings::outcome::load_error) {
     deliver([listener] { listener->OnError(40001, "no video for this slot now"); });
     return;

@@ -34,7 +34,7 @@ void guarded(std::string_view what, std::string_view part, Fn&& fn) {
   try {
     fn();
   } catch (const std::exception& e) {
-    log::error(std::string(what) + std::string(part) + " stopped: " + e.what());
+    log::error(std::string(what) + std::string(part) + " stopped: " + log::shortened(e.what()));
   }
 }
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +29,7 @@ fs::path folder_in_use = ".";
 
 std::mutex hook_mutex;
 std::shared_ptr<const fault_hook> hook;
+std::uintmax_t small_disk_bytes = 0;  // set_disk_bytes, 0 for none
 
 // The errno the test seam asks this operation to fail with, 0 for none.
 int injected(operation op, const fs::path& path) {
@@ -96,7 +98,7 @@ bool is_temporary_of(std::string_view file, std::string_view name) {
 void set_data_folder(const fs::path& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) log::error("cannot create data folder " + folder.string() + ": " + ec.message());
+  if (ec) log::error("cannot create data folder " + log::shortened(folder.string()) + ": " + ec.message());
   folder_in_use = folder;
 }
 
@@ -168,7 +170,7 @@ bool write_atomic(const fs::path& path, std::string_view content, std::string* e
     if (error)
       *error = why;
     else
-      log::error("cannot write " + path.string() + ": " + why);
+      log::error("cannot write " + log::shortened(path.string()) + ": " + why);
     return false;
   };
   if (const int err = injected(operation::write, path)) return fail(reason(err));
@@ -190,7 +192,7 @@ bool link_beside(const fs::path& from, const fs::path& to, std::string* error) {
     if (error)
       *error = why;
     else
-      log::error("cannot write " + to.string() + ": " + why);
+      log::error("cannot write " + log::shortened(to.string()) + ": " + why);
     return false;
   };
   if (const int err = injected(operation::write, to)) return fail(reason(err));
@@ -211,7 +213,7 @@ bool link_beside(const fs::path& from, const fs::path& to, std::string* error) {
     }
   }
   if (const int sync_err = sync_folder(folder_of(to)))
-    log::warning("made " + to.string() + ", but the folder did not sync: " + reason(sync_err));
+    log::warning("made " + log::shortened(to.string()) + ", but the folder did not sync: " + reason(sync_err));
   return true;
 }
 
@@ -235,7 +237,7 @@ std::vector<std::uint64_t> numbered_beside(const fs::path& path, std::string_vie
 void remove(const fs::path& path) {
   std::error_code ec;
   fs::remove(path, ec);
-  if (ec) log::warning("cannot delete " + path.string() + ": " + ec.message());
+  if (ec) log::warning("cannot delete " + log::shortened(path.string()) + ": " + ec.message());
 }
 
 std::optional<fs::path> set_aside(const fs::path& path, std::string* error) {
@@ -251,7 +253,7 @@ std::optional<fs::path> set_aside(const fs::path& path, std::string* error) {
     if (err == EEXIST) continue;
     if (err != 0) return fail(reason(err));
     if (const int sync_err = sync_folder(folder_of(path)))
-      log::warning("set " + path.string() + " aside, but the folder did not sync: " + reason(sync_err));
+      log::warning("set " + log::shortened(path.string()) + " aside, but the folder did not sync: " + reason(sync_err));
     return aside;
   }
   return fail("no free name");
@@ -275,6 +277,11 @@ void set_fault_hook(fault_hook h) {
   hook = h ? std::make_shared<const fault_hook>(std::move(h)) : nullptr;
 }
 
+void set_disk_bytes(std::uintmax_t bytes) {
+  std::lock_guard lock(hook_mutex);
+  small_disk_bytes = bytes;
+}
+
 int injected_fault(operation op, const fs::path& path) { return injected(op, path); }
 
 namespace {
@@ -286,7 +293,34 @@ std::uintmax_t folder_bytes(const fs::path& folder) {
     if (entry.is_regular_file(ec)) total += entry.file_size(ec);
   return total;
 }
+
+// What the seam's small disk still takes beside the path; SIZE_MAX without one.
+std::size_t room_on_small_disk(const fs::path& path) {
+  std::uintmax_t disk;
+  {
+    std::lock_guard lock(hook_mutex);
+    disk = small_disk_bytes;
+  }
+  if (disk == 0) return SIZE_MAX;
+  const std::uintmax_t used = folder_bytes(folder_of(path));
+  return used >= disk ? 0 : static_cast<std::size_t>(std::min<std::uintmax_t>(disk - used, SIZE_MAX));
+}
 }  // namespace
+
+int append(int fd, const fs::path& path, std::string_view bytes, std::size_t& written) {
+  written = 0;
+  while (written < bytes.size()) {
+    if (const int err = injected(operation::append, path)) return err;
+    const std::size_t room = room_on_small_disk(path);
+    if (room == 0) return ENOSPC;
+    const ssize_t n = ::write(fd, bytes.data() + written, std::min(bytes.size() - written, room));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;  // a file that takes nothing would be asked for ever
+    written += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
 
 void write_faults_from_environment() {
   const auto number = [](const char* name) {
@@ -298,18 +332,19 @@ void write_faults_from_environment() {
   const auto disk = static_cast<std::uintmax_t>(number("XIANLU_DISK_BYTES"));
   if (ms == 0 && err == 0 && disk == 0) return;
   set_fault_hook([ms, err, disk](operation op, const fs::path& path) {
-    if (op != operation::write && op != operation::append) return 0;
+    if (op != operation::write) return 0;
     if (disk > 0) {
       // A small disk: a write that would take the folder past it fails for space
       // (a save is taken to be as big as the file it replaces).
       std::error_code ec;
-      const std::uintmax_t replaced = op == operation::write ? fs::file_size(path, ec) : 0;
+      const std::uintmax_t replaced = fs::file_size(path, ec);
       if (folder_bytes(folder_of(path)) + (ec ? 0 : replaced) >= disk) return ENOSPC;
     }
-    if (op != operation::write) return 0;
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     return err;
   });
+  // A log line's writes stop at the disk's end in append itself.
+  set_disk_bytes(disk);
 }
 
 namespace {
@@ -327,12 +362,13 @@ folder_lock::folder_lock(const fs::path& folder) {
   fs::create_directories(folder, ec);
   const auto refuse_busy = [&] {
     release();
-    throw busy("another game is using the data folder " + folder.string());
+    throw busy("another game is using the data folder " + log::shortened(folder.string()));
   };
 
   // The folder first: a second game stops here, before it makes or opens anything.
   folder_fd_ = ::open(folder.c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
-  if (folder_fd_ < 0) throw failed("cannot open the data folder " + folder.string() + ": " + reason(errno));
+  if (folder_fd_ < 0)
+    throw failed("cannot open the data folder " + log::shortened(folder.string()) + ": " + reason(errno));
   if (const int why = lock_now(folder_fd_)) {
     if (why == EWOULDBLOCK) refuse_busy();
     ::close(folder_fd_);
@@ -340,8 +376,8 @@ folder_lock::folder_lock(const fs::path& folder) {
     // Some network file systems lock files but not folders (or only
     // descriptors open for writing, which a folder's never is).
     if (why != EOPNOTSUPP && why != ENOLCK && why != EBADF)
-      throw failed("cannot lock the data folder " + folder.string() + ": " + reason(why));
-    log::warning("the data folder " + folder.string() + " cannot be locked itself (" + reason(why) +
+      throw failed("cannot lock the data folder " + log::shortened(folder.string()) + ": " + reason(why));
+    log::warning("the data folder " + log::shortened(folder.string()) + " cannot be locked itself (" + reason(why) +
                  "); only the lock file " + std::string(file_name) + " keeps a second game out");
   }
 
@@ -353,14 +389,16 @@ folder_lock::folder_lock(const fs::path& folder) {
   if (file_fd_ < 0) file_fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (file_fd_ < 0) {
     const int why = errno;
-    if (folder_fd_ < 0) throw failed("cannot open " + path.string() + ": " + reason(why));
-    log::info("no lock file " + path.string() + " (" + reason(why) + "); the lock on the folder holds it");
+    if (folder_fd_ < 0) throw failed("cannot open " + log::shortened(path.string()) + ": " + reason(why));
+    log::info("no lock file " + log::shortened(path.string()) + " (" + reason(why) +
+              "); the lock on the folder holds it");
   } else if (const int why = lock_now(file_fd_)) {
     if (why == EWOULDBLOCK) refuse_busy();
     ::close(file_fd_);
     file_fd_ = -1;
-    if (folder_fd_ < 0) throw failed("cannot lock " + path.string() + ": " + reason(why));
-    log::info("cannot lock " + path.string() + " (" + reason(why) + "); the lock on the folder holds it");
+    if (folder_fd_ < 0) throw failed("cannot lock " + log::shortened(path.string()) + ": " + reason(why));
+    log::info("cannot lock " + log::shortened(path.string()) + " (" + reason(why) +
+              "); the lock on the folder holds it");
   }
 
   if (::access(folder.c_str(), W_OK) != 0) unwritable_ = errno;

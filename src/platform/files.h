@@ -8,6 +8,7 @@
 // throws, since it is taken in a constructor before the game is made at all.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -56,23 +57,33 @@ std::vector<std::uint64_t> numbered_beside(const std::filesystem::path& path, st
 // the folder (".<name>.XXXXXX", nothing else) and returns how many went.
 int remove_leftover_temporaries(const std::filesystem::path& folder, std::initializer_list<std::string_view> names);
 
+// Adds bytes at the end of the file open for appending on fd (a line of the
+// log): a short write is followed by the rest, so a line stays part-written
+// only when the disk refuses the rest. 0, or the errno of the write that
+// failed; `written` tells how many bytes reached the file either way.
+int append(int fd, const std::filesystem::path& path, std::string_view bytes, std::size_t& written);
+
 // Test seam: called before each read, write and set-aside rename of a file,
 // on whatever thread does it. It may sleep (a slow disk); a non-zero result is
 // taken as the errno of a failure of that operation. nullptr removes it.
-// `append` is a line added to the log file, under the log's lock: a hook must
-// not log then. `link` is the hard link of link_beside (EPERM: a file system
+// `append` is each write of a log line, under the log's lock: a hook must not
+// log then. `link` is the hard link of link_beside (EPERM: a file system
 // without them).
 enum class operation { read, write, rename, append, link };
 using fault_hook = std::function<int(operation, const std::filesystem::path&)>;
 void set_fault_hook(fault_hook hook);
+// The folder of a log file as a disk of `bytes` (0: the real disk): a log line
+// writes what still fits beside the folder's files, then fails with ENOSPC.
+void set_disk_bytes(std::uintmax_t bytes);
 // What the seam asks of this operation: 0, or the errno it is to fail with.
 int injected_fault(operation op, const std::filesystem::path& path);
 // The same seam for a whole program under test: when XIANLU_WRITE_DELAY_MS is
 // set, every file write first waits that many milliseconds (a slow disk); when
 // XIANLU_WRITE_ERRNO is set, every file write then fails with that errno (a
 // broken disk); when XIANLU_DISK_BYTES is set, the folder is a disk of that
-// size: a file write or log line that would take its files past it fails with
-// ENOSPC (a disk that fills).
+// size: a file write that would take its files past it fails with ENOSPC, and
+// a log line writes what still fits and then fails with ENOSPC (a disk that
+// fills).
 void write_faults_from_environment();
 
 // One game per data folder: an advisory lock (flock) on a descriptor of the

@@ -39,7 +39,8 @@ inline void warning_limited(std::string_view key, std::string_view message) {
 void tell_left_out();
 // An outside text that may be long (up to a server message's MiB), cut for a
 // log line: at most its first `most` bytes, never inside a UTF-8 character,
-// then its whole size.
+// then its whole size. Every piece of outside text a line carries (a server's
+// message or a part of it, a name, a file name) goes through it.
 std::string shortened(std::string_view text, std::size_t most = 200);
 
 // A line the player must see on the terminal as well: a save that fails or
@@ -70,8 +71,10 @@ struct file_settings {
   int files = 3;                        // the file and its older copies path.1 .. path.(files-1)
 };
 // Opens (appends to) the log file; false (errno tells why) when it cannot be
-// opened, and the game goes on without it. A write that fails later drops that
-// line; the size counts it all the same, so a file that fails still rotates.
+// opened, and the game goes on without it. A line is written whole (a short
+// write is followed by the rest); one that fails later stays cut short or
+// missing, and the next line starts on a line of its own. The size counts it
+// all the same, so a file that fails still rotates.
 bool open_file(const std::filesystem::path& path, file_settings settings = {});
 // The saves come first. Before each save the save writer says how big it is;
 // the log keeps twice the largest save (and a margin) free in its folder. When
@@ -91,11 +94,16 @@ void set_sink(sink s);
 
 std::string_view name(level lv);
 
+// The most bytes of one line in the log file or on the terminal, its date,
+// level and newline included.
+inline constexpr std::size_t line_most = 4096;
+
 // Text from outside (a server message, a typed name or code, a file name) made
 // safe for one log line: `\` becomes `\\`, newline and carriage return `\n` and
 // `\r`, every other control character (C0, DEL, C1) and every byte that is no
 // UTF-8 `\xNN`; valid UTF-8 stays as it is. So an outside text cannot start a
-// line of its own or send a terminal an escape sequence. Every line the log
+// line of its own or send a terminal an escape sequence. Escaped past what fits in line_most, it is cut
+// after a whole character, then its size: "... (N bytes)". Every line the log
 // writes to its file and the terminal goes through it, so no call site can
 // forget; only those copies are escaped (a sink gets the line as logged, and
 // the game keeps the text as it came).

@@ -1,8 +1,9 @@
-// The log file: one line per message, "date time [level] text", through one
-// write(2) per line, unbuffered, so a crash loses no line and a failing write
-// (a full disk) costs one failed system call: the line is dropped and the game
-// goes on. The file rotates by size, holds the lines logged before it opened,
-// and gives its space back to the saves when the disk runs low.
+// The log file: one line per message, "date time [level] text", written
+// whole and unbuffered (a short write is followed by the rest), so a crash
+// loses no line and a failing write (a full disk) costs a failed system call:
+// the line is dropped and the game goes on. The file rotates by size, holds
+// the lines logged before it opened, and gives its space back to the saves
+// when the disk runs low.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -47,7 +48,8 @@ struct state {
   std::filesystem::path path;  // empty: no log file
   file_settings settings;
   int fd = -1;
-  std::size_t size = 0;  // bytes asked to be written to the file since it began
+  std::size_t size = 0;   // bytes asked to be written to the file since it began
+  bool mid_line = false;  // the file ends inside a line that was cut short
   std::chrono::steady_clock::time_point next_reopen{};
 
   // The saves come first (room_for_save).
@@ -96,15 +98,25 @@ void rotate_locked(state& s) {
     std::rename(numbered(s.path, i - 1).c_str(), numbered(s.path, i).c_str());
   s.fd = open_for_append(s.path, true);
   s.size = 0;
+  s.mid_line = false;
 }
 
-// One write of the line: 0 or the errno. The file layer's test seam covers the
-// log's lines too (a disk that fills). The size counts the line whether or not
-// it was written, so that a file that fails still rotates.
+// Whether a file ends inside a line (a run before this one was cut off mid-line).
+bool ends_mid_line(int fd, std::size_t size) {
+  char last = '\n';
+  return size > 0 && ::pread(fd, &last, 1, static_cast<off_t>(size - 1)) == 1 && last != '\n';
+}
+
+// Writes the whole line: 0 or the errno. After a line that was cut short the
+// next one starts on a line of its own. The size counts the line whether or
+// not it was written, so that a file that fails still rotates.
 int append_locked(state& s, const std::string& line) {
-  s.size += line.size();
-  if (const int injected = files::injected_fault(files::operation::append, s.path)) return injected;
-  return ::write(s.fd, line.data(), line.size()) < 0 ? errno : 0;
+  const std::string text = s.mid_line ? "\n" + line : line;
+  s.size += text.size();
+  std::size_t written = 0;
+  const int err = files::append(s.fd, s.path, text, written);
+  if (written > 0) s.mid_line = written < text.size();
+  return err;
 }
 
 bool space_low_locked(const state& s) {
@@ -126,7 +138,8 @@ void give_way_locked(state& s, const std::string& why) {
   s.giving_way = true;
   if (s.told_giving_way) return;
   s.told_giving_way = true;
-  const std::string said = "the disk of the data folder is nearly full (" + why + "): the log file " + s.path.string() +
+  const std::string said = "the disk of the data folder is nearly full (" + why + "): the log file " +
+                           shortened(s.path.string()) +
                            " gives its space back to the saves and stops until a save succeeds";
   detail::to_terminal(level::warning, inert(said), true, s.shown);
 }
@@ -220,6 +233,7 @@ bool open_file(const std::filesystem::path& path, file_settings settings) {
   const int open_errno = errno;
   struct stat st {};
   s.size = s.fd >= 0 && ::fstat(s.fd, &st) == 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  s.mid_line = s.fd >= 0 && ends_mid_line(s.fd, s.size);
   s.path = s.fd >= 0 ? path : std::filesystem::path();
   s.holding = false;
   std::deque<std::string> held;
@@ -242,6 +256,7 @@ void close_file() {
   s.fd = -1;
   s.path.clear();
   s.size = 0;
+  s.mid_line = false;
   s.giving_way = s.told_giving_way = false;
   s.lines_not_written = 0;
   s.shown = terminal::whole_log;

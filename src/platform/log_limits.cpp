@@ -20,37 +20,58 @@ namespace {
 constexpr int limited_lines = 5;
 constexpr auto limited_window = std::chrono::seconds(1);
 
+// The most of a line's text once escaped: with its date, level and newline it
+// stays within line_most.
+constexpr std::size_t text_most = line_most - 64;
+
+}  // namespace
+
+namespace {
+
+// Appends the character at the start of `text` made inert; returns its length.
+std::size_t append_inert(std::string_view text, std::string& out) {
+  const auto escape = [&](unsigned char byte) {
+    constexpr char lower[] = "0123456789abcdef";
+    out.append("\\x").push_back(lower[byte >> 4]);
+    out.push_back(lower[byte & 0xF]);
+  };
+  const auto c = static_cast<unsigned char>(text[0]);
+  const std::size_t len = utf8::sequence_length(text);
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  if (c == '\\') {
+    out.append("\\\\");
+  } else if (c == '\n') {
+    out.append("\\n");
+  } else if (c == '\r') {
+    out.append("\\r");
+  } else if (c < 0x20 || c == 0x7F || len == 0) {
+    escape(c);
+    return 1;
+  } else if (len == 2 && c == 0xC2 && byte(1) < 0xA0) {
+    // U+0080 to U+009F, the C1 controls (ESC [ in one character among them).
+    escape(c);
+    escape(byte(1));
+  } else {
+    out.append(text.substr(0, len));
+  }
+  return len;
+}
+
 }  // namespace
 
 std::string inert(std::string_view text) {
+  // Past the most, cut after a whole character (or escape), with room for the size.
+  const std::string told = "... (" + std::to_string(text.size()) + " bytes)";
   std::string out;
-  out.reserve(text.size());
-  const auto escape = [&](unsigned char byte) {
-    constexpr char hex[] = "0123456789abcdef";
-    out.append("\\x").push_back(hex[byte >> 4]);
-    out.push_back(hex[byte & 0xF]);
-  };
-  for (std::size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    const std::size_t len = utf8::sequence_length(text.substr(i));
-    if (c == '\\') {
-      out.append("\\\\");
-    } else if (c == '\n') {
-      out.append("\\n");
-    } else if (c == '\r') {
-      out.append("\\r");
-    } else if (c < 0x20 || c == 0x7F || len == 0) {
-      escape(c);
-    } else if (len == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0) {
-      // U+0080 to U+009F, the C1 controls (ESC [ in one character among them).
-      escape(c);
-      escape(static_cast<unsigned char>(text[i + 1]));
-    } else {
-      out.append(text.substr(i, len));
-    }
-    i += len == 0 ? 1 : len;
+  out.reserve(std::min(text.size(), text_most));
+  std::size_t keep = 0;
+  for (std::size_t i = 0; i < text.size() && out.size() <= text_most;) {
+    i += append_inert(text.substr(i), out);
+    if (out.size() + told.size() <= text_most) keep = out.size();
   }
-  return out;
+  if (out.size() <= text_most) return out;
+  out.resize(keep);
+  return out + told;
 }
 
 namespace {

@@ -48,7 +48,7 @@ bool button::tap() {
     try {
       fn();
     } catch (const std::exception& e) {
-      log::error("tap on " + owner().name() + " stopped: " + e.what());
+      log::error("tap on " + owner().name() + " stopped: " + log::shortened(e.what()));
     }
   }
   return true;

@@ -64,7 +64,7 @@ std::optional<std::string> read_remembered() {
     if (r.open_id.empty()) return std::nullopt;
     return r.open_id;
   } catch (const json::load_error& e) {
-    log::warning("store: the remembered login is unreadable (" + std::string(e.what()) + "); nobody is logged in");
+    log::warning("store: the remembered login is unreadable (" + log::shortened(e.what()) + "); nobody is logged in");
     return std::nullopt;
   }
 }
@@ -100,7 +100,7 @@ namespace login {
 
 void initialise(const std::string& client_id) {
   current().login_ready = true;
-  log::info("store login: initialised for " + client_id);
+  log::info("store login: initialised for " + log::shortened(client_id));
 }
 
 void current_access_token(std::function<void(const answer<std::string>&)> done) {
@@ -118,7 +118,7 @@ void log_in(std::function<void(const answer<std::string>&)> done) {
   if (!files::write_atomic(remembered_path(), json::write(remembered_login{id}).dump(2)))
     log::warning("store: the login could not be remembered; the next start asks again");
   current().open_id = id;
-  log::info("store login: logged in as " + id);
+  log::info("store login: logged in as " + log::shortened(id));
   succeed<std::string>(std::move(done), "local-token-" + id);
 }
 
@@ -139,9 +139,9 @@ void initialise(const std::string& client_id, bool daily_time_limit, bool paymen
   current().kit_ready = true;
   current().on_result = std::move(on_result);
   current().on_exception = std::move(on_exception);
-  log::info("identity kit: initialised for " + client_id + " (time limit " + (daily_time_limit ? "on" : "off") +
-            ", payment limit " + (payment_limit ? "on" : "off") + ", account switch " +
-            (switch_account_button ? "on" : "off") + ")");
+  log::info("identity kit: initialised for " + log::shortened(client_id) + " (time limit " +
+            (daily_time_limit ? "on" : "off") + ", payment limit " + (payment_limit ? "on" : "off") +
+            ", account switch " + (switch_account_button ? "on" : "off") + ")");
 }
 
 void start_up(bool use_store_login, const std::string& local_user_id) {
@@ -149,7 +149,8 @@ void start_up(bool use_store_login, const std::string& local_user_id) {
     if (current().on_exception) deliver([f = current().on_exception] { f("kit not initialised"); });
     return;
   }
-  log::info("identity kit: checking " + local_user_id + (use_store_login ? " with" : " without") + " the store login");
+  log::info("identity kit: checking " + log::shortened(local_user_id) + (use_store_login ? " with" : " without") +
+            " the store login");
   deliver([f = current().on_result, code = current().settings.identity_result] { f(code); });
 }
 
@@ -173,13 +174,13 @@ namespace analytics {
 
 void initialise(const std::string& client_id, const std::string& channel, const std::string& game_version,
                 bool china_region) {
-  log::info("store analytics: initialised for " + client_id + ", channel " + channel + ", version \"" + game_version +
-            "\"" + (china_region ? ", China region" : ""));
+  log::info("store analytics: initialised for " + log::shortened(client_id) + ", channel " + log::shortened(channel) +
+            ", version \"" + log::shortened(game_version) + "\"" + (china_region ? ", China region" : ""));
 }
-void set_user(const std::string& user_id) { log::info("store analytics: user " + user_id); }
-void set_name(const std::string& name) { log::info("store analytics: name \"" + name + "\""); }
+void set_user(const std::string& user_id) { log::info("store analytics: user " + log::shortened(user_id)); }
+void set_name(const std::string& name) { log::info("store analytics: name \"" + log::shortened(name) + "\""); }
 void set_level(int level) { log::info("store analytics: level " + std::to_string(level)); }
-void set_server(const std::string& server) { log::info("store analytics: server " + server); }
+void set_server(const std::string& server) { log::info("store analytics: server " + log::shortened(server)); }
 
 }  // namespace analytics
 

@@ -26,7 +26,7 @@ void set_hooks(hooks h) { current().h = std::move(h); }
 void reset() { current() = state{}; }
 
 void open_url(const std::string& url) {
-  log::info("system: open " + url);
+  log::info("system: open " + log::shortened(url));
   if (current().h.url_opened) current().h.url_opened(url);
 }
 

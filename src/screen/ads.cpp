@@ -48,15 +48,15 @@ class zhuye::RewardAdInteractionListener : public ads::interaction_listener {
   void OnRewardVerify(bool rewardVerify, int rewardAmount, const std::string& rewardName, int rewardType,
                       float rewardPropose) override {
     const std::string verify = flag_text(rewardVerify), amount = std::to_string(rewardAmount);
-    platform::log::info(prefix() + "rewardVideoAd verify:" + verify + " amount:" + amount + " name:" + rewardName +
-                        " on main thread: " + main_flag());
+    platform::log::info(prefix() + "rewardVideoAd verify:" + verify + " amount:" + amount +
+                        " name:" + platform::log::shortened(rewardName) + " on main thread: " + main_flag());
     status(prefix() + "verify:" + verify + " amount:" + amount + " name:" + rewardName +
            " rewardType:" + std::to_string(rewardType) + " rewardPropose:" + globe::fzstring(rewardPropose));
   }
   void OnRewardArrived(bool isRewardValid, int rewardType, const ads::reward_bundle& extraInfo) override {
-    const std::string line = prefix() + "OnRewardArrived verify:" + flag_text(isRewardValid) +
-                             " rewardType:" + std::to_string(rewardType) + " extraInfo:" + extraInfo.text +
-                             " on main thread: " + main_flag();
+    const std::string line =
+        prefix() + "OnRewardArrived verify:" + flag_text(isRewardValid) + " rewardType:" + std::to_string(rewardType) +
+        " extraInfo:" + platform::log::shortened(extraInfo.text) + " on main thread: " + main_flag();
     platform::log::info(line);
     if (again_) return status(line);
     status("OnRewardArrived");
@@ -112,7 +112,7 @@ class zhuye::RewardVideoAdListener : public ads::load_listener {
  public:
   explicit RewardVideoAdListener(zhuye& z) : zhuye_(z) {}
   void OnError(int, const std::string& message) override {
-    platform::log::error("OnRewardError: " + message + "  on main thread: " + main_flag());
+    platform::log::error("OnRewardError: " + platform::log::shortened(message) + "  on main thread: " + main_flag());
     if (on_main_thread()) zhuye_.arry_text[slot::text::ad_line]->value = message;
   }
   void OnRewardVideoAdLoad(std::shared_ptr<ads::rewarded_ad> ad) override {
@@ -190,5 +190,6 @@ void zhuye::gain_gg() {
 void zhuye::DisposeAds() { rewardAd.reset(); }
 
 void zhuye::callbackmethod(bool success, const std::string& message) {
-  platform::log::info(std::string(17, '`') + "初始化" + std::string(6, '`') + flag_text(success) + "-----" + message);
+  platform::log::info(std::string(17, '`') + "初始化" + std::string(6, '`') + flag_text(success) + "-----" +
+                      platform::log::shortened(message));
 }

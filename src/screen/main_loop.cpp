@@ -94,7 +94,7 @@ void zhuye::text_dis_f(const std::string& str) {
 
 void zhuye::text_dis_f2(const std::string& str) {
   if (const auto plain = JsonSaveLoadModule::Decrypt(str)) return text_dis_f(*plain);
-  platform::log::error("an enciphered notice does not decipher: " + str);
+  platform::log::error("an enciphered notice does not decipher: " + platform::log::shortened(str));
 }
 
 void zhuye::time_dis() {

@@ -26,14 +26,16 @@ bool keep_unusable(std::string_view name, const loaded& r) {
     std::string error;
     if (const auto aside = platform::files::set_aside(path, &error)) {
       platform::log::notice(platform::log::level::warning,
-                            "unreadable save " + path.string() + " set aside as " + aside->string());
+                            "unreadable save " + platform::log::shortened(path.string()) + " set aside as " +
+                                platform::log::shortened(aside->string()));
       return false;
     }
     why += "; setting it aside failed: " + error;
   }
-  JsonSaveLoadModule::turn_saving_off(name, "the save file " + path.string() + " " + why + " and stays in place");
-  platform::log::notice(platform::log::level::error, "save file " + path.string() + " " + why +
-                                                         "; it stays in place and is not written in this run");
+  JsonSaveLoadModule::turn_saving_off(
+      name, "the save file " + platform::log::shortened(path.string()) + " " + why + " and stays in place");
+  platform::log::notice(platform::log::level::error, "save file " + platform::log::shortened(path.string()) + " " +
+                                                         why + "; it stays in place and is not written in this run");
   return true;
 }
 }  // namespace

@@ -50,7 +50,8 @@ constexpr int kit_may_play = 500;
 void no_profile(const store::answer<store::login::profile>& a) {
   platform::log::warning(
       "store login stopped: no profile" +
-      (a.error ? " (" + std::to_string(a.error->code) + " " + a.error->message + ")" : std::string()));
+      (a.error ? " (" + std::to_string(a.error->code) + " " + platform::log::shortened(a.error->message) + ")"
+               : std::string()));
 }
 
 // The last steps of the login: the profile's open id becomes the identity and
@@ -89,7 +90,7 @@ void zhuye::shiming_fun() {
   store::login::initialise(client_id);
   store::login::current_access_token([this, client_id](const store::answer<std::string>& token) {
     if (token.ok()) {
-      platform::log::info(client_id);
+      platform::log::info(platform::log::shortened(client_id));
       platform::log::info("已登录");
       return profile_then_link(*this);
     }
@@ -97,7 +98,7 @@ void zhuye::shiming_fun() {
     store::login::log_in([this](const store::answer<std::string>& login) {
       if (!login.ok() && login.error)
         platform::log::info("encounter exception:" + std::to_string(login.error->code) +
-                            " message:" + login.error->message);
+                            " message:" + platform::log::shortened(login.error->message));
       profile_then_link(*this);
     });
   });

@@ -71,11 +71,12 @@ void on_outcome(const save_writer::outcome& o) {
   was_failing = !o.ok;
   const bool backup = o.path.filename() == backup_save_name;
   if (!o.ok) {
-    platform::log::notice(platform::log::level::error,
-                          "cannot save " + o.path.string() + ": " + o.error + "; the file on disk stays as it was");
+    platform::log::notice(platform::log::level::error, "cannot save " + platform::log::shortened(o.path.string()) +
+                                                           ": " + o.error + "; the file on disk stays as it was");
     tell(std::string(backup ? backup_failing_text : failing_text));
   } else {
-    platform::log::notice(platform::log::level::info, "saving " + o.path.string() + " works again");
+    platform::log::notice(platform::log::level::info,
+                          "saving " + platform::log::shortened(o.path.string()) + " works again");
     tell(std::string(backup ? backup_resumed_text : resumed_text));
   }
 }
@@ -112,9 +113,9 @@ void keep_replaced(const std::filesystem::path& main) {
     return p;
   };
   const auto give_up = [&](const std::filesystem::path& as, const std::string& why) {
-    platform::log::notice(platform::log::level::error, "cannot keep the save the restore replaces (" + main.string() +
-                                                           ") as " + as.string() + ": " + why +
-                                                           "; the restore goes on");
+    platform::log::notice(platform::log::level::error,
+                          "cannot keep the save the restore replaces (" + platform::log::shortened(main.string()) +
+                              ") as " + platform::log::shortened(as.string()) + ": " + why + "; the restore goes on");
   };
   const auto numbers = files::numbered_beside(main, kept_infix);
   const std::uint64_t next = numbers.empty() ? 1 : numbers.back() + 1;
@@ -129,9 +130,10 @@ void keep_replaced(const std::filesystem::path& main) {
   for (const std::uint64_t n : numbers)
     if (files::read_whole(kept(n)) == current) return;
   if (!files::link_beside(main, kept(next), &error)) return give_up(kept(next), error);
-  platform::log::notice(platform::log::level::info, "the save the restore replaces is kept as " + kept(next).string() +
+  platform::log::notice(platform::log::level::info, "the save the restore replaces is kept as " +
+                                                        platform::log::shortened(kept(next).string()) +
                                                         "; to bring it back, stop the game and copy it over " +
-                                                        main.string());
+                                                        platform::log::shortened(main.string()));
   if (!first_kept) first_kept = next;
   // The newest kept_restores stay; the oldest others go, never the run's first.
   std::size_t excess = numbers.size() + 1 > kept_restores ? numbers.size() + 1 - kept_restores : 0;
@@ -187,17 +189,19 @@ loaded LoadData(std::string_view fileName) {
   flush();
   const auto path = files::in_data(fileName);
   if (!files::exists(path)) {
-    platform::log::warning("File not found: " + path.string());
+    platform::log::warning("File not found: " + platform::log::shortened(path.string()));
     return {};
   }
   const auto unreadable = [&](std::string_view why) {
-    platform::log::warning("save file " + path.string() + " is unreadable (" + std::string(why) + ")");
+    platform::log::warning("save file " + platform::log::shortened(path.string()) + " is unreadable (" +
+                           platform::log::shortened(why) + ")");
     return loaded{loaded::status::unreadable, std::nullopt, std::string(why)};
   };
   std::string error;
   const auto text = files::read_whole(path, &error);
   if (!text) {
-    platform::log::warning("save file " + path.string() + " cannot be opened (" + error + ")");
+    platform::log::warning("save file " + platform::log::shortened(path.string()) + " cannot be opened (" + error +
+                           ")");
     return {loaded::status::unopenable, std::nullopt, "cannot be opened: " + error};
   }
   const auto plain = Decrypt(*text);

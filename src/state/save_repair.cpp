@@ -121,7 +121,8 @@ class mender {
     }
     if (ok) return;
     const std::string value = free_text.contains(name) || try_parse_long(fresh) ? fresh : "0";
-    platform::log::warning("save repair: " + where + " was \"" + v + "\", now \"" + value + "\"");
+    platform::log::warning("save repair: " + where + " was \"" + platform::log::shortened(v) + "\", now \"" + value +
+                           "\"");
     v = value;
     ++mended;
   }
@@ -132,7 +133,8 @@ int bound(std::string& v, int low, int high, const std::string& where) {
   const int n = zint(v);
   if (n >= low && n <= high) return 0;
   const int kept = n < low ? low : high;
-  platform::log::warning("save repair: " + where + " was " + v + ", now " + std::to_string(kept));
+  platform::log::warning("save repair: " + where + " was " + platform::log::shortened(v) + ", now " +
+                         std::to_string(kept));
   v = std::to_string(kept);
   return 1;
 }
