@@ -263,6 +263,7 @@ TEST_F(log_file, a_long_line_is_cut_on_a_character_within_the_most_of_a_line) {
   for (const row& r : {
            row{"control bytes", "\x01", "\\x01", 1'000'000},
            row{"Chinese text", "名", "名", 100'000},
+           row{"bidi controls", "\u202E", "\\u{202E}", 10'000},
            row{"plain text", "a", "a", 10'000},
        }) {
     SCOPED_TRACE(r.what);

@@ -101,8 +101,10 @@ inline constexpr std::size_t line_most = 4096;
 // Text from outside (a server message, a typed name or code, a file name) made
 // safe for one log line: `\` becomes `\\`, newline and carriage return `\n` and
 // `\r`, every other control character (C0, DEL, C1) and every byte that is no
-// UTF-8 `\xNN`; valid UTF-8 stays as it is. So an outside text cannot start a
-// line of its own or send a terminal an escape sequence. Escaped past what fits in line_most, it is cut
+// UTF-8 `\xNN`, the bidi controls and line separators (U+200E/F, U+202A-202E,
+// U+2066-2069, U+2028/2029, U+FEFF) `\u{XXXX}`; other valid UTF-8 stays as it
+// is. So an outside text cannot start a line of its own, read backwards or send
+// a terminal an escape sequence. Escaped past what fits in line_most, it is cut
 // after a whole character, then its size: "... (N bytes)". Every line the log
 // writes to its file and the terminal goes through it, so no call site can
 // forget; only those copies are escaped (a sink gets the line as logged, and
