@@ -63,10 +63,11 @@ const place places[] = {
   {"bulk_sale", box(468, 8, 240, 48)},
   {"strengthen_help", box(468, 64, 240, 48)},
   {"equipment_bag", down_to(12, 122, 696, 8), grid(110, 110, 6, 7)},
-  {"equipment_entry_icon", box(14, 12, 82, 82)},
-  {"equipment_entry_worn", box(4, 2, 34, 28)},
-  {"equipment_entry_lock", box(72, 2, 34, 28)},
-  {"equipment_entry_enhanced", box(40, 80, 66, 28)},
+  // A bag tile's marks sit in its corners, clear of the icon between them.
+  {"equipment_entry_icon", box(28, 28, 54, 54)},
+  {"equipment_entry_worn", box(0, 0, 34, 28)},
+  {"equipment_entry_lock", box(76, 0, 34, 28)},
+  {"equipment_entry_enhanced", box(46, 82, 64, 28)},
 
   {"equipment_detail", middle(680, 760)},
   {"equipment_title", box(20, 16, 640, 60)},

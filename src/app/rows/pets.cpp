@@ -63,8 +63,9 @@ const place places[] = {
   {"pet_odds", box(24, 256, 280, 60)},
   {"pet_level_refresh", box(336, 256, 280, 60)},
   {"pet_choice", middle(680, 760)},
-  {"pet_pending_card", box(20, 20, 310, 620)},
-  {"pet_owned_card", box(350, 20, 310, 620)},
+  // The drawn pet over the owned one of its kind, each as wide as the panel: alone, it still fills it.
+  {"pet_pending_card", box(20, 28, 640, 300)},
+  {"pet_owned_card", box(20, 344, 640, 300)},
   {"pet_accept", box(60, 668, 240, 64)},
   {"pet_give_up", box(380, 668, 240, 64)},
   {"pet_odds_panel", middle(680, 760)},
@@ -83,6 +84,12 @@ void pet_card_places(made_table& t, const std::string& card, float w) {
     t.add(place{t.keep(card + "/picture" + std::to_string(k)), box((w - 160) / 2, 12, 160, 160)});
   for (int k = 0; k < 4; ++k)
     t.add(place{t.keep(card + "/line" + std::to_string(k)), box(12, 184 + 104 * static_cast<float>(k), w - 24, 96)});
+}
+// A wide pet card: its picture on the left, its four lines beside it.
+void wide_pet_card_places(made_table& t, const std::string& card) {
+  for (int k = 0; k < 3; ++k) t.add(place{t.keep(card + "/picture" + std::to_string(k)), box(20, 50, 200, 200)});
+  for (int k = 0; k < 4; ++k)
+    t.add(place{t.keep(card + "/line" + std::to_string(k)), box(240, 16 + 68 * static_cast<float>(k), 388, 64)});
 }
 
 // The chest odds of one quality: a line under the two column captions, its
@@ -109,8 +116,8 @@ void quality_odds(made_table& t, std::size_t quality) {
 made_table make() {
   made_table t({rows, places});
   for (std::size_t quality = 0; quality < slot::text::pet_odds.size(); ++quality) quality_odds(t, quality);
-  pet_card_places(t, "pet_pending_card", 310);
-  pet_card_places(t, "pet_owned_card", 310);
+  wide_pet_card_places(t, "pet_pending_card");
+  wide_pet_card_places(t, "pet_owned_card");
   pet_card_places(t, "pet_detail_card", 360);
   return t;
 }
