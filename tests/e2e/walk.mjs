@@ -147,6 +147,49 @@ const canvasBox = (p) => p.evaluate(() => {
     transform: document.getElementById("canvas").style.transform };
 });
 
+// Where the keys are: the panel and the node of the focused element, and its focus ring: the ring's
+// width and its WCAG contrast against what lies around the control and against the control itself
+// (directly, or through the dark band the ring lies on).
+const focusNow = (p) => p.evaluate(() => {
+  const el = document.activeElement;
+  const holder = el && el.closest(".n");
+  const wrap = el && el.closest("#overlays > .backdrop");
+  const rgb = (c) => (c.match(/[\d.]+/g) || []).map(Number);
+  const lum = (c) => { const [r, g, b] = c.slice(0, 3).map((v) => v / 255).map((v) => (v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4)); return 0.2126 * r + 0.7152 * g + 0.0722 * b; };
+  const ratio = (a, b) => { const [x, y] = [lum(a), lum(b)].sort((m, n) => n - m); return (x + 0.05) / (y + 0.05); };
+  // An element's ground: its own background where it has one, else its holders'.
+  const ground = (e) => {
+    for (; e && e !== document.documentElement; e = e.parentElement) {
+      const c = rgb(getComputedStyle(e).backgroundColor);
+      if (c.length === 3 || c[3] > 0.5) return c;
+    }
+    return rgb(getComputedStyle(document.body).backgroundColor);
+  };
+  const s = el ? getComputedStyle(el) : null;
+  const ring = s ? rgb(s.outlineColor) : [];
+  const band = s && s.boxShadow !== "none" ? rgb(s.boxShadow) : null;
+  const fill = el ? ground(el) : [];
+  const around = el && el.parentElement ? ground(el.parentElement) : [];
+  return {
+    panel: wrap ? wrap.dataset.name : null, node: holder ? holder.dataset.name : null, tag: el ? el.tagName : null,
+    visible: !!el && el.matches(":focus-visible"),
+    ring: s && s.outlineStyle !== "none" ? parseFloat(s.outlineWidth) : 0,
+    around: s ? ratio(ring, around) : 0,
+    control: s ? Math.max(ratio(ring, fill), band ? Math.min(ratio(ring, band), ratio(band, fill)) : 0) : 0,
+  };
+});
+// The controls a key reaches whose node has no width or no height, and the tabs marked as the current page.
+const keyStops = (p) => p.evaluate(() => {
+  const stops = Array.from(document.querySelectorAll("button, input, [tabindex]")).filter((el) =>
+    !el.disabled && el.tabIndex >= 0 && !el.closest("[inert]") && el.checkVisibility());
+  const stray = stops.filter((el) => {
+    const r = (el.closest(".n") || el).getBoundingClientRect();
+    return r.width < 1 || r.height < 1;
+  }).map((el) => el.closest(".n").dataset.name);
+  const current = Array.from(document.querySelectorAll('[aria-current="page"]'), (el) => el.closest(".n").dataset.name);
+  return { stops: stops.length, stray, current };
+});
+
 const dataDir = mkdtempSync(join(tmpdir(), "xianlu-e2e-"));
 const run = startGame(binary, dataDir);
 let browser;
@@ -407,6 +450,92 @@ try {
   await shown("page_swords").waitFor({ state: "detached", timeout: 5000 });
   if ((await marked()).length) fail(`the battle page leaves the page tab ${await marked()} marked`);
 
+  // One current tab on every page of both menus, and no control a key reaches without a box.
+  const allTabs = [["tab_pets", "page_pets"], ["tab_equipment", "page_equipment"], ["tab_battle", null],
+    ["tab_mine", "page_mine"], ["tab_shop", "page_shop"], ["tab_items", "page_items"],
+    ["tab_achievements", "page_achievements"], ["tab_activities", "page_activities"], ["tab_artifacts", "page_artifacts"],
+    ["tab_divine_arts", "page_divine_arts"], ["tab_swords", "page_swords"], ["tab_reincarnation", "page_reincarnation"]];
+  let keyStopsSeen = 0;
+  for (const [tab, pageName] of allTabs) {
+    // A tab the game shows later (轮回) is not there yet.
+    if (!(await button(tab).count())) continue;
+    await button(tab).click();
+    if (pageName) await shown(pageName).waitFor({ timeout: 5000 });
+    else await page.waitForFunction(() => !document.querySelector('.n[data-name="menu_pages"] > .n'), null, { timeout: 5000 });
+    await closeAllPanels();
+    const k = await keyStops(page);
+    keyStopsSeen += k.stops;
+    if (k.stray.length) fail(`${pageName || "the battle page"}: ${k.stray.length} controls a key reaches have no box: ${[...new Set(k.stray)].join(", ")}`);
+    if (k.current.join() !== tab) fail(`${pageName || "the battle page"}: the current tabs are ${k.current.join(", ") || "none"}, not ${tab}`);
+  }
+  // A mouse click leaves no ring on what it clicked.
+  if ((await focusNow(page)).visible) fail("a mouse click on a tab leaves the focus ring on it");
+
+  // The keyboard at desktop size: Enter on a control opens its panel, which takes the keys; Tab and
+  // Shift+Tab go round its controls and never leave it; Esc closes it and the keys go back to the
+  // control that opened it. Each focused control shows a ring of 2 px or more at 3:1 or more.
+  const keyboard = [
+    // the page to open first, the opener, its panel
+    ["tab_battle", "player_stats", "attributes_panel"],
+    ["tab_equipment", "bulk_sale", "bulk_sale_panel"],
+    ["tab_shop", "potion_shop", "potion_shop_panel"],
+  ];
+  let tabsPressed = 0, tabsLeft = 0, thinnestRing = Infinity, lowestRing = Infinity;
+  const checkRing = (f, what) => {
+    thinnestRing = Math.min(thinnestRing, f.ring);
+    lowestRing = Math.min(lowestRing, f.around, f.control);
+    if (!f.visible || f.ring < 2 || f.around < 3 || f.control < 3)
+      fail(`${what}: the focus ring on ${f.node} is ${f.visible ? "" : "not shown, "}${f.ring} px at ` +
+        `${f.around.toFixed(2)}:1 to its ground and ${f.control.toFixed(2)}:1 to the control`);
+  };
+  for (const [tab, opener, panel] of keyboard) {
+    await button(tab).click();
+    await closeAllPanels();
+    await button(opener).focus();
+    await page.keyboard.press("Enter");
+    await shown(panel).waitFor({ timeout: 5000 });
+    await page.waitForFunction((p) => document.activeElement && document.activeElement.closest(`.backdrop[data-name="${p}"]`),
+      panel, { timeout: 3000 }).catch(() => {});
+    const first = await focusNow(page);
+    if (first.panel !== panel) fail(`${panel} opened with Enter leaves the keys on ${first.node || first.tag}`);
+    checkRing(first, `${panel} as it opens`);
+    const stops = await page.evaluate((p) => document.querySelectorAll(`.backdrop[data-name="${p}"] button:not(:disabled), ` +
+      `.backdrop[data-name="${p}"] input:not(:disabled)`).length, panel);
+    for (const key of ["Tab", "Shift+Tab"])
+      for (let i = 0; i < stops + 2; i++) {
+        await page.keyboard.press(key);
+        const f = await focusNow(page);
+        tabsPressed += 1;
+        if (f.panel !== panel) {
+          tabsLeft += 1;
+          fail(`${key} ${i + 1} in ${panel} takes the keys to ${f.node || f.tag}`);
+        }
+        checkRing(f, `${key} in ${panel}`);
+      }
+    // Esc in a field is the field's: the keys leave it for a button first.
+    for (let i = 0; (await focusNow(page)).tag === "INPUT"; i++) {
+      if (i > stops) fail(`no button of ${panel} takes the keys`);
+      await page.keyboard.press("Tab");
+    }
+    await page.keyboard.press("Escape");
+    await page.locator(`#overlays > .backdrop[data-name="${panel}"]`).waitFor({ state: "detached", timeout: 5000 })
+      .catch(() => fail(`Esc leaves ${panel} open`));
+    const back = await focusNow(page);
+    if (back.node !== opener) fail(`${panel} closed gives the keys to ${back.node || back.tag}, not ${opener}`);
+    checkRing(back, `${opener} after ${panel}`);
+  }
+  // The gold mark of the page tab on show does not hide the ring.
+  await button("tab_activities").click();
+  await shown("page_activities").waitFor({ timeout: 5000 });
+  await closeAllPanels();
+  await button("tab_activities").focus();
+  await page.keyboard.press("Shift+Tab");
+  await page.keyboard.press("Tab");
+  const onShow = await focusNow(page);
+  if (onShow.node !== "tab_activities") fail(`Shift+Tab, Tab from the page tab on show ends on ${onShow.node}`);
+  checkRing(onShow, "the page tab on show");
+  await button("tab_battle").click();
+
   // The attribute sheet says whose it is, from the button that opened it; after a reload the page cannot know.
   const sheetTitle = () => page.locator('#overlays > .backdrop[data-name="attributes_panel"] .panel-title').textContent();
   for (const [opener, title] of [["player_stats", "角色属性"], ["enemy_stats", "敌方属性"]]) {
@@ -602,6 +731,73 @@ try {
       }
       await hand.screenshot({ path: join(shots, `late-${pageName}-phone.png`) });
     }
+    // On the narrowest phones: the bag tiles' marks lie clear of their icons, and the item detail's
+    // captions keep their words whole (a break only after a "/" or a space) and show all of themselves.
+    for (const width of [360, 390]) {
+      await hand.setViewportSize({ width, height: sizes[0].height });
+      await tapOn("tab_equipment");
+      await hand.locator('.n[data-name="page_equipment"]').waitFor({ timeout: 5000 });
+      await closeNotes();
+      await hand.waitForFunction(() => !document.getAnimations().some((a) => a instanceof CSSTransition),
+        null, { timeout: 3000 }).catch(() => {});
+      const covered = await hand.evaluate(() => {
+        const out = [];
+        const tiles = document.querySelectorAll('.n[data-name="equipment_bag"] > .n[data-name="equipment_entry"]');
+        for (const tile of Array.from(tiles).slice(0, 30)) {
+          const icon = tile.querySelector(':scope > .n[data-name="equipment_entry_icon"] > .pic');
+          if (!icon) continue;
+          const i = icon.getBoundingClientRect();
+          for (const mark of tile.querySelectorAll(':scope > .n > .text > span:last-child')) {
+            if (!mark.textContent.trim()) continue;
+            const m = mark.getBoundingClientRect();
+            const w = Math.min(i.right, m.right) - Math.max(i.left, m.left), h = Math.min(i.bottom, m.bottom) - Math.max(i.top, m.top);
+            if (w > 0.5 && h > 0.5) out.push(`"${mark.textContent}" ${w.toFixed(1)}x${h.toFixed(1)} px`);
+          }
+        }
+        return { tiles: tiles.length, out };
+      });
+      if (covered.tiles < 30) fail(`late game at ${width} px: the bag shows ${covered.tiles} tiles`);
+      if (covered.out.length) fail(`late game at ${width} px: bag marks over their icons: ${covered.out.slice(0, 6).join("; ")}`);
+      await hand.locator('.n[data-name="equipment_bag"] > .n[data-name="equipment_entry"] > button').first().tap();
+      await hand.locator('#overlays > .backdrop[data-name="equipment_detail"]').waitFor({ timeout: 5000 });
+      await hand.waitForFunction(() => !document.getAnimations().some((a) => a instanceof CSSTransition),
+        null, { timeout: 3000 }).catch(() => {});
+      const captions = await hand.evaluate(() => {
+        const out = [];
+        let seen = 0;
+        for (const cap of document.querySelectorAll('.backdrop[data-name="equipment_detail"] button > .cap')) {
+          const text = cap.textContent;
+          if (!text.trim() || !cap.getClientRects().length) continue;
+          seen += 1;
+          const b = cap.parentElement;
+          if (b.scrollWidth > b.clientWidth + 1 || b.scrollHeight > b.clientHeight + 1)
+            out.push(`"${text}" cut: ${b.scrollWidth}x${b.scrollHeight} in ${b.clientWidth}x${b.clientHeight}`);
+          // Where each character's line starts, from the boxes the browser drew it in.
+          const chars = [];
+          const walker = document.createTreeWalker(cap, NodeFilter.SHOW_TEXT);
+          for (let t; (t = walker.nextNode()); )
+            for (let k = 0; k < t.length; k++) {
+              const r = document.createRange();
+              r.setStart(t, k);
+              r.setEnd(t, k + 1);
+              const box = r.getClientRects()[0];
+              if (box) chars.push({ ch: t.data[k], top: box.top, h: box.height });
+            }
+          for (let k = 1; k < chars.length; k++)
+            if (chars[k].top - chars[k - 1].top > chars[k].h / 2 && !/[/\s]/.test(chars[k - 1].ch))
+              out.push(`"${text}" breaks after "${chars[k - 1].ch}"`);
+        }
+        return { seen, out };
+      });
+      if (captions.seen < 4) fail(`late game at ${width} px: the item detail shows ${captions.seen} captions`);
+      if (captions.out.length) fail(`late game at ${width} px, the item detail: ${captions.out.join("; ")}`);
+      await hand.screenshot({ path: join(shots, `late-equipment_detail-${width}.png`) });
+      await closeNotes();
+    }
+    await hand.setViewportSize(sizes[0]);
+    await tapOn("tab_activities");
+    await hand.locator('.n[data-name="page_activities"]').waitFor({ timeout: 5000 });
+    await closeNotes();
     const before = await canvasBox(hand);
     const field = hand.getByLabel("新名字");
     await field.tap();
@@ -625,11 +821,13 @@ try {
   const lowest = contrast.reduce((a, b) => (a.ratio < b.ratio ? a : b));
   console.log(`e2e: figures: ${(heightUsed * 100).toFixed(1)} % of a 390 x 844 phone's height used, ` +
     `smallest text on the phone ${smallestText.toFixed(1)} px, lowest text contrast ${lowest.ratio.toFixed(2)} ` +
-    `(${lowest.text} on ${lowest.ground})`);
+    `(${lowest.text} on ${lowest.ground}); ${tabsLeft} of ${tabsPressed} Tabs left an open panel, ` +
+    `focus ring ${thinnestRing} px at ${lowestRing.toFixed(2)}:1 or more, ${keyStopsSeen} key stops on the menus' pages, none without a box`);
   console.log("e2e: PASS (screen fits at phone and desktop size, pictures, 20 held clicks, every bottom-menu page " +
     "and its panels, typing, toast, sign-in, travel, mine battle, no-token and ended notices, save on exit; " +
     "health lines over their bars, text of 10 px and more on a phone, the phone's height filled, long toasts, " +
-    "a late game on a touch phone; screenshots in build/screens/)");
+    "a late game on a touch phone; the keyboard held by panels, focus rings, one current tab, bag marks clear " +
+    "of their icons and whole captions at 360 and 390 px; screenshots in build/screens/)");
 } catch (e) {
   if (!process.exitCode) console.error(`e2e: FAIL ${e.message}`);
   console.error(logTail(dataDir, run.log()));

@@ -84,9 +84,11 @@ for (const [name, f] of Object.entries(table.frames)) {
   if (name in sprites) problems.push(`sprite ${name} is in the table twice`);
 }
 const buttons = {};
+const chosen = [];  // the button faces that mark the chosen one of a menu
 for (const [name, b] of Object.entries(table.buttons)) {
   check_colour(name, b.colour);
   buttons[name] = b.colour;
+  if (b.chosen) chosen.push(name);
   if (name in sprites || name in frames) problems.push(`sprite ${name} is in the table twice`);
 }
 const faces = {};
@@ -161,7 +163,8 @@ const runtime = String.raw`
   // The picture of an image's sprite name, or null for a name the table lacks.
   function sprite(name) {
     if (has(frames, name)) return once("s:" + name, () => ({ src: data_url(frame_svg(name, frames[name])), tint: frames[name] }));
-    if (has(buttons, name)) return once("s:" + name, () => ({ src: data_url(button_svg(buttons[name])), tint: undefined }));
+    if (has(buttons, name))
+      return once("s:" + name, () => ({ src: data_url(button_svg(buttons[name])), tint: undefined, chosen: chosen.includes(name) }));
     if (has(faces, name)) return once("s:" + name, () => ({ src: data_url(face_svg(faces[name])), tint: undefined, face: true }));
     if (has(sprites, name)) return once("s:" + name, () => ({ src: data_url(icon_svg(...sprites[name])), tint: undefined }));
     return null;
@@ -184,7 +187,8 @@ const source =
   `// ${attribution}.\n` +
   `// sprite(name) -> { src, tint } | null: src is a ready-coloured SVG data URL;\n` +
   `// tint is the quality colour of a quality frame (undefined for the rest);\n` +
-  `// face is true for a page's face, which fills its page.\n` +
+  `// face is true for a page's face, which fills its page; chosen for a menu\n` +
+  `// button's face that marks it as the chosen one.\n` +
   `// figure(asset) -> { src } | null for a skeleton's data asset.\n` +
   `(() => {\n` +
   `  "use strict";\n` +
@@ -193,6 +197,7 @@ const source =
   `  const sprites = ${JSON.stringify(sorted(sprites))};\n` +
   `  const frames = ${JSON.stringify(frames)};\n` +
   `  const buttons = ${JSON.stringify(buttons)};\n` +
+  `  const chosen = ${JSON.stringify(chosen)};\n` +
   `  const faces = ${JSON.stringify(faces)};\n` +
   `  const figures = ${JSON.stringify(sorted(figures))};\n` +
   runtime +

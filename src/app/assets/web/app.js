@@ -7,7 +7,8 @@
 //
 // The modules: net.js (the link to the game), scene.js (the page's copy of the
 // scene), draw.js (what a node shows), rich_text.js, layout.js (where things
-// sit), input.js (taps and typing), signposts.js (titles and marked tabs),
+// sit), input.js (taps and typing), focus.js (the keys held by the topmost
+// panel), signposts.js (titles and marked tabs),
 // motion.js, and stage.js (the fixed elements). pictures.js, generated, is a
 // plain script loaded before them.
 

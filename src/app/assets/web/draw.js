@@ -178,7 +178,7 @@ export function drawButton(entry, d) {
     // The caption is drawn over the button's own pictures, as its text would be.
     const cap = document.createElement("span");
     cap.className = "cap";
-    cap.appendChild(richText(caption));
+    cap.appendChild(breaksAfterSlashes(richText(caption)));
     b.replaceChildren(cap);
     b.style.setProperty("--chars", lineWidth(caption));
   }
@@ -186,6 +186,19 @@ export function drawButton(entry, d) {
   if (name) b.setAttribute("aria-label", name); else b.removeAttribute("aria-label");
   if (caption && d.label && plainText(caption) !== d.label) b.title = d.label; else b.removeAttribute("title");
   if (d.tint) b.style.color = d.tint;
+}
+
+// A caption keeps its words whole (word-break: keep-all): it may wrap after a
+// space, and after a "/", where "穿戴/卸下" parts into its two words.
+function breaksAfterSlashes(fragment) {
+  const walker = document.createTreeWalker(fragment, NodeFilter.SHOW_TEXT);
+  const texts = [];
+  for (let t; (t = walker.nextNode()); ) if (t.data.includes("/")) texts.push(t);
+  for (const t of texts) {
+    const parts = t.data.split(/(?<=\/)/);
+    t.replaceWith(...parts.flatMap((part, i) => (i < parts.length - 1 ? [part, document.createElement("wbr")] : [part])));
+  }
+  return fragment;
 }
 
 // What a player calls a control without words of its own: its nearest named holder.

@@ -107,6 +107,10 @@ export function place(entry) {
     el.classList.add(cls);
     entry.placedClass = cls;
   }
+  // A box of no width or no height draws nothing of its own, a button's padding and border neither,
+  // and takes no key: whatever the node holds, there is nothing of it to see or reach.
+  const [bw, bh] = boxOf(d, lay);
+  el.classList.toggle("void", bw === 0 || bh === 0);
   // Its own children's layout.
   const own = d.layout;
   el.classList.toggle("rows", !!own && own.kind === "rows");

@@ -2,6 +2,7 @@
 // the game sends that node again, and an answer applied to them all.
 
 import { drawBar, drawButton, drawFigure, drawInput, drawPicture, drawText } from "./draw.js";
+import { holdFocus } from "./focus.js";
 import { fit, fitFont, place, placeOverlays } from "./layout.js";
 import { flights, motion } from "./motion.js";
 import { markPageTabs, panelTitle } from "./signposts.js";
@@ -167,5 +168,6 @@ export function apply(answer) {
   if (fresh.length) requestAnimationFrame(() => { for (const e of fresh) e.el.classList.add("glide"); });
   if (flowChanged || newDesign) fit();
   else if (overlaysMoved) placeOverlays();
+  if (overlaysMoved) holdFocus();
   markPageTabs();
 }

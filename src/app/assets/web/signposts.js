@@ -56,21 +56,37 @@ export function placeTitle(entry, wrap, left, top) {
 }
 
 // The page tab of the page on show is marked: the tab "tab_k" of the page tabs
-// stands for the page "page_k". The bottom menu keeps the marks the game gives it.
+// stands for the page "page_k". The bottom menu keeps the marks the game gives
+// it (a tab whose picture is a chosen face). One tab is the current one: the
+// page tab while its page shows, else the bottom menu's marked tab.
 export function markPageTabs() {
   const strip = pageTabs();
-  if (!strip) return;
-  for (const id of strip.data.children) {
-    const tab = nodes.get(id);
-    if (!tab || !tab.data || !tab.data.name.startsWith("tab_")) continue;
-    const page = namedEntry(`page_${tab.data.name.slice(4)}`);
-    const onShow = !!page && page.el.isConnected;
-    tab.el.classList.toggle("on-show", onShow);
-    const b = tab.content.button;
-    if (b) {
-      if (onShow) b.setAttribute("aria-current", "page");
-      else b.removeAttribute("aria-current");
+  let current = null;
+  if (strip)
+    for (const id of strip.data.children) {
+      const tab = nodes.get(id);
+      if (!tab || !tab.data || !tab.data.name.startsWith("tab_")) continue;
+      const page = namedEntry(`page_${tab.data.name.slice(4)}`);
+      const onShow = !!page && page.el.isConnected;
+      tab.el.classList.toggle("on-show", onShow);
+      if (onShow) current = tab;
     }
+  const menu = namedEntry("bottom_menu");
+  const bottomTabs = menu ? menu.data.children.map((id) => nodes.get(id)).filter((t) => t && t.data && t.content.button) : [];
+  if (!current) current = bottomTabs.find(chosen) || null;
+  for (const tab of [...(strip ? strip.data.children.map((id) => nodes.get(id)) : []), ...bottomTabs]) {
+    const b = tab && tab.content.button;
+    if (!b) continue;
+    if (tab === current) {
+      if (b.getAttribute("aria-current") !== "page") b.setAttribute("aria-current", "page");
+    } else if (b.hasAttribute("aria-current")) b.removeAttribute("aria-current");
   }
 }
 function pageTabs() { return namedEntry("page_tabs"); }
+// A tab the game marks as chosen: its own picture or one of its children's is a chosen face.
+function chosen(tab) {
+  const p = globalThis.xianlu_pictures;
+  if (!p) return false;
+  const isChosen = (d) => !!(d && d.image && d.image.sprite && (p.sprite(d.image.sprite) || {}).chosen);
+  return isChosen(tab.data) || tab.data.children.some((id) => { const c = nodes.get(id); return c && isChosen(c.data); });
+}
