@@ -499,6 +499,7 @@ try {
     const first = await focusNow(page);
     if (first.panel !== panel) fail(`${panel} opened with Enter leaves the keys on ${first.node || first.tag}`);
     checkRing(first, `${panel} as it opens`);
+    await shoot(`keyboard-${panel}-desktop`);
     const stops = await page.evaluate((p) => document.querySelectorAll(`.backdrop[data-name="${p}"] button:not(:disabled), ` +
       `.backdrop[data-name="${p}"] input:not(:disabled)`).length, panel);
     for (const key of ["Tab", "Shift+Tab"])
@@ -534,6 +535,7 @@ try {
   const onShow = await focusNow(page);
   if (onShow.node !== "tab_activities") fail(`Shift+Tab, Tab from the page tab on show ends on ${onShow.node}`);
   checkRing(onShow, "the page tab on show");
+  await shoot("keyboard-page_activities-desktop");
   await button("tab_battle").click();
 
   // The attribute sheet says whose it is, from the button that opened it; after a reload the page cannot know.
