@@ -63,6 +63,9 @@ try {
       return res;
     };
   });
+  // The poll in flight when the watch began is not watched: the first tap waits until one that is has
+  // come back, so that its change cannot come on an answer the figures never saw asked for.
+  await page.waitForFunction(() => globalThis.measured.scenes.length > 0, null, { timeout: 10000 });
   // One tap on a button, timed from the click to the frame that shows `shows()` true, painted.
   const timeTap = (button, selector, appears) => page.evaluate(([button, selector, appears]) => new Promise((done, fail) => {
     const m = globalThis.measured;
