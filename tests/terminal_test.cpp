@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,6 +30,7 @@
 #include "state/save_files.h"
 #include "support/fake_server.h"
 #include "support/hostile_texts.h"
+#include "support/idle_sockets.h"
 #include "support/tmpfs_mount.h"
 
 namespace {
@@ -659,4 +661,70 @@ TEST_F(terminal, a_flood_of_server_messages_leaves_the_first_lines_of_the_run_in
   EXPECT_EQ(notices_told(log), notices);
   EXPECT_LT(count(log, "toast: 消息"), notices / 2);  // the notices' lines are bounded too
   EXPECT_EQ(count(log, "toast: 消息"), count(log, "... (" + std::to_string(notice_text.size()) + " bytes)\n"));
+}
+
+TEST_F(terminal, a_page_listening_beyond_loopback_says_so_at_start) {
+  const refusing_port server;
+  for (const auto& [listen, warned] : {std::pair{"127.0.0.1", false}, std::pair{"0.0.0.0", true}}) {
+    SCOPED_TRACE(listen);
+    shown.clear();
+    if (out >= 0) ::close(out);
+    launch({"--listen", listen, "--port", "0", "--seed", "2", "--server", "127.0.0.1", "--server-port",
+            std::to_string(server.port)});
+    ASSERT_TRUE(read_until_shown(std::string("xianlu: open http://") + listen + ":")) << shown;
+    EXPECT_EQ(interrupt(), 0) << shown;
+    const auto lines = shown_lines();
+    const auto warning = std::find_if(lines.begin(), lines.end(),
+                                      [](const std::string& l) { return l.starts_with("xianlu: warning:"); });
+    EXPECT_EQ(warning != lines.end(), warned) << shown;
+    if (warning == lines.end()) continue;
+    EXPECT_NE(warning->find("reachable from the network"), std::string::npos) << *warning;
+    EXPECT_NE(warning->find("unencrypted"), std::string::npos) << *warning;
+    EXPECT_EQ(count(shown, "xianlu: warning:"), 1) << shown;
+  }
+}
+
+TEST_F(terminal, hundreds_of_idle_sockets_to_the_page_stop_neither_the_saves_nor_quitting) {
+  const refusing_port server;
+  // Few file descriptors, as some systems give: the page's sockets must leave the saves theirs.
+  rlimit ours{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &ours), 0);
+  rlimit few = ours;
+  few.rlim_cur = std::min<rlim_t>(ours.rlim_cur, 256);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+  launch({"--port", "0", "--seed", "2", "--server", "127.0.0.1", "--server-port", std::to_string(server.port)});
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &ours), 0);
+  std::smatch address;
+  const std::regex address_line(R"(xianlu: open http://127\.0\.0\.1:(\d+)/)");
+  ASSERT_TRUE(read_until_shown("/?token=")) << shown;
+  ASSERT_TRUE(std::regex_search(shown, address, address_line)) << shown;
+  const idle_sockets idle(std::stoi(address[1]), 500);
+
+  // The game plays and saves on while they stay open.
+  const auto give_up = std::chrono::steady_clock::now() + 30s;
+  int first = -1;
+  while ((first = played_on_disk()) < 1 && std::chrono::steady_clock::now() < give_up)
+    read_until(std::chrono::steady_clock::now() + 100ms);
+  ASSERT_GE(first, 1) << "no save with played time\n" << shown;
+  int later = first;
+  while (later < first + 3 && std::chrono::steady_clock::now() < give_up) {
+    read_until(std::chrono::steady_clock::now() + 100ms);
+    later = played_on_disk();
+  }
+  EXPECT_GE(later, first + 3) << shown;
+
+  // And quits at once (a bound generous for the sanitizers), its last save on disk.
+  const auto asked = std::chrono::steady_clock::now();
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  bool gone = false;
+  while (!(gone = ::waitpid(pid, &status, WNOHANG) == pid) && std::chrono::steady_clock::now() < asked + 10s)
+    read_until(std::chrono::steady_clock::now() + 20ms);
+  ASSERT_TRUE(gone) << "still running 10 s after SIGTERM\n" << shown;
+  pid = -1;
+  read_until(std::chrono::steady_clock::now() + 1s);
+  EXPECT_EQ(ended(status), (ending{false, 0})) << shown;
+  EXPECT_EQ(count(shown, "cannot save"), 0) << shown;
+  ASSERT_FALSE(shown_lines().empty());
+  EXPECT_EQ(shown_lines().back(), "xianlu: saved") << shown;
 }

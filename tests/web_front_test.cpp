@@ -1,19 +1,28 @@
-// The page's HTTP side: the token, bad requests answered with 4xx and no
-// change, long polling, and taps that never run during a fixed step.
+// The page's HTTP side: the token and the Host, bad requests answered with 4xx
+// and no change, long polling, taps that never run during a fixed step, and
+// sockets left idle that must not stall the page.
 #include "app/web_front.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <regex>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/json.h"
 #include "platform/scene.h"
+#include "support/idle_sockets.h"
 
 namespace {
 using platform::json::value;
@@ -28,6 +37,26 @@ struct busy_step : platform::behaviour_of<busy_step> {
   }
   std::string_view kind() const override { return "busy_step"; }
 };
+
+// The status line's code of a request written out whole (a client library adds a Host of its own).
+int raw_status(int port, const std::string& request) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(static_cast<std::uint16_t>(port));
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  timeval wait{10, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  std::string answer(64, '\0');
+  ssize_t n = -1;
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 &&
+      ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size()))
+    n = ::recv(fd, answer.data(), answer.size(), MSG_WAITALL);
+  ::close(fd);
+  int status = -1;
+  if (n > 12 && answer.starts_with("HTTP/1.1 ")) status = std::stoi(answer.substr(9, 3));
+  return status;
+}
 
 struct web_front_test : ::testing::Test {
   web_front_test() {
@@ -87,6 +116,109 @@ TEST_F(web_front_test, the_api_answers_only_with_the_token) {
   EXPECT_EQ(c.Get("/api/scene?token=" + front.token())->status, 200);
   EXPECT_EQ(c.Get("/api/scene?page=%3Cb%3E&token=" + front.token())->status, 400);
   EXPECT_EQ(c.Get("/")->status, 200);  // the page itself holds no secret
+}
+
+// A page of another site, whose name was pointed at this machine, sends that name as the Host.
+TEST_F(web_front_test, only_requests_to_the_game_s_own_address_are_answered) {
+  const std::string port = std::to_string(front.port());
+  struct host_case {
+    const char* host_line;  // nothing: no Host at all
+    int status;
+  };
+  const host_case cases[] = {
+      {"127.0.0.1:PORT", 200},
+      {"localhost:PORT", 200},
+      {"LocalHost:PORT", 200},
+      {"[::1]:PORT", 200},
+      {"evil.example", 403},
+      {"evil.example:PORT", 403},
+      {"localhost.evil.example:PORT", 403},
+      {"127.0.0.1", 403},  // port 80
+      {"127.0.0.1:1PORT", 403},
+      {"127.0.0.1:PORT:PORT", 403},
+      {"[::1]PORT", 403},
+      {"", 403},
+  };
+  for (const char* path : {"/", "/app.js", "/api/scene?token=TOKEN"})
+    for (const auto& c : cases) {
+      std::string request = std::string("GET ") + path + " HTTP/1.1\r\nConnection: close\r\n";
+      if (*c.host_line) request += std::string("Host: ") + c.host_line + "\r\n";
+      request += "\r\n";
+      request = std::regex_replace(request, std::regex("PORT"), port);
+      request = std::regex_replace(request, std::regex("TOKEN"), front.token());
+      EXPECT_EQ(raw_status(front.port(), request), c.status) << path << " with Host " << c.host_line;
+    }
+  // Two Hosts, one of them foreign.
+  EXPECT_EQ(raw_status(front.port(), "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + port + "\r\nHost: evil.example\r\n\r\n"),
+            403);
+}
+
+namespace {
+// An address of this machine that is not loopback, as a URL writes it; empty when there is none.
+std::string own_network_address() {
+  ifaddrs* list = nullptr;
+  if (::getifaddrs(&list) != 0) return "";
+  std::string found;
+  for (const ifaddrs* i = list; i && found.empty(); i = i->ifa_next) {
+    if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET) continue;
+    const in_addr a = reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr;
+    char text[INET_ADDRSTRLEN] = {};
+    if ((ntohl(a.s_addr) >> 24) != 127 && ::inet_ntop(AF_INET, &a, text, sizeof text)) found = text;
+  }
+  ::freeifaddrs(list);
+  return found;
+}
+}  // namespace
+
+TEST_F(web_front_test, a_page_listening_beyond_loopback_answers_at_the_machine_s_addresses_too) {
+  app::web_front wide{engine, scene, {.listen = "0.0.0.0", .port = 0}};
+  std::string error;
+  ASSERT_TRUE(wide.start(error)) << error;
+  const std::string port = std::to_string(wide.port());
+  const std::string own = own_network_address();
+  struct host_case {
+    std::string host;
+    int status;
+  };
+  std::vector<host_case> cases{
+      {"0.0.0.0:" + port, 200},      {"127.0.0.1:" + port, 200},     {"localhost:" + port, 200},
+      {"evil.example:" + port, 403}, {"203.0.113.254:" + port, 403},  // an address no machine has
+  };
+  if (!own.empty()) {
+    cases.push_back({own + ":" + port, 200});
+    cases.push_back({own + ":" + std::to_string(wide.port() + 1), 403});
+  }
+  for (const auto& c : cases)
+    EXPECT_EQ(raw_status(wide.port(), "GET / HTTP/1.1\r\nConnection: close\r\nHost: " + c.host + "\r\n\r\n"), c.status)
+        << c.host;
+  EXPECT_EQ(wide.address().rfind("http://0.0.0.0:" + port + "/?token=", 0), 0u) << wide.address();
+  wide.stop();
+}
+
+// Any program on the machine may open sockets to the page and send nothing.
+TEST_F(web_front_test, sockets_left_idle_do_not_stall_the_page) {
+  using clock = std::chrono::steady_clock;
+  // Liveness bounds, generous for a loaded machine and the sanitizers: each idle socket used to
+  // hold a server thread for five seconds.
+  constexpr auto answers_in = std::chrono::milliseconds(2500);
+  {
+    idle_sockets idle(front.port(), 30);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto asked = clock::now();
+    const auto res = client->Get("/");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_LT(clock::now() - asked, answers_in);
+  }
+  // Hundreds may stall it while they are open, not once they close.
+  idle_sockets many(front.port(), 500);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  many.close();
+  const auto asked = clock::now();
+  const auto res = client->Get("/api/scene", auth());
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 200);
+  EXPECT_LT(clock::now() - asked, answers_in);
 }
 
 // The page follows its own links: index.html's scripts and style sheet, and the
@@ -163,22 +295,26 @@ TEST_F(web_front_test, typed_text_reaches_the_field) {
   EXPECT_NE(res->body.find("\"input\":\"李逍遥\""), std::string::npos);
 }
 
+// A poll may wait longer than the server gives an idle connection or a slow read.
 TEST_F(web_front_test, a_long_poll_returns_when_the_scene_changes) {
-  auto first = client->Get("/api/scene?page=walk", auth());
-  ASSERT_TRUE(first);
-  const std::uint64_t v = value::parse(first->body)["v"];
-  std::thread change([this] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    engine.post([this] { label->value = "changed"; });
-  });
-  auto next = client->Get("/api/scene?page=walk&since=" + std::to_string(v), auth());
-  change.join();
-  ASSERT_TRUE(next);
-  const auto body = value::parse(next->body);
-  EXPECT_NE(body["v"], v);
-  EXPECT_FALSE(body["full"]);
-  ASSERT_EQ(body["nodes"].size(), 1u);
-  EXPECT_EQ(body["nodes"][0]["text"], "changed");
+  for (const int wait_ms : {100, 1500}) {
+    SCOPED_TRACE(wait_ms);
+    auto first = client->Get("/api/scene?page=walk", auth());
+    ASSERT_TRUE(first);
+    const std::uint64_t v = value::parse(first->body)["v"];
+    std::thread change([this, wait_ms] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(wait_ms));
+      engine.post([this, wait_ms] { label->value = "changed " + std::to_string(wait_ms); });
+    });
+    auto next = client->Get("/api/scene?page=walk&since=" + std::to_string(v), auth());
+    change.join();
+    ASSERT_TRUE(next);
+    const auto body = value::parse(next->body);
+    EXPECT_NE(body["v"], v);
+    EXPECT_FALSE(body["full"]);
+    ASSERT_EQ(body["nodes"].size(), 1u);
+    EXPECT_EQ(body["nodes"][0]["text"], "changed " + std::to_string(wait_ms));
+  }
 }
 
 TEST_F(web_front_test, a_waiting_poll_hears_at_once_that_the_game_has_ended) {

@@ -4,17 +4,23 @@
 
 #include <arpa/inet.h>
 #include <httplib.h>
+#include <ifaddrs.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <chrono>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <optional>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "app/scene_view.h"
 #include "app/web_assets.h"
@@ -44,6 +50,164 @@ constexpr auto final_answers_wait = 500ms;
 // character set.
 constexpr const char* json_type = "application/json; charset=utf-8";
 constexpr std::string_view ended_answer = R"({"ok":false,"ended":true,"message":"the game has ended"})";
+
+// Each connection holds a server thread from the moment it is accepted until it closes, idle or
+// not. A browser keeps up to six connections to the page (its tabs share them): each tab's long
+// poll holds one, taps take another, and it opens spare ones ahead of need. The threads are enough
+// for several browsers at once with room for a few dozen sockets that another program leaves idle;
+// an idle one gives its thread back after the keep-alive time-out. The page's next poll follows
+// its answer at once, well inside that time.
+constexpr std::size_t server_threads = 64;
+constexpr std::size_t most_connections_held = 128;
+constexpr time_t keep_alive_seconds = 1;  // whole seconds only
+constexpr auto read_timeout = 1s;
+
+// The server's threads, and a bound on the connections it holds at once (working or waiting for a
+// thread): at the bound the server accepts nothing more until one closes, and those waiting stay
+// in the system's queue. Without it a program that opens hundreds of sockets takes every file
+// descriptor the game has, and the saves fail for want of one.
+class connection_pool final : public httplib::TaskQueue {
+ public:
+  connection_pool(std::size_t threads, std::size_t most_held) : most_held_(most_held) {
+    for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+  }
+  ~connection_pool() override { shutdown(); }
+
+  // Called by the server's accepting thread, which waits here while the bound is reached.
+  void enqueue(std::function<void()> fn) override {
+    std::unique_lock lock(mutex_);
+    room_.wait(lock, [this] { return held_ < most_held_; });
+    ++held_;
+    jobs_.push_back(std::move(fn));
+    jobs_ready_.notify_one();
+  }
+  void shutdown() override {
+    {
+      std::lock_guard lock(mutex_);
+      ending_ = true;
+    }
+    jobs_ready_.notify_all();
+    for (auto& t : threads_)
+      if (t.joinable()) t.join();
+  }
+
+ private:
+  void work() {
+    for (;;) {
+      std::function<void()> fn;
+      {
+        std::unique_lock lock(mutex_);
+        jobs_ready_.wait(lock, [this] { return ending_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;
+        fn = std::move(jobs_.front());
+        jobs_.pop_front();
+      }
+      fn();  // serves the connection until it closes
+      {
+        std::lock_guard lock(mutex_);
+        --held_;
+      }
+      room_.notify_one();
+    }
+  }
+
+  const std::size_t most_held_;
+  std::mutex mutex_;
+  std::condition_variable jobs_ready_, room_;
+  std::deque<std::function<void()>> jobs_;
+  std::size_t held_ = 0;  // connections queued or being served
+  bool ending_ = false;
+  std::vector<std::thread> threads_;
+};
+
+// The connections the page may hold: at most a quarter of the process's file descriptors, so the
+// saves, the log and the server link always find one.
+std::size_t connections_allowed() {
+  rlimit fds{};
+  if (::getrlimit(RLIMIT_NOFILE, &fds) != 0 || fds.rlim_cur == RLIM_INFINITY) return most_connections_held;
+  return std::clamp<std::size_t>(static_cast<std::size_t>(fds.rlim_cur / 4), 1, most_connections_held);
+}
+
+std::string lowercase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// An address as a browser writes it in a URL's host: IPv6 in brackets, both in their shortest
+// form; a name in lower case.
+std::string url_host(const std::string& address) {
+  in_addr v4{};
+  in6_addr v6{};
+  char text[INET6_ADDRSTRLEN] = {};
+  if (::inet_pton(AF_INET, address.c_str(), &v4) == 1 && ::inet_ntop(AF_INET, &v4, text, sizeof text)) return text;
+  const std::string bare = address.size() > 2 && address.front() == '[' && address.back() == ']'
+                               ? address.substr(1, address.size() - 2)
+                               : address;
+  if (::inet_pton(AF_INET6, bare.c_str(), &v6) == 1 && ::inet_ntop(AF_INET6, &v6, text, sizeof text))
+    return "[" + std::string(text) + "]";
+  return lowercase(address);
+}
+
+bool loopback_address(const std::string& address) {
+  in_addr v4{};
+  in6_addr v6{};
+  if (::inet_pton(AF_INET, address.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+  if (::inet_pton(AF_INET6, address.c_str(), &v6) == 1) return IN6_IS_ADDR_LOOPBACK(&v6);
+  return lowercase(address) == "localhost";
+}
+
+// The addresses of this machine's interfaces, as URL hosts.
+std::vector<std::string> own_addresses() {
+  std::vector<std::string> found;
+  ifaddrs* list = nullptr;
+  if (::getifaddrs(&list) != 0) return found;
+  for (const ifaddrs* i = list; i; i = i->ifa_next) {
+    if (!i->ifa_addr) continue;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (i->ifa_addr->sa_family == AF_INET &&
+        ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr, text, sizeof text))
+      found.emplace_back(text);
+    if (i->ifa_addr->sa_family == AF_INET6 &&
+        ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(i->ifa_addr)->sin6_addr, text, sizeof text))
+      found.push_back("[" + std::string(text) + "]");
+  }
+  ::freeifaddrs(list);
+  return found;
+}
+
+// The hosts a request to a page listening on `listen` may name: that address and the loopback
+// names; when it listens beyond this machine, the machine's own addresses as well.
+std::vector<std::string> page_hosts(const std::string& listen) {
+  std::vector<std::string> hosts{url_host(listen), "localhost", "127.0.0.1", "[::1]"};
+  if (!loopback_address(listen))
+    for (std::string& a : own_addresses()) hosts.push_back(std::move(a));
+  return hosts;
+}
+
+// A Host header split into its host and port (80 when it names none); nothing when it is no
+// host and port.
+std::optional<std::pair<std::string, int>> split_host(std::string_view header) {
+  std::string_view host = header, port_text;
+  if (header.starts_with('[')) {
+    const auto close = header.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    host = header.substr(0, close + 1);
+    const auto rest = header.substr(close + 1);
+    if (!rest.empty() && !rest.starts_with(':')) return std::nullopt;
+    if (!rest.empty()) port_text = rest.substr(1);
+  } else if (const auto colon = header.find(':'); colon != std::string_view::npos) {
+    host = header.substr(0, colon);
+    port_text = header.substr(colon + 1);
+  }
+  int port = 80;
+  if (header.size() > host.size()) {
+    const auto [end, ec] = std::from_chars(port_text.data(), port_text.data() + port_text.size(), port);
+    if (ec != std::errc{} || end != port_text.data() + port_text.size() || port_text.empty()) return std::nullopt;
+  }
+  if (host.empty()) return std::nullopt;
+  return std::pair{lowercase(host), port};
+}
 
 // A page names itself with a short word of letters and digits.
 bool valid_page_name(const std::string& name) {
@@ -99,10 +263,28 @@ web_front::web_front(platform::engine& engine, platform::scene& scene, web_optio
 web_front::~web_front() { stop(); }
 
 std::string web_front::address() const {
-  return "http://" + options_.listen + ":" + std::to_string(port_) + "/?token=" + token_;
+  return "http://" + url_host(options_.listen) + ":" + std::to_string(port_) + "/?token=" + token_;
+}
+
+bool web_front::own_host(const std::string& header) {
+  const auto host = split_host(header);
+  if (!host || host->second != port_) return false;
+  std::lock_guard lock(hosts_mutex_);
+  const auto known = [&] { return std::find(own_hosts_.begin(), own_hosts_.end(), host->first) != own_hosts_.end(); };
+  if (known()) return true;
+  if (loopback_) return false;
+  // The machine may have got an address since (a network joined): look again.
+  own_hosts_ = page_hosts(options_.listen);
+  return known();
 }
 
 bool web_front::start(std::string& error) {
+  loopback_ = loopback_address(options_.listen);
+  own_hosts_ = page_hosts(options_.listen);
+  const std::size_t held = connections_allowed();
+  server_->new_task_queue = [held] { return new connection_pool(std::min(server_threads, held), held); };
+  server_->set_keep_alive_timeout(keep_alive_seconds);
+  server_->set_read_timeout(read_timeout);
   routes();
   if (options_.port == 0) {
     port_ = server_->bind_to_any_port(options_.listen);
@@ -115,6 +297,10 @@ bool web_front::start(std::string& error) {
             " (address in use or not on this machine)";
     return false;
   }
+  if (!loopback_)
+    platform::log::notice(platform::log::level::warning,
+                          "warning: the page listens on " + options_.listen +
+                              ": the page, its address and its token are reachable from the network, unencrypted");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   // The server ignores a stop that comes before it runs, and would then never
   // end: a Ctrl-C as the page opens must still quit.
@@ -247,6 +433,12 @@ void web_front::routes() {
 
   s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     res.set_header("X-Content-Type-Options", "nosniff");
+    // A page of another site whose name it points at this machine (DNS rebinding) sends its own
+    // name: only the game's own addresses get the page or the API.
+    if (req.get_header_value_count("Host") != 1 || !own_host(req.get_header_value("Host"))) {
+      reply(res, {403, "this page answers only at its own address"});
+      return httplib::Server::HandlerResponse::Handled;
+    }
     if (req.path.rfind("/api/", 0) != 0) return httplib::Server::HandlerResponse::Unhandled;
     res.set_header("Cache-Control", "no-store");
     const std::string given =

@@ -16,6 +16,7 @@
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "app/scene_view.h"
 #include "platform/engine.h"
@@ -51,6 +52,8 @@ class web_front {
 
  private:
   void routes();
+  // Whether a Host header names this page: one of the game's own addresses and its port.
+  bool own_host(const std::string& header);
   // Runs fn on the main thread and waits for it; nothing when the game stops stepping.
   template <class Fn>
   auto on_main_thread(Fn fn) -> std::optional<decltype(fn())>;
@@ -76,6 +79,10 @@ class web_front {
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   std::atomic<bool> stopping_{false};
+  bool loopback_ = true;  // listening on a loopback address only
+
+  std::mutex hosts_mutex_;
+  std::vector<std::string> own_hosts_;  // the hosts a request may name, as in a URL; under hosts_mutex_
 
   std::mutex pages_mutex_;
   std::condition_variable pages_wake_;

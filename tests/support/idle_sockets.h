@@ -1,0 +1,43 @@
+// Sockets another program on the machine opens to the page and leaves idle,
+// without a byte sent. Each is connected in turn, as a program that takes its
+// time would, until the page stops accepting; the rest stay in the making.
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+struct idle_sockets {
+  idle_sockets(int port, int n) {
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<std::uint16_t>(port));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int i = 0; i < n; ++i) {
+      const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+      if (fd < 0) {
+        close();
+        throw std::runtime_error("out of sockets");
+      }
+      fds.push_back(fd);
+      if (::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 || !accepting) continue;
+      pollfd p{fd, POLLOUT, 0};
+      accepting = ::poll(&p, 1, 200) == 1;
+    }
+  }
+  ~idle_sockets() { close(); }
+  idle_sockets(const idle_sockets&) = delete;
+  idle_sockets& operator=(const idle_sockets&) = delete;
+  void close() {
+    for (const int fd : fds) ::close(fd);
+    fds.clear();
+  }
+  std::vector<int> fds;
+  bool accepting = true;  // every socket so far was connected
+};
