@@ -661,8 +661,14 @@ try {
   if (saved.juse.teshenma.length !== 8) fail(`the first-start notice made the player code "${saved.juse.teshenma}"`);
 
   // A panel that only its button closes stays through a tap beside it and Esc: the fishing pond of a
-  // player of level 80, in the same save.
-  saved.juse.level = "80";
+  // player past level 80, in the same save. Then the longest name lines the game makes: the player's
+  // five-character name at the top level, and an elite (elite time runs) guard of the mine's last floor;
+  // the player's gear (with what the level gives) just matches the guard's defence and just holds its
+  // attack, so that the battle stands still while it is measured.
+  Object.assign(saved, { jingkuang_cs: "2999", jy_time: "10800" });
+  Object.assign(saved.juse, { level: "201", name: "欧阳逍遥子" });
+  saved.zhuangbei.zb_sz = [{ lh_level: "0", level: "0", pz: "0", hp: "100000000", atk: String(540000 - 18 * 201),
+    def: String(1620000 - 6 * 201), sudu: "0", shiyong: "1", sty: "0", qianghua: "0", suo: "0", texiao: [] }];
   writeSave(dataDir, saved);
   const later = startGame(binary, dataDir);
   try {
@@ -676,6 +682,18 @@ try {
     }
     await button("fish_pond_close").click();
     await shown("fish_pond_panel").waitFor({ state: "detached", timeout: 5000 });
+
+    await button("mine_open").click();
+    await button("mine_fight").click();
+    for (const line of ["欧阳逍遥子 Lv:201", "晶矿第2999层*精英 Lv:89970"]) await page.getByText(line).waitFor({ timeout: 10000 });
+    for (const size of [{ name: "360 px phone", width: 360, height: 780 }, sizes[0],
+      { name: "430 px phone", width: 430, height: 932 }, sizes[1]]) {
+      await resize(size);
+      await checkGlance(`the longest name lines at ${size.name} size`, size);
+      const cut = (await textSizes(page, 0)).cut.filter((c) => c.startsWith("name_line"));
+      if (cut.length) fail(`the longest name lines at ${size.name} size: ${cut.join("; ")}`);
+      await shoot(`longest-names-${size.width}`);
+    }
   } finally {
     later.game.kill("SIGINT");
     await later.exited;

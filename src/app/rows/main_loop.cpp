@@ -48,12 +48,17 @@ const row rows[] = {
 // (0-110), the map lines at the top of the battle field, and the task lines and
 // the message log on the battle page, below the page tabs; the log takes what a
 // tall canvas adds. The battle field runs
-// from 110 to 520: the health panels (each with the button of its attribute
-// sheet) at its top, and the two figures standing on its floor, which the
-// battle moves from the field's middle, as it moves the projectiles, the hit
-// effect and the floating numbers. A number starts 120 units over the one hit
-// and rises about 70: standing low, the figures give it the air between the
-// health bars and their heads, clear of the buttons at the sides.
+// from 110 to 520: the health panels at its top, and the two figures standing
+// on its floor, which the battle moves from the field's middle, as it moves the
+// projectiles, the hit effect and the floating numbers. A panel's name line
+// takes its whole width, as the longest the game makes (a mine guard of floor
+// 2999, elite, with its level) needs all of it at a small phone's smallest
+// font; the button of its attribute sheet stands under the bar at its outer
+// end, heading the column of buttons at that side (toward the other fighter it
+// would stand where the floating numbers rise). A number starts 120 units
+// over the one hit and rises about 70: standing low, the figures give it the
+// air between the health bars and their heads, clear of the buttons at the
+// sides.
 const place places[] = {
   // Level and health, attack and defence, speed: three rows, so that a late game's
   // eight-figure stats fit whole at a phone's smallest font.
@@ -78,12 +83,10 @@ const place places[] = {
   {"message_log", down_to(12, 818, 696, 126)},
 
   {"battle", band(110, 410)},
-  // A fighter's name has the whole width (a mine floor's is long); its stats button lies under the
-  // bar, on the side toward the other fighter, clear of the map's arrows.
-  {"player_health", box(12, 70, 330, 90)},
-  {"enemy_health", box(378, 70, 330, 90)},
-  {"player_stats", box(204, 58, 118, 30)},
-  {"enemy_stats", box(8, 58, 118, 30)},
+  {"player_health", box(12, 70, 330, 92)},
+  {"enemy_health", box(378, 70, 330, 92)},
+  {"player_stats", box(0, 62, 126, 30)},
+  {"enemy_stats", box(168, 62, 162, 30)},
   {"player_health/name_line", box(8, 2, 314, 28)},
   {"player_health/health_bar", box(8, 32, 314, 22)},
   {"player_health/health_line", box(8, 32, 314, 22)},

@@ -63,32 +63,32 @@ const row rows[] = {
 // the top, down between the figures' feet, left and right at the sides), so
 // that the floating numbers rise over the figures in clear air; beside the
 // figures two columns of the places a player goes from here: the battle
-// entries, the side halls and the rankings. The
-// panels are cards over the whole canvas.
+// entries, the side halls and the rankings, each column under the attribute
+// button of its side's health panel. The panels are cards over the whole canvas.
 const place places[] = {
   {"map_area", band(110, 410)},
   {"map_name", box(12, 2, 232, 34)},
   {"map_header", box(12, 40, 232, 26)},
   {"go_up", box(260, 2, 200, 34)},
-  {"go_down", box(290, 372, 108, 34)},
-  {"go_left", box(8, 136, 130, 32)},
-  {"go_right", box(546, 136, 166, 32)},
+  {"go_down", box(290, 380, 108, 30)},
+  {"go_left", box(8, 163, 130, 30)},
+  {"go_right", box(546, 163, 166, 30)},
 
   {"battle_entries", band(110, 410)},
-  {"mine_open", box(8, 170, 130, 32)},
-  {"mist_open", box(546, 170, 166, 32)},
-  {"temple_open", box(8, 204, 130, 32)},
-  {"battlefield_open", box(546, 204, 166, 32)},
-  {"fish_pond_open", box(8, 238, 130, 32)},
-  {"ruins_open", box(546, 238, 166, 32)},
-  {"fish_tank_open", box(8, 272, 130, 32)},
-  {"gushen_open", box(546, 272, 166, 32)},
-  {"soul_hall_open", box(8, 306, 130, 32)},
-  {"rankings_open", box(546, 306, 166, 32)},
-  {"wenyao_open", box(8, 340, 130, 32)},
-  {"upload_battle", box(546, 340, 166, 32)},
-  {"report", box(8, 374, 130, 32)},
-  {"ranking_search_button", box(546, 374, 166, 32)},
+  {"mine_open", box(8, 194, 130, 30)},
+  {"mist_open", box(546, 194, 166, 30)},
+  {"temple_open", box(8, 225, 130, 30)},
+  {"battlefield_open", box(546, 225, 166, 30)},
+  {"fish_pond_open", box(8, 256, 130, 30)},
+  {"ruins_open", box(546, 256, 166, 30)},
+  {"fish_tank_open", box(8, 287, 130, 30)},
+  {"gushen_open", box(546, 287, 166, 30)},
+  {"soul_hall_open", box(8, 318, 130, 30)},
+  {"rankings_open", box(546, 318, 166, 30)},
+  {"wenyao_open", box(8, 349, 130, 30)},
+  {"upload_battle", box(546, 349, 166, 30)},
+  {"report", box(8, 380, 130, 30)},
+  {"ranking_search_button", box(546, 380, 166, 30)},
 
   {"boss_panel", middle(600, 460)},
   {"boss_place", box(24, 24, 552, 40)},
