@@ -168,6 +168,9 @@ struct terminal : ::testing::Test {
   void flood_on_a_filling_disk(const std::vector<std::string>& environment);
   // A server that sends long texts the game drops, on a disk as `environment` makes it.
   void long_texts_from_the_server(const std::vector<std::string>& environment);
+  // Starts a headless game linked to `server` (the disk as `environment` makes
+  // it) and waits for its first save on disk; `run_start` is the log by then.
+  void launch_linked(fake_server& server, const std::vector<std::string>& environment, std::string& run_start);
 
   fs::path data;
   pid_t pid = -1;
@@ -466,6 +469,17 @@ TEST_F(terminal, a_hostile_server_message_is_one_inert_line_in_the_log_and_on_th
 // seam (which covers the log's own lines), or a real small file system.
 constexpr std::uintmax_t small_disk = 2 * 1024 * 1024;
 
+void terminal::launch_linked(fake_server& server, const std::vector<std::string>& environment, std::string& run_start) {
+  launch({"--headless", "--seed", "2", "--server", "127.0.0.1", "--server-port", std::to_string(server.port())},
+         environment);
+  ASSERT_TRUE(server.wait_for_connections(1, 20s));
+  const auto give_up = std::chrono::steady_clock::now() + 60s;
+  while (played_on_disk() < 1 && std::chrono::steady_clock::now() < give_up)
+    read_until(std::chrono::steady_clock::now() + 100ms);
+  run_start = log_file();
+  ASSERT_NE(run_start.find("data folder: "), std::string::npos) << run_start;
+}
+
 void terminal::flood_on_a_filling_disk(const std::vector<std::string>& environment) {
   constexpr std::uintmax_t disk = small_disk;
   const std::string old_line = "2026-12-30 08:00:00.000 [info] an earlier run\n";
@@ -474,14 +488,10 @@ void terminal::flood_on_a_filling_disk(const std::vector<std::string>& environme
     for (std::size_t n = 0; n < 600 * 1024; n += old_line.size()) out << old_line;
   }
   fake_server server;
-  launch({"--headless", "--seed", "2", "--server", "127.0.0.1", "--server-port", std::to_string(server.port())},
-         environment);
-  ASSERT_TRUE(server.wait_for_connections(1, 20s));
+  std::string run_start;
+  launch_linked(server, environment, run_start);
+  if (HasFatalFailure()) return;
   const auto give_up = std::chrono::steady_clock::now() + 60s;
-  while (played_on_disk() < 1 && std::chrono::steady_clock::now() < give_up)
-    read_until(std::chrono::steady_clock::now() + 100ms);
-  const std::string run_start = log_file();
-  ASSERT_NE(run_start.find("data folder: "), std::string::npos) << run_start;
 
   // Another program fills the disk, and the server floods what the game drops.
   const auto bytes_in_folder = [&] {
@@ -536,14 +546,10 @@ TEST_F(terminal_mounted, a_flood_on_a_small_real_disk_keeps_the_saves_going_and_
 
 void terminal::long_texts_from_the_server(const std::vector<std::string>& environment) {
   fake_server server;
-  launch({"--headless", "--seed", "2", "--server", "127.0.0.1", "--server-port", std::to_string(server.port())},
-         environment);
-  ASSERT_TRUE(server.wait_for_connections(1, 20s));
+  std::string run_start;
+  launch_linked(server, environment, run_start);
+  if (HasFatalFailure()) return;
   const auto give_up = std::chrono::steady_clock::now() + 60s;
-  while (played_on_disk() < 1 && std::chrono::steady_clock::now() < give_up)
-    read_until(std::chrono::steady_clock::now() + 100ms);
-  const std::string run_start = log_file();
-  ASSERT_NE(run_start.find("data folder: "), std::string::npos) << run_start;
 
   // Forty unknown keywords of a million control bytes each, four times as long escaped.
   const std::string keyword(1'000'000, '\x01');
