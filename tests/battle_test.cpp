@@ -73,6 +73,8 @@ TEST_F(battle, strengths_of_the_other_kinds) {
       {"miwu", [] { globe::cundang_data.miwu_tg_cs = "1"; }, 6600, "6000"},
       {"shenmiao", [] { globe::shenmiao_int = 2, globe::cundang_data.shenmiao[2].sz = "35"; }, 194400, "5400"},
       {"shenmiao", [] { globe::cundang_data.shenmiao[2].sz = "36"; }, 215617, "5550"},
+      {"yiji", [] { globe::cundang_data.gushen_cs = "35"; }, 181440, "5040"},
+      {"yiji", [] { globe::cundang_data.gushen_cs = "36"; }, 201242, "5180"},  // 5 in 100 more, in float
       {"luhunzhanchang", [] { globe::zc_cs = 0, globe::zc_nd = 0; }, 33000, "33000"},
       {"luhunzhanchang", [] { globe::zc_nd = 2; }, 99000, "33000"},
       {"jingkuang", [] { globe::cundang_data.jingkuang_cs = "350"; }, 10500, "10500"},

@@ -130,18 +130,26 @@ built_enemy mine_enemy(const dang& d) {
   return out;
 }
 
+// A temple's god and the ruins' guard grow alike with the floor reached:
+// per_floor levels a floor, the strength the level times the floors, and five
+// in a hundred more from floor 36 on.
+built_enemy floor_guard(i64 floor, i64 per_floor) {
+  built_enemy out;
+  out.level = per_floor * (floor + 1);
+  i64 S = (floor + 1) * out.level;
+  if (floor >= 36) S = to_int(static_cast<float>(S) * 1.05f);
+  stats_from_strength(out.stats, S);
+  return out;
+}
+
 // The god of the temple chosen, by the temple's level.
 built_enemy temple_enemy(const dang& d) {
   const int t = globe::shenmiao_int;
   if (t < 0 || static_cast<std::size_t>(t) >= std::min(d.shenmiao.size(), globe::shenmiao_name.size()))
     return refused("no temple " + std::to_string(t));
   const i64 f = num(d.shenmiao[static_cast<std::size_t>(t)].sz);
-  built_enemy out;
+  built_enemy out = floor_guard(f, 150);
   shuxing_obj& e = out.stats;
-  out.level = 150 * (f + 1);
-  i64 S = (f + 1) * out.level;
-  if (f >= 36) S = to_int(static_cast<float>(S) * 1.05f);
-  stats_from_strength(e, S);
   e.name = std::string(globe::shenmiao_name[static_cast<std::size_t>(t)]);
   if (t == 8) e.cri = text(20 * f), e.crish = text(10 * f);
   return out;
@@ -150,12 +158,8 @@ built_enemy temple_enemy(const dang& d) {
 // The ruins' guard of the floor reached.
 built_enemy ruins_enemy(const dang& d) {
   const i64 g = num(d.gushen_cs);
-  built_enemy out;
+  built_enemy out = floor_guard(g, 140);
   shuxing_obj& e = out.stats;
-  out.level = 140 * (g + 1);
-  i64 S = (g + 1) * out.level;
-  if (g >= 36) S = to_int(static_cast<float>(S) * 1.05f);
-  stats_from_strength(e, S);
   e.name = "遗迹";
   e.cri = text(20 * g), e.crish = text(10 * g), e.huixue = text(g);
   return out;
