@@ -352,6 +352,9 @@ try {
   // A tap hides the panel.
   await welcome.click();
   await welcome.waitFor({ state: "detached", timeout: 5000 });
+  // The focus it hands on shows no ring after a tap.
+  const handedOn = await focusNow(page);
+  if (handedOn.ring > 0) fail(`a tap that closed the first-start panel left a focus ring on ${handedOn.node}`);
   if (findNode(await sceneNow(), "first_start")) fail("the first-start panel is still in the visible scene");
 
   // The main screen at both sizes: it fits, shows pictures and moving figures, and speaks Chinese.

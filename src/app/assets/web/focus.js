@@ -11,6 +11,10 @@ let lastInput = -Infinity;
 for (const type of ["keydown", "pointerdown"])
   document.addEventListener(type, () => { lastInput = performance.now(); }, true);
 const byPlayer = () => performance.now() - lastInput < 1500;
+// The ring is for keys: where a tap closed a panel and the page hands the focus
+// on, the control that gets it shows none until the next key.
+document.addEventListener("pointerdown", () => document.documentElement.classList.add("pointing"), true);
+document.addEventListener("keydown", () => document.documentElement.classList.remove("pointing"), true);
 
 // The controls of a part of the page a key can reach, in their order.
 function controls(region) {
