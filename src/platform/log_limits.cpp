@@ -24,10 +24,6 @@ constexpr auto limited_window = std::chrono::seconds(1);
 // stays within line_most.
 constexpr std::size_t text_most = line_most - 64;
 
-}  // namespace
-
-namespace {
-
 // The bidi controls and line separators: valid UTF-8 that can make a line read
 // backwards or break it on a terminal.
 bool turns_text(char32_t cp) {

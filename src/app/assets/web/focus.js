@@ -6,15 +6,16 @@ import { canvas, overlayLayer } from "./stage.js";
 
 const controlsQuery = "button:not(:disabled), input:not(:disabled)";
 
-// The player's last key or press: a panel that opens soon after is the player's doing.
+// The player's last key or press: a panel that opens soon after is the player's
+// doing. The ring is for keys: where a tap closed a panel and the page hands the
+// focus on, the control that gets it shows none until the next key.
 let lastInput = -Infinity;
 for (const type of ["keydown", "pointerdown"])
-  document.addEventListener(type, () => { lastInput = performance.now(); }, true);
+  document.addEventListener(type, () => {
+    lastInput = performance.now();
+    document.documentElement.classList.toggle("pointing", type === "pointerdown");
+  }, true);
 const byPlayer = () => performance.now() - lastInput < 1500;
-// The ring is for keys: where a tap closed a panel and the page hands the focus
-// on, the control that gets it shows none until the next key.
-document.addEventListener("pointerdown", () => document.documentElement.classList.add("pointing"), true);
-document.addEventListener("keydown", () => document.documentElement.classList.remove("pointing"), true);
 
 // The controls of a part of the page a key can reach, in their order.
 function controls(region) {
