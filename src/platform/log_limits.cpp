@@ -25,10 +25,10 @@ constexpr auto limited_window = std::chrono::seconds(1);
 constexpr std::size_t text_most = line_most - 64;
 
 // The bidi controls and line separators: valid UTF-8 that can make a line read
-// backwards or break it on a terminal.
+// backwards or break it on a terminal (U+061C, the Arabic letter mark, among them).
 bool turns_text(char32_t cp) {
-  return cp == 0x200E || cp == 0x200F || (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069) ||
-         cp == 0x2028 || cp == 0x2029 || cp == 0xFEFF;
+  return cp == 0x061C || cp == 0x200E || cp == 0x200F || (cp >= 0x202A && cp <= 0x202E) ||
+         (cp >= 0x2066 && cp <= 0x2069) || cp == 0x2028 || cp == 0x2029 || cp == 0xFEFF;
 }
 
 // Appends the character at the start of `text` made inert; returns its length.
@@ -42,8 +42,10 @@ std::size_t append_inert(std::string_view text, std::string& out) {
   const auto c = static_cast<unsigned char>(text[0]);
   const std::size_t len = utf8::sequence_length(text);
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const auto three_byte_code_point = [&] {
-    return static_cast<char32_t>((c & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu));
+  // The code point of a two- or three-byte character (the bidi controls are all of those).
+  const auto code_point = [&] {
+    return len == 2 ? static_cast<char32_t>((c & 0x1Fu) << 6 | (byte(1) & 0x3Fu))
+                    : static_cast<char32_t>((c & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu));
   };
   if (c == '\\') {
     out.append("\\\\");
@@ -58,8 +60,8 @@ std::size_t append_inert(std::string_view text, std::string& out) {
     // U+0080 to U+009F, the C1 controls (ESC [ in one character among them).
     escape(c);
     escape(byte(1));
-  } else if (len == 3 && turns_text(three_byte_code_point())) {
-    const char32_t cp = three_byte_code_point();
+  } else if ((len == 2 || len == 3) && turns_text(code_point())) {
+    const char32_t cp = code_point();
     out.append("\\u{");
     for (int shift = 12; shift >= 0; shift -= 4) out.push_back(hex[(cp >> shift) & 0xF]);
     out.push_back('}');

@@ -31,7 +31,8 @@ inline const std::vector<hostile_text> hostile_texts = {
      "a\\u{202E}b\\u{202A}c\\u{202B}d\\u{202C}e\\u{202D}f\\u{2066}g\\u{2067}h\\u{2068}i\\u{2069}j\\u{200E}k\\u{200F}l"},
     {"line and paragraph separators", "a\u2028b\u2029c", "a\\u{2028}b\\u{2029}c"},
     {"a byte order mark", "\uFEFFa", "\\u{FEFF}a"},
+    {"the Arabic letter mark", "a\u061Cb", "a\\u{061C}b"},
     // The neighbours of those characters are text like any other.
-    {"valid UTF-8 stays", "名字 é \xc2\xa0 ok \u200D\u2010\u2027\u202F\u2065\u206A\uFEFE",
-     "名字 é \xc2\xa0 ok \u200D\u2010\u2027\u202F\u2065\u206A\uFEFE"},
+    {"valid UTF-8 stays", "名字 é \xc2\xa0 ok \u200D\u2010\u2027\u202F\u2065\u206A\uFEFE\u061B\u061D",
+     "名字 é \xc2\xa0 ok \u200D\u2010\u2027\u202F\u2065\u206A\uFEFE\u061B\u061D"},
 };
