@@ -28,11 +28,8 @@
 #include <deque>
 #include <utility>
 
-#include "online/dispatch.h"
-#include "online/globe_online.h"
 #include "online/protocol.h"
 #include "platform/log.h"
-#include "state/globe_state.h"
 #include "state/number_text.h"
 
 namespace online {
@@ -408,67 +405,3 @@ int server_link::attempts() const {
 }
 
 }  // namespace online
-
-namespace globe {
-
-namespace {
-online::link_settings game_link_settings;
-std::unique_ptr<online::server_link> game_link;
-
-std::unique_ptr<online::server_link> make_game_link() {
-  online::server_link::hooks h;
-  h.on_message = [](std::string_view message) { message_fenxi(message); };
-  h.suffix = [] {
-    std::lock_guard lock(handover_mutex);
-    return online::protocol::with_suffix("", login_id, mima);
-  };
-  h.may_send = [] { return jiasu != jiasu_fenghao; };
-  return std::make_unique<online::server_link>(game_link_settings, std::move(h));
-}
-}  // namespace
-
-void configure_link(online::link_settings settings) {
-  if (game_link) game_link->stop();
-  game_link.reset();
-  game_link_settings = std::move(settings);
-}
-
-online::server_link& link() {
-  if (!game_link) game_link = make_game_link();
-  return *game_link;
-}
-
-void SendMessage(std::string_view message) { link().send(message); }
-
-void stop_link() {
-  if (game_link) game_link->stop();
-  game_link.reset();
-}
-
-void run_on_main(std::function<void()> job) {
-  if (post_to_main)
-    post_to_main(std::move(job));
-  else
-    job();
-}
-
-void reset_online() {
-  stop_link();
-  tapId.clear();
-  login_id = -1;
-  ad_int = ad_idle;
-  ad_string.clear();
-  std::lock_guard lock(handover_mutex);
-  mima.clear();
-  mailbox = {};
-  paihang_sz.clear();
-  wopai.clear();
-  pk_sz.clear();
-  yuncun_list.clear();
-  yuncun_str.clear();
-  yundu_list.clear();
-  cundang_int = -1;
-  yundu_record.reset();
-}
-
-}  // namespace globe

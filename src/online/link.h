@@ -107,9 +107,10 @@ class server_link {
 
 namespace globe {
 
-// The game's link, wired to the dispatch and the session. configure_link
-// replaces it (and stops the old one); reset_online stops it. SendMessage,
-// declared in state/ for the battle's end, hands a message to it.
+// The game's link (online/globe_online.cpp), wired to the dispatch and the
+// session. configure_link replaces it (and stops the old one); reset_online
+// stops it. SendMessage, declared in state/ for the battle's end, hands a
+// message to it.
 void configure_link(online::link_settings settings);
 online::server_link& link();
 // Stops the game's link and waits for its threads (end of a game).

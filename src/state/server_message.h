@@ -1,6 +1,6 @@
 // The one door to the game server for the code below it: the end of a battle
-// reports its result with SendMessage, which the server link (online/link.cpp)
-// defines, so battle/ needs no header of online/.
+// reports its result with SendMessage, which the game's link
+// (online/globe_online.cpp) defines, so battle/ needs no header of online/.
 #pragma once
 
 #include <string_view>
