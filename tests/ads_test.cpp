@@ -23,7 +23,7 @@ class rewarded_ads : public game_fixture {
   std::string status() { return text(slot::text::ad_line); }
   // The ad button sits on the activity page.
   bool tap_ad() {
-    screen().caidan_dis(4);
+    screen().caidan_dis(menu_page::activities);
     return screen().arry_but[slot::but::watch_ad]->tap();
   }
   // Steps until the video has played and its callbacks have come (3 s of game time and a little more).

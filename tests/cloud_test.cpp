@@ -62,7 +62,7 @@ class cloud_game : public online_fixture {
   // that B[91] of the activity page opens.
   void open_cloud_panel() {
     if (shown(screen().arry_but[slot::but::cloud_panel])) return;
-    screen().caidan_dis(4);
+    screen().caidan_dis(menu_page::activities);
     ASSERT_TRUE(screen().arry_but[slot::but::cloud_open]->tap());
   }
   void cloud_save(const std::string& code) {

@@ -34,7 +34,7 @@ class code_box : public game_fixture {
  protected:
   void SetUp() override {
     start();
-    screen().caidan_dis(4);  // the box sits in the settings of the activity page
+    screen().caidan_dis(menu_page::activities);  // the box sits in the settings of the activity page
   }
   // Types the text into the box and confirms; the toast it gave, "" for none.
   std::string redeem(const std::string& text) {
@@ -263,7 +263,7 @@ class code_box_online : public code_box {
   void SetUp() override {
     fake.on("login", "login|7|pw;");
     start();
-    screen().caidan_dis(4);
+    screen().caidan_dis(menu_page::activities);
     ASSERT_TRUE(step_until([&] { return count_of("wupin|") == 1; }, 3000));
   }
   // Messages sent so far that start with the text.

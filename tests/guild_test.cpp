@@ -35,7 +35,7 @@ class guild : public game_fixture {
     save().gonghui.name = "青云";
     save().gonghui.pz = grade;
     save().gonghui.chengyuan_sz = std::move(members);
-    z().caidan_dis(3);
+    z().caidan_dis(menu_page::guild);
   }
   std::vector<std::string> row_texts(std::size_t i) {
     std::vector<std::string> out = texts_in(z().list_button_chengyuan.at(i));

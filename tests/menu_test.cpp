@@ -25,12 +25,12 @@ constexpr slot::image_slot page_images[] = {
 class menu : public game_fixture {
  protected:
   void start_menu() { start(); }
-  // The page on show, -1 when none; fails when more than one is.
+  // The page on show, menu_page::none when none; fails when more than one is.
   int shown_page() {
-    int page = -1;
+    int page = menu_page::none;
     for (std::size_t k = 0; k < std::size(page_images); ++k)
       if (shown(z().arry_image[page_images[k]]->owner())) {
-        EXPECT_EQ(page, -1) << "pages " << page << " and " << k << " both show";
+        EXPECT_EQ(page, menu_page::none) << "pages " << page << " and " << k << " both show";
         page = static_cast<int>(k);
       }
     return page;
@@ -56,28 +56,28 @@ class menu : public game_fixture {
 TEST_F(menu, each_menu_button_shows_its_page_alone) {
   struct page_case {
     slot::button control;
-    int page;                             // -1: the battle view, every page hidden
+    int page;                             // menu_page::none: the battle view, every page hidden
     std::optional<slot::but2_slot> help;  // the help panel the page opens, if any
-    int mark;                             // bottom-menu button marked, -1 the marks stay
+    int mark;                             // bottom-menu button marked, menu_mark::none the marks stay
   };
   const page_case cases[] = {
-      {slot::but::tab_equipment, 0, std::nullopt, 1},
-      {slot::but::tab_items, 1, slot::but2::help_items, -1},
-      {slot::but::tab_achievements, 2, slot::but2::help_achievements, -1},
-      {slot::but::tab_activities, 4, slot::but2::help_activities, -1},
-      {slot::but::tab_artifacts, 5, slot::but2::help_artifacts, -1},
-      {slot::but::tab_pets, 6, std::nullopt, 0},
-      {slot::but::tab_mine, 7, std::nullopt, 3},
-      {slot::but::tab_divine_arts, 8, slot::but2::help_divine_arts, -1},
-      {slot::but2::tab_swords, 9, slot::but2::help_swords, -1},
-      {slot::but2::tab_reincarnation, 10, std::nullopt, -1},
-      {slot::but2::tab_shop, 11, std::nullopt, 4},
-      {slot::but::tab_battle, -1, std::nullopt, 2},
+      {slot::but::tab_equipment, menu_page::equipment, std::nullopt, menu_mark::equipment},
+      {slot::but::tab_items, menu_page::items, slot::but2::help_items, menu_mark::none},
+      {slot::but::tab_achievements, menu_page::achievements, slot::but2::help_achievements, menu_mark::none},
+      {slot::but::tab_activities, menu_page::activities, slot::but2::help_activities, menu_mark::none},
+      {slot::but::tab_artifacts, menu_page::artifacts, slot::but2::help_artifacts, menu_mark::none},
+      {slot::but::tab_pets, menu_page::pets, std::nullopt, menu_mark::pets},
+      {slot::but::tab_mine, menu_page::mine, std::nullopt, menu_mark::mine},
+      {slot::but::tab_divine_arts, menu_page::divine_arts, slot::but2::help_divine_arts, menu_mark::none},
+      {slot::but2::tab_swords, menu_page::swords, slot::but2::help_swords, menu_mark::none},
+      {slot::but2::tab_reincarnation, menu_page::reincarnation, std::nullopt, menu_mark::none},
+      {slot::but2::tab_shop, menu_page::shop, std::nullopt, menu_mark::shop},
+      {slot::but::tab_battle, menu_page::none, std::nullopt, menu_mark::battle},
   };
   start_menu();
   // The reincarnation tab shows only to players who may reincarnate.
   z().CanvasGroup_dis(B2(slot::but2::tab_reincarnation), 1);
-  std::vector<std::string> marks(5, "");
+  std::vector<std::string> marks(menu_mark::count, "");
   for (const page_case& c : cases) {
     platform::button* tab = z().button_of(c.control);
     SCOPED_TRACE(tab->owner().name());
@@ -91,8 +91,8 @@ TEST_F(menu, each_menu_button_shows_its_page_alone) {
       EXPECT_FALSE(shown(B2(*c.help)));
       EXPECT_EQ(shown_page(), c.page);  // and the page stays
     }
-    if (c.mark >= 0)
-      for (std::size_t k = 0; k < 5; ++k)
+    if (c.mark != menu_mark::none)
+      for (std::size_t k = 0; k < marks.size(); ++k)
         marks[k] = static_cast<int>(k) == c.mark ? "Button_Lgary01" : "Button_Lgary02";
     EXPECT_EQ(menu_marks(), marks);
   }
@@ -100,15 +100,15 @@ TEST_F(menu, each_menu_button_shows_its_page_alone) {
 
 TEST_F(menu, a_page_number_out_of_range_hides_every_page) {
   start_menu();
-  for (const int sz : {-1, 12, 99}) {
+  for (const int sz : {menu_page::none, menu_page::count, 99}) {
     SCOPED_TRACE(sz);
     hold({{1, "20"}});
     ASSERT_TRUE(B(slot::but::tab_items)->tap());
-    ASSERT_EQ(shown_page(), 1);
+    ASSERT_EQ(shown_page(), menu_page::items);
     B2(slot::but2::help_items)->tap();
     hold({{0, "7"}});  // a redraw would show this
     z().caidan_dis(sz);
-    EXPECT_EQ(shown_page(), -1);
+    EXPECT_EQ(shown_page(), menu_page::none);
     EXPECT_FALSE(shown(B2(slot::but2::help_items)));
     EXPECT_EQ(slot_count(0), "X20");  // the bag was not redrawn
   }
@@ -119,7 +119,7 @@ TEST_F(menu, the_guild_tab_opens_the_founding_panel_until_there_is_a_guild) {
   const int sounds = z().anniu->plays;
   ASSERT_TRUE(B(slot::but::tab_guild)->tap());
   EXPECT_TRUE(shown(B(slot::but::guild_create_panel)));
-  EXPECT_EQ(shown_page(), -1);
+  EXPECT_EQ(shown_page(), menu_page::none);
   EXPECT_EQ(z().anniu->plays, sounds);  // the guild tab has no click sound
 
   // With a guild, the page opens and counts as the "found a guild" task event, every time.
@@ -131,7 +131,7 @@ TEST_F(menu, the_guild_tab_opens_the_founding_panel_until_there_is_a_guild) {
   globe::cundang_data.renwu.sz = "0";
   globe::cundang_data.gonghui.level = "1";
   ASSERT_TRUE(B(slot::but::tab_guild)->tap());
-  EXPECT_EQ(shown_page(), 3);
+  EXPECT_EQ(shown_page(), menu_page::guild);
   EXPECT_TRUE(shown(B2(slot::but2::help_guild)));
   EXPECT_EQ(read_save().renwu.sz, "1");
   EXPECT_EQ(z().anniu->plays, sounds);
@@ -229,7 +229,7 @@ TEST_F(menu, the_artifact_page_shows_each_artifact_by_its_level) {
   ASSERT_EQ(z().list_button_shenqi.size(), 6u);
   for (std::size_t i = 0; i < 6; ++i) globe::cundang_data.juse.shenqi.at(i).sl = rows[i].level;
   ASSERT_TRUE(B(slot::but::tab_artifacts)->tap());
-  EXPECT_EQ(shown_page(), 5);
+  EXPECT_EQ(shown_page(), menu_page::artifacts);
   EXPECT_TRUE(shown(B2(slot::but2::help_artifacts)));
   for (std::size_t i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);

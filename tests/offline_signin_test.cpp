@@ -365,7 +365,7 @@ TEST_F(daily_signin, pays_resets_the_day_and_writes_both_saves) {
   const int gold_before = gold();
   const int crystal_before = crystal();
 
-  screen().caidan_dis(4);
+  screen().caidan_dis(menu_page::activities);
   ASSERT_TRUE(screen().arry_but[slot::but::sign_in]->tap());
 
   EXPECT_EQ(gold(), gold_before + 10000);

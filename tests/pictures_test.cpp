@@ -91,7 +91,7 @@ TEST_F(pictures, a_played_scene_holds_only_listed_names) {
   for (int kind : {0, 1, 4, 10}) globe::cundang_data.wupin.wp_sz.at(static_cast<std::size_t>(kind)).count = "3";
   zhuye& z = screen();
   ASSERT_TRUE(z.arry_but[slot::but::tab_equipment]->tap());  // the equipment tab draws the bag
-  for (int page = 0; page < 5; ++page) z.candai_down(page);
+  for (int mark = 0; mark < menu_mark::count; ++mark) z.candai_down(mark);
   z.wupin_dis();
   z.shenqi_dis();
   z.xianjian_dis();

@@ -45,7 +45,7 @@ class reincarnation : public game_fixture {
 TEST_F(reincarnation, needs_level_201_and_then_starts_over_at_level_1) {
   save().juse.level = "200";
   save().juse.jy = "12345";
-  screen().caidan_dis(10);
+  screen().caidan_dis(menu_page::reincarnation);
   expect_refused(B2(slot::but2::reincarnate), "轮回需要201级啊!");
   EXPECT_EQ(save().lunhui_cs, "0");
 

@@ -430,7 +430,7 @@ TEST_F(save_files, a_restore_by_mistake_keeps_the_save_it_replaced_to_bring_back
   const std::string played = to_save_text(d);
   clear_log();
 
-  screen().caidan_dis(4);
+  screen().caidan_dis(menu_page::activities);
   ASSERT_TRUE(screen().arry_but2[slot::but2::restore_backup]->tap());
   EXPECT_EQ(d.juse.level, "1");
   EXPECT_EQ(read_file("cundang.json"), backup);

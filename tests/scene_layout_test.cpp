@@ -235,7 +235,7 @@ TEST_F(scene_layout, the_cloud_panel_holds_its_two_buttons_and_opens_from_the_ac
   }
   EXPECT_EQ(z().arry_but[slot::but::reroll]->owner().parent(),
             &z().arry_but[slot::but::equipment_detail]->owner());  // the reroll stays in the item detail
-  z().caidan_dis(4);
+  z().caidan_dis(menu_page::activities);
   ASSERT_TRUE(z().arry_but[slot::but::cloud_open]->tap());
   EXPECT_TRUE(z().arry_but[slot::but::cloud_load]->reachable());
   EXPECT_TRUE(z().arry_but[slot::but::cloud_save]->reachable());

@@ -49,7 +49,7 @@ TEST_F(screen, renaming_takes_one_to_five_characters) {
       {"a[b", "名字不能含有 | ; [ 这些符号.", false},
   };
   start();
-  game_fixture::screen().caidan_dis(4);  // the name field sits in the settings of the activity page
+  game_fixture::screen().caidan_dis(menu_page::activities);  // the name field sits in the settings of the activity page
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     globe::cundang_data.juse.name = "编号9527";
@@ -144,7 +144,7 @@ TEST_F(screen, the_activity_page) {
   globe::cundang_data.juse.libao = "0";
   globe::cundang_data.wupin.day = "5";
   globe::cundang_data.wupin.qiandao_day = "5";
-  z.caidan_dis(4);
+  z.caidan_dis(menu_page::activities);
   EXPECT_EQ(z.arry_text[slot::text::sign_in_line]->value, "签到可以获得1w金币和500水晶.(已签到)");
   EXPECT_EQ(z.arry_text[slot::text::ad_line]->value, "当前广告可以获得1颗强化石和300水晶.(3/8)");
   EXPECT_EQ(z.arry_text[slot::text::player_code_line]->value, globe::cundang_data.juse.teshenma + "0");

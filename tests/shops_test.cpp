@@ -29,7 +29,7 @@ class shops : public game_fixture {
  protected:
   void SetUp() override {
     start();
-    screen().caidan_dis(11);  // the shop page, where the shops' buttons sit
+    screen().caidan_dis(menu_page::shop);  // the shop page, where the shops' buttons sit
   }
 
   // The text of the newest toast.

@@ -137,7 +137,7 @@ TEST_F(store_login, the_review_page_counts_for_the_task_and_logs_when_it_opens) 
   task.act_1 = "7";
   task.act_2 = "-1";
   globe::cundang_data.renwu.sz = "0";
-  screen().caidan_dis(4);  // the settings of the activity page
+  screen().caidan_dis(menu_page::activities);  // the settings of the activity page
   ASSERT_TRUE(screen().arry_but[slot::but::review]->tap());
   EXPECT_EQ(globe::cundang_data.renwu.sz, "1");
   EXPECT_EQ(read_save().renwu.sz, "1");
@@ -152,7 +152,7 @@ TEST_F(store_login, the_review_page_counts_for_the_task_and_logs_when_it_opens) 
 
 TEST_F(store_login, the_copy_button_copies_the_player_code_and_the_identity) {
   start();
-  screen().caidan_dis(4);  // the settings of the activity page
+  screen().caidan_dis(menu_page::activities);  // the settings of the activity page
   screen().arry_text[slot::text::player_code_line]->value = "AbCd12340";
   globe::tapId = "openid42";
   ASSERT_TRUE(screen().arry_but[slot::but::copy_code]->tap());
@@ -163,7 +163,7 @@ TEST_F(store_login, the_copy_button_copies_the_player_code_and_the_identity) {
 
 TEST_F(store_login, the_chat_group_button_opens_the_invite_page) {
   start();
-  screen().caidan_dis(4);  // the settings of the activity page
+  screen().caidan_dis(menu_page::activities);  // the settings of the activity page
   ASSERT_TRUE(screen().arry_but[slot::but::join_group]->tap());
   step(10);
   const auto toasts = shown_toasts();
@@ -201,7 +201,7 @@ TEST_F(store_login, the_quit_buttons_stop_the_engine) {
     start();
     step();
     ASSERT_FALSE(game->engine.stop_requested());
-    screen().caidan_dis(4);  // the quit button of the settings
+    screen().caidan_dis(menu_page::activities);  // the quit button of the settings
     ASSERT_TRUE(screen().arry_but[b]->tap());
     EXPECT_TRUE(game->engine.stop_requested());
     stop();

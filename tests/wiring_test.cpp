@@ -39,14 +39,14 @@ TEST_F(wiring_table, every_row_is_bound_or_names_who_binds_it) {
 }
 
 TEST_F(wiring_table, open_and_close_pairs) {
-  // Each opener sits on its page: equipment 0, guild 3, pets 6, shop 11.
+  // Each opener sits on its page.
   const std::tuple<platform::button*, platform::button*, int> pairs[] = {
-      {B(slot::but::bulk_sale), B(slot::but::bulk_sale_panel), 0},
-      {B(slot::but::strengthen_help), B(slot::but::strengthen_help_panel), 0},
-      {B(slot::but::guild_promote), B(slot::but::guild_promote_panel), 3},
-      {B(slot::but::pet_totals), B(slot::but::pet_totals_detail), 6},
-      {B(slot::but::potion_shop), B(slot::but::potion_shop_panel), 11},
-      {B2(slot::but2::mystic_shop), B2(slot::but2::mystic_shop_panel), 11}};
+      {B(slot::but::bulk_sale), B(slot::but::bulk_sale_panel), menu_page::equipment},
+      {B(slot::but::strengthen_help), B(slot::but::strengthen_help_panel), menu_page::equipment},
+      {B(slot::but::guild_promote), B(slot::but::guild_promote_panel), menu_page::guild},
+      {B(slot::but::pet_totals), B(slot::but::pet_totals_detail), menu_page::pets},
+      {B(slot::but::potion_shop), B(slot::but::potion_shop_panel), menu_page::shop},
+      {B2(slot::but2::mystic_shop), B2(slot::but2::mystic_shop_panel), menu_page::shop}};
   for (const auto& [opener, panel, page] : pairs) {
     SCOPED_TRACE(panel->owner().label());
     screen().caidan_dis(page);
@@ -84,12 +84,12 @@ TEST_F(wiring_table, a_panel_that_closes_itself_hides_on_its_tap) {
 }
 
 TEST_F(wiring_table, panels_open_and_close_from_their_buttons) {
-  screen().caidan_dis(4);
+  screen().caidan_dis(menu_page::activities);
   ASSERT_TRUE(B(slot::but::cloud_open)->tap());
   EXPECT_TRUE(shown(B(slot::but::cloud_panel)));
   ASSERT_TRUE(B(slot::but::cloud_panel)->tap());
   EXPECT_FALSE(shown(B(slot::but::cloud_panel)));
-  screen().caidan_dis(6);
+  screen().caidan_dis(menu_page::pets);
   ASSERT_TRUE(B(slot::but::pet_chest_open)->tap());
   EXPECT_TRUE(shown(B2(slot::but2::pet_chest_panel)));
   ASSERT_TRUE(B2(slot::but2::pet_chest_panel)->tap());
@@ -97,7 +97,7 @@ TEST_F(wiring_table, panels_open_and_close_from_their_buttons) {
 }
 
 TEST_F(wiring_table, music_switch) {
-  screen().caidan_dis(4);  // the switch sits in the settings of the activity page
+  screen().caidan_dis(menu_page::activities);  // the switch sits in the settings of the activity page
   ASSERT_TRUE(B2(slot::but2::music_switch)->tap());
   EXPECT_EQ(globe::cundang_data.music, "0");
   EXPECT_EQ(screen().bgm->volume, 0);
@@ -115,7 +115,7 @@ TEST_F(wiring_table, music_switch) {
 TEST_F(wiring_table, offline_rate_notice_and_picture_switch) {
   globe::cundang_data.juse.jy_dan = "250";
   globe::cundang_data.juse.ditu_act = "3";
-  screen().caidan_dis(4);
+  screen().caidan_dis(menu_page::activities);
   ASSERT_TRUE(B(slot::but::offline_rate)->tap());
   EXPECT_EQ(text(slot::text::offline_rate),
             "当前离线经验效率:(298*加成)/秒\n\n当前成就地图怪物名:" + globe::ditu_gouzao_sz[3].gw_name);

@@ -19,7 +19,7 @@
 namespace {
 
 // The page images in page order: page k is arry_image[page_images[k]].
-constexpr std::array<slot::image_slot, 12> page_images = {
+constexpr std::array<slot::image_slot, menu_page::count> page_images = {
     slot::image::page_equipment, slot::image::page_items,         slot::image::page_achievements,
     slot::image::page_guild,     slot::image::page_activities,    slot::image::page_artifacts,
     slot::image::page_pets,      slot::image::page_mine,          slot::image::page_divine_arts,
@@ -28,7 +28,7 @@ constexpr std::array<slot::image_slot, 12> page_images = {
 // The help panel each page opens over itself, if any.
 constexpr std::optional<slot::but2_slot> none;
 // clang-format off
-constexpr std::array<std::optional<slot::but2_slot>, 12> page_help = {
+constexpr std::array<std::optional<slot::but2_slot>, menu_page::count> page_help = {
     none,                         slot::but2::help_items,      slot::but2::help_achievements, slot::but2::help_guild,
     slot::but2::help_activities,  slot::but2::help_artifacts,  none,                          none,
     slot::but2::help_divine_arts, slot::but2::help_swords,     none,                          none};
@@ -37,7 +37,7 @@ constexpr std::array<std::optional<slot::but2_slot>, 12> page_help = {
 // A bag has at least this many slots, more when there are more item kinds.
 constexpr std::size_t min_bag_slots = 16;
 
-// A menu button: which page it opens and which bottom-menu button it marks (-1 none).
+// A menu button: which page it opens and which bottom-menu button it marks.
 struct page_button {
   slot::button control;
   int page;
@@ -46,18 +46,18 @@ struct page_button {
 
 // clang-format off
 constexpr page_button page_buttons[] = {
-  {slot::but::tab_pets, 6, 0},    // pets
-  {slot::but::tab_equipment, 0, 1},     // equipment
-  {slot::but::tab_battle, -1, 2},    // battle view: every page hidden
-  {slot::but::tab_mine, 7, 3},    // crystal mine
-  {slot::but2::tab_shop, 11, 4},  // shop
-  {slot::but::tab_items, 1, -1},    // item bag
-  {slot::but::tab_achievements, 2, -1},   // achievements
-  {slot::but::tab_activities, 4, -1},   // activities
-  {slot::but::tab_artifacts, 5, -1},   // artifacts
-  {slot::but::tab_divine_arts, 8, -1},   // divine arts
-  {slot::but2::tab_swords, 9, -1},  // immortal swords
-  {slot::but2::tab_reincarnation, 10, -1}, // reincarnation
+  {slot::but::tab_pets,            menu_page::pets,          menu_mark::pets},
+  {slot::but::tab_equipment,       menu_page::equipment,     menu_mark::equipment},
+  {slot::but::tab_battle,          menu_page::none,          menu_mark::battle},
+  {slot::but::tab_mine,            menu_page::mine,          menu_mark::mine},
+  {slot::but2::tab_shop,           menu_page::shop,          menu_mark::shop},
+  {slot::but::tab_items,           menu_page::items,         menu_mark::none},
+  {slot::but::tab_achievements,    menu_page::achievements,  menu_mark::none},
+  {slot::but::tab_activities,      menu_page::activities,    menu_mark::none},
+  {slot::but::tab_artifacts,       menu_page::artifacts,     menu_mark::none},
+  {slot::but::tab_divine_arts,     menu_page::divine_arts,   menu_mark::none},
+  {slot::but2::tab_swords,         menu_page::swords,        menu_mark::none},
+  {slot::but2::tab_reincarnation,  menu_page::reincarnation, menu_mark::none},
 };
 // clang-format on
 
@@ -75,14 +75,14 @@ void zhuye::bind_menu() {
     b->add_listener([this, p] {
       anniu->play();
       caidan_dis(p.page);
-      if (p.mark >= 0) candai_down(p.mark);
+      if (p.mark != menu_mark::none) candai_down(p.mark);
     });
   }
   // The guild tab opens the guild page only once there is a guild; before that,
   // the panel that founds one. It has no click sound of its own.
   arry_but[slot::but::tab_guild]->add_listener([this] {
     if (globe::cundang_data.gonghui.level != "0")
-      caidan_dis(3);
+      caidan_dis(menu_page::guild);
     else
       CanvasGroup_dis(arry_but[slot::but::guild_create_panel], 1);
   });
@@ -118,42 +118,42 @@ void zhuye::caidan_dis(int sz) {
     CanvasGroup_image_dis(image_caidan[k], static_cast<int>(k) == sz ? 1 : 0);
   if (sz < 0 || sz >= static_cast<int>(page_images.size())) return;
   switch (sz) {
-    case 0:
+    case menu_page::equipment:
       zhuangbei_dis();
       break;
-    case 1:
+    case menu_page::items:
       wupin_dis();
       break;
-    case 2:
+    case menu_page::achievements:
       chengjiu_dis();
       break;
-    case 3:
+    case menu_page::guild:
       gonghui_dis();
       // Opening the guild page is itself a task event, whether or not the task asks for it.
       globe::renwu_act(globe::renwu_event::guild_opened, -1);
       break;
-    case 4:
+    case menu_page::activities:
       huodong_dis();
       break;
-    case 5:
+    case menu_page::artifacts:
       shenqi_dis();
       break;
-    case 6:
+    case menu_page::pets:
       chongwu_dis();
       break;
-    case 7:
+    case menu_page::mine:
       fuben_dis();
       break;
-    case 8:
+    case menu_page::divine_arts:
       shentong_dis();
       break;
-    case 9:
+    case menu_page::swords:
       xianjian_dis();
       break;
-    case 10:
+    case menu_page::reincarnation:
       lunhui_dis();
       break;
-    case 11:
+    case menu_page::shop:
       shangdian_dis();
       break;
     default:

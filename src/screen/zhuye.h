@@ -19,6 +19,36 @@
 
 struct zhuangbei;
 
+// The pages of the bottom menu and the page tabs, as caidan_dis takes them: one
+// shows at a time over the battle view, page k in image_caidan[k].
+namespace menu_page {
+inline constexpr int none = -1;  // the battle view: every page hidden
+inline constexpr int equipment = 0;
+inline constexpr int items = 1;
+inline constexpr int achievements = 2;
+inline constexpr int guild = 3;
+inline constexpr int activities = 4;  // with the settings, the code box and the ads
+inline constexpr int artifacts = 5;
+inline constexpr int pets = 6;
+inline constexpr int mine = 7;  // the crystal mine
+inline constexpr int divine_arts = 8;
+inline constexpr int swords = 9;  // the immortal swords
+inline constexpr int reincarnation = 10;
+inline constexpr int shop = 11;
+inline constexpr int count = 12;  // pages in all
+}  // namespace menu_page
+
+// The five bottom-menu buttons, as candai_down marks them (caidan_down[k]).
+namespace menu_mark {
+inline constexpr int none = -1;  // the marks stay as they are
+inline constexpr int pets = 0;
+inline constexpr int equipment = 1;
+inline constexpr int battle = 2;
+inline constexpr int mine = 3;
+inline constexpr int shop = 4;
+inline constexpr int count = 5;
+}  // namespace menu_mark
+
 class zhuye : public platform::behaviour_of<zhuye> {
  public:
   // Scene references, filled by the scene builder before start.
