@@ -56,7 +56,25 @@ game::game(const game_options& options) : lock_(options.data_dir) {
   JsonSaveLoadModule::set_write_notice(
       [this](const std::string& text) { engine.post([this, text] { screen_->text_dis_f(text); }); });
   scene.root().add_child("battle_engine").add<battle_0>();
-  build_scene(scene, *screen_);
+  // A mistake in the tables is told once the log file is open, by start_up.
+  try {
+    build_scene(scene, *screen_, options.scene);
+  } catch (const scene_mistake& e) {
+    scene_mistake_ = e.what();
+  }
+}
+
+bool game::start_up(const std::filesystem::path& log_file) {
+  namespace log = platform::log;
+  if (scene_mistake_) {
+    log::notice(log::level::error, "start-up failed: " + *scene_mistake_);
+    return false;
+  }
+  engine.step();
+  if (screen_->start_finished) return true;
+  log::notice(log::level::error, "start-up failed; the log file " + log::shortened(log_file.string()) +
+                                     " tells why (or run with --verbose)");
+  return false;
 }
 
 game::~game() {

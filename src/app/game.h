@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "app/scene_builder.h"
 #include "online/link.h"
 #include "platform/ad_sdk.h"
 #include "platform/engine.h"
@@ -24,6 +27,8 @@ struct game_options {
   platform::store_settings store;
   online::link_settings server;
   platform::ad_settings ads;
+  // The tables the scene is built from; a test hands in wrong ones to see the start refuse them.
+  std::vector<scene_rows::table> scene = scene_tables();
 };
 
 class game {
@@ -42,12 +47,19 @@ class game {
   platform::engine engine{scene};
   zhuye& screen() { return *screen_; }
 
+  // The start-up: the first step, which runs the main screen's start, unless
+  // the scene has a mistake, when no step runs at all. False when the game
+  // cannot be played; the player has been told why in one notice, which
+  // names the mistake or the log file that tells why.
+  bool start_up(const std::filesystem::path& log_file);
+
   // The last save before the program ends (once a save record is in place),
   // and what became of it once it is settled.
   JsonSaveLoadModule::settled save_before_exit();
 
  private:
   zhuye* screen_ = nullptr;
+  std::optional<std::string> scene_mistake_;  // what is wrong in the scene's tables
 };
 
 }  // namespace app

@@ -16,7 +16,6 @@
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/log.h"
-#include "screen/zhuye.h"
 #include "state/save_files.h"
 
 namespace {
@@ -189,14 +188,8 @@ int main(int argc, char** argv) {
     // As fast as the machine allows, on a clock that advances 20 ms a step.
     platform::clock::set(std::make_shared<platform::step_clock>(game.engine, platform::clock::now()));
   }
-  // The first step runs the start-up; a scene that lacks a control it needs ends the program.
-  game.engine.step();
-  if (!game.screen().start_finished) {
-    platform::log::notice(platform::log::level::error, "start-up failed; the log file " +
-                                                           platform::log::shortened(log_file.string()) +
-                                                           " tells why (or run with --verbose)");
-    return 1;
-  }
+  // The first step runs the start-up; a mistake in the scene, or a start that stops, ends the program.
+  if (!game.start_up(log_file)) return 1;
   if (const auto status = play(game, line)) return *status;
 
   // From here a second Ctrl-C ends the program at once, whatever the disk does.

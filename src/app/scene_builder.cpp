@@ -3,10 +3,11 @@
 // starts shown. The builder makes one node per row, by the builder of its kind.
 #include "app/scene_builder.h"
 
+#include <algorithm>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/picture_names.h"
@@ -14,7 +15,9 @@
 #include "battle/effects.h"
 #include "battle/projectile.h"
 #include "battle/text_dis.h"
+#include "screen/slot_names.h"
 #include "screen/slots.h"
+#include "screen/wiring.h"
 #include "screen/zhuye.h"
 
 namespace app {
@@ -32,7 +35,7 @@ void set_shown(platform::canvas_group& group, bool shown) {
 platform::node& placed_node(const std::map<std::string, platform::node*>& by_name, std::string_view path) {
   const auto cut = path.find('/');
   const auto row = by_name.find(std::string(path.substr(0, cut)));
-  if (row == by_name.end()) throw std::logic_error("scene place " + std::string(path) + " names no row");
+  if (row == by_name.end()) throw scene_mistake("scene place " + std::string(path) + " names no row");
   platform::node* n = row->second;
   for (auto at = cut; at != std::string_view::npos;) {
     const auto next = path.find('/', at + 1);
@@ -40,7 +43,7 @@ platform::node& placed_node(const std::map<std::string, platform::node*>& by_nam
     platform::node* child = nullptr;
     for (const auto& c : n->children())
       if (c->name() == name) child = c.get();
-    if (!child) throw std::logic_error("scene place " + std::string(path) + " names no child " + std::string(name));
+    if (!child) throw scene_mistake("scene place " + std::string(path) + " names no child " + std::string(name));
     n = child;
     at = next;
   }
@@ -238,7 +241,49 @@ builder builder_of(kind k) {
     case kind::list_template:
       return build_list_template;
   }
-  throw std::logic_error("scene row of no known kind");
+  throw scene_mistake("scene row of no known kind");
+}
+
+const char* kind_name(kind k) {
+  switch (k) {
+    case kind::panel:
+      return "panel";
+    case kind::text:
+      return "text";
+    case kind::image:
+      return "image";
+    case kind::image_panel:
+      return "image panel";
+    case kind::bar:
+      return "bar";
+    case kind::button:
+      return "button";
+    case kind::hidden_button:
+      return "hidden button";
+    case kind::input:
+      return "input";
+    case kind::count_input:
+      return "count input";
+    case kind::parent:
+      return "parent";
+    case kind::audio:
+      return "audio";
+    case kind::toast_template:
+      return "toast template";
+    case kind::figure:
+      return "figure";
+    case kind::projectiles:
+      return "projectiles";
+    case kind::health_panel:
+      return "health panel";
+    case kind::hit_effect:
+      return "hit effect";
+    case kind::float_text_template:
+      return "float text template";
+    case kind::list_template:
+      return "list template";
+  }
+  return "row of no known kind";
 }
 
 // Whether a row of this kind can hold a slot of this array: a text row a
@@ -279,31 +324,33 @@ bool holds(kind k, slot::array a) {
   return false;
 }
 
-// The tables in the order they are built. A parent's rows come before its
-// children's, and a parent's children take the order of their rows here: the
-// toasts' layer last, over everything.
-std::vector<table> tables_in_order() {
-  return {main_loop(),      menu(),           map_travel(),
-          feature_layer(),  equipment(),      achievements(),
-          guild(),          offline_signin(), attribute_sheet(),
-          settings(),       code_box(),       pets(),
-          shops(),          divine_arts(),    cloud(),
-          soul_hall_mine(), battlefield(),    fishing(),
-          reincarnation(),  wenyao(),         ads(),
-          store_login(),    toast_layer()};
+// Which row gave each slot: a slot is one control, given by one row.
+using given_slots = std::map<std::pair<slot::array, std::size_t>, const char*>;
+
+// The row's own checks, before its node is made: its parent made, its name
+// and its slot not taken, its kind one that fills its slot's array.
+void check_row(const row& r, const std::map<std::string, platform::node*>& by_name, given_slots& given) {
+  const std::string name = std::string("scene row ") + r.name;
+  if (!by_name.contains(r.parent)) throw scene_mistake(name + " names no parent " + r.parent);
+  if (by_name.contains(r.name)) throw scene_mistake(name + " is named twice");
+  if (!holds(r.what, r.slot.which())) {
+    if (r.slot.which() == slot::array::none)
+      throw scene_mistake(name + ": a row of kind " + kind_name(r.what) + " needs a slot, and it has none");
+    throw scene_mistake(name + ": a row of kind " + kind_name(r.what) + " cannot hold " + slot::name_of(r.slot));
+  }
+  if (r.slot.which() == slot::array::none) return;
+  const auto [at, first] = given.emplace(std::pair(r.slot.which(), r.slot.number()), r.name);
+  if (!first)
+    throw scene_mistake(name + " gives " + slot::name_of(r.slot) + ", which scene row " + at->second + " gives");
 }
 
 // One node per row, under the node its row names as parent.
-void build_rows(const std::vector<table>& tables, std::map<std::string, platform::node*>& by_name, zhuye& screen) {
+void build_rows(std::span<const table> tables, std::map<std::string, platform::node*>& by_name, given_slots& given,
+                zhuye& screen) {
   for (const table& t : tables)
     for (const row& r : t.rows) {
-      const auto parent = by_name.find(r.parent);
-      if (parent == by_name.end())
-        throw std::logic_error(std::string("scene row ") + r.name + " names no parent " + r.parent);
-      if (by_name.contains(r.name)) throw std::logic_error(std::string("scene row ") + r.name + " is named twice");
-      if (!holds(r.what, r.slot.which()))
-        throw std::logic_error(std::string("scene row ") + r.name + " has a slot of an array its kind does not fill");
-      platform::node& n = parent->second->add_child(r.name);
+      check_row(r, by_name, given);
+      platform::node& n = by_name.at(r.parent)->add_child(r.name);
       n.set_label(r.label);
       n.xform().local_position = {r.x, r.y, 0};
       by_name[r.name] = &n;
@@ -311,8 +358,23 @@ void build_rows(const std::vector<table>& tables, std::map<std::string, platform
     }
 }
 
+// Every slot the code names has the row that gives its control; the code
+// would otherwise stop on it, at start-up or on a tap.
+void check_every_slot_given(const given_slots& given) {
+  for (const slot::named& n : slot::all_named()) {
+    if (given.contains({n.slot.which(), n.slot.number()})) continue;
+    const auto wired = std::ranges::find_if(wiring::rows(), [&](const wiring::handler_row& w) {
+      const auto but = n.slot.as<slot::but_slot>();
+      const auto but2 = n.slot.as<slot::but2_slot>();
+      return (but && w.control == slot::button(*but)) || (but2 && w.control == slot::button(*but2));
+    });
+    throw scene_mistake("no scene row gives " + slot::name_of(n.slot) +
+                        (wired == wiring::rows().end() ? "" : ", which a wiring row binds"));
+  }
+}
+
 // Every node its place: rectangle, layout of its children, the picture it starts with.
-void place_nodes(const std::vector<table>& tables, const std::map<std::string, platform::node*>& by_name) {
+void place_nodes(std::span<const table> tables, const std::map<std::string, platform::node*>& by_name) {
   for (const table& t : tables)
     for (const place& p : t.places) {
       platform::node& n = placed_node(by_name, p.node);
@@ -324,7 +386,21 @@ void place_nodes(const std::vector<table>& tables, const std::map<std::string, p
 
 }  // namespace
 
-void build_scene(platform::scene& scene, zhuye& screen) {
+// The tables in the order they are built. A parent's rows come before its
+// children's, and a parent's children take the order of their rows here: the
+// toasts' layer last, over everything.
+std::vector<table> scene_tables() {
+  return {main_loop(),      menu(),           map_travel(),
+          feature_layer(),  equipment(),      achievements(),
+          guild(),          offline_signin(), attribute_sheet(),
+          settings(),       code_box(),       pets(),
+          shops(),          divine_arts(),    cloud(),
+          soul_hall_mine(), battlefield(),    fishing(),
+          reincarnation(),  wenyao(),         ads(),
+          store_login(),    toast_layer()};
+}
+
+void build_scene(platform::scene& scene, zhuye& screen, std::span<const table> tables) {
   // Animation controllers: monsters, and the role's (entry 3 replays the hit effect, 4 the test hit).
   screen.guaiwu = {"guaiwu_0", "guaiwu_1", "guaiwu_2", "guaiwu_3", "guaiwu_4"};
   screen.juese = {"juese_0", "juese_1", "juese_2", "daji", "daji_ceshi"};
@@ -333,9 +409,10 @@ void build_scene(platform::scene& scene, zhuye& screen) {
   templates.set_active(false);  // templates are copied, never shown or run themselves
   by_name["templates"] = &templates;
 
-  const std::vector<table> tables = tables_in_order();
-  build_rows(tables, by_name, screen);
+  given_slots given;
+  build_rows(tables, by_name, given, screen);
   place_nodes(tables, by_name);
+  check_every_slot_given(given);
 }
 
 }  // namespace app

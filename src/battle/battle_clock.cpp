@@ -61,6 +61,9 @@ void battle_0::start() { start_wall = platform::clock::now(); }
 bool battle_0::played_time_in_step() const { return ticks_since_start <= platform::clock::now() - start_wall + 1; }
 
 void battle_0::fixed_step() {
+  // Until start-up hands the battle its two figures there is nothing to fight
+  // with: a start that stopped before then leaves the battle still.
+  if (globe::battle_sz.empty()) return;
   // The tick, guarded against played time running ahead of the wall clock.
   if (!globe::bat_sty.empty()) {
     globe::g_jishi += platform::engine::fixed_delta;

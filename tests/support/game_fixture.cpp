@@ -41,8 +41,8 @@ game_fixture::~game_fixture() {
 }
 
 void game_fixture::make_game() {
-  game = std::make_unique<app::game>(
-      app::game_options{.data_dir = data_dir_, .seed = 1, .store = store, .server = server, .ads = ads});
+  game = std::make_unique<app::game>(app::game_options{
+      .data_dir = data_dir_, .seed = 1, .store = store, .server = server, .ads = ads, .scene = scene});
   // The wall clock moves 20 ms a step, as in play, from a fixed start.
   platform::clock::set(std::make_shared<platform::step_clock>(game->engine, start_time));
 }
@@ -54,7 +54,8 @@ void game_fixture::freeze_clock() {
 
 void game_fixture::start() {
   make_game();
-  step();
+  // The start main() makes: a game that cannot start fails the test here, saying why.
+  ASSERT_TRUE(game->start_up(data_path("xianlu.log")));
 }
 
 void game_fixture::step(int n) { game->engine.step(n); }

@@ -88,6 +88,8 @@ class game_fixture : public ::testing::Test {
   online::link_settings server;
   // The ad service of the next make_game.
   platform::ad_settings ads;
+  // The scene's tables of the next make_game.
+  std::vector<app::scene_rows::table> scene = app::scene_tables();
 
  private:
   std::filesystem::path data_dir_;
