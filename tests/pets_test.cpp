@@ -43,13 +43,27 @@ TEST(pet_chest_rules, quality_is_the_first_whose_running_weight_reaches_the_roll
 }
 
 TEST(pet_chest_rules, double_experience_follows_the_chance) {
+  // The chance is a roll of 1..100 at most yisheng: at 0 never, from 100 on
+  // always, and at 50 one draw in two. So many draws at 50 put the share
+  // within 0.25 points of a half, four standard deviations either side; a
+  // roll one off (0..99, 1..99, below instead of at most) moves it half a
+  // point or more, as far again past the bound.
   platform::random::seed(7);
-  for (const int yisheng : {0, 100, 250}) {
-    SCOPED_TRACE(yisheng);
-    for (int i = 0; i < 200; ++i) {
-      const globe::pet_draw d = globe::draw_pet_quality(20, yisheng);
-      EXPECT_EQ(d.experience, yisheng >= 100 ? 2 * (d.quality + 1) : d.quality + 1);
+  const struct {
+    int yisheng, draws;
+    double low, high;  // the share of doubled draws
+  } cases[] = {{0, 2000, 0, 0}, {100, 2000, 1, 1}, {250, 2000, 1, 1}, {50, 640000, 0.4975, 0.5025}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.yisheng);
+    int doubled = 0;
+    for (int i = 0; i < c.draws; ++i) {
+      const globe::pet_draw d = globe::draw_pet_quality(20, c.yisheng);
+      ASSERT_TRUE(d.experience == d.quality + 1 || d.experience == 2 * (d.quality + 1)) << d.experience;
+      doubled += d.experience == 2 * (d.quality + 1) ? 1 : 0;
     }
+    const double share = static_cast<double>(doubled) / c.draws;
+    EXPECT_GE(share, c.low);
+    EXPECT_LE(share, c.high);
   }
 }
 
