@@ -20,18 +20,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-sockaddr_in loopback(int port) {
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_port = htons(static_cast<std::uint16_t>(port));
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  return addr;
-}
-
 // A non-blocking connect to the server, left to the test to poll.
 struct pending_connect {
   explicit pending_connect(int port) : fd(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
-    const sockaddr_in addr = loopback(port);
+    const sockaddr_in addr = fake_server::loopback(port);
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) early_error = errno;
   }
   ~pending_connect() { ::close(fd); }
@@ -52,7 +44,7 @@ struct pending_connect {
 // A plain blocking client connection.
 struct raw_client {
   explicit raw_client(int port) : fd(::socket(AF_INET, SOCK_STREAM, 0)) {
-    const sockaddr_in addr = loopback(port);
+    const sockaddr_in addr = fake_server::loopback(port);
     connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
   }
   ~raw_client() { close(); }

@@ -29,14 +29,6 @@ constexpr int dummy_wait_ms = 200;
 
 std::string error_text(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
-sockaddr_in loopback(int port) {
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_port = htons(static_cast<std::uint16_t>(port));
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  return addr;
-}
-
 std::uint16_t port_of(int fd, bool peer) {
   sockaddr_in addr{};
   socklen_t len = sizeof addr;
@@ -79,6 +71,14 @@ fake_server::message parse(std::string_view piece, int connection) {
 }
 
 }  // namespace
+
+sockaddr_in fake_server::loopback(int port) {
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<std::uint16_t>(port));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return addr;
+}
 
 std::string fake_server::message::keyword() const { return text.substr(0, text.find('|')); }
 

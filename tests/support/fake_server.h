@@ -6,6 +6,8 @@
 // socket work; every public function may be called from any thread.
 #pragma once
 
+#include <netinet/in.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -47,6 +49,8 @@ class fake_server {
 
   // The listening port; the same for the server's whole life.
   int port() const { return port_; }
+  // The address of a port on 127.0.0.1: where the server listens, where a raw client connects.
+  static sockaddr_in loopback(int port);
 
   // Scripts the reply to every message with that keyword (replaces an earlier
   // script for it). Messages with no script get no reply.
