@@ -1,4 +1,7 @@
-// Small settings of the player: renaming.
+// The settings and the activity page they sit on: renaming, the sound switch,
+// the offline-rate notice, the switch between pictures two and three, and what
+// the activity page shows (the sign-in, the ads of the day, the player code,
+// the cloud code, the online mark).
 #include "content/map.h"
 #include "online/globe_online.h"
 #include "screen/slots.h"
