@@ -55,6 +55,21 @@ TEST_F(rewarded_ads, a_watched_video_pays_its_bonus_once) {
   EXPECT_EQ(count(jinbi), gold + 10000);  // paid once
 }
 
+TEST_F(rewarded_ads, the_second_videos_close_does_nothing) {
+  start();
+  ASSERT_TRUE(tap_ad());
+  step(2);  // loaded and shown
+  ASSERT_TRUE(screen().rewardAd);
+  platform::ads::interaction_listener* again = screen().rewardAd->again_listener();
+  ASSERT_NE(again, nullptr);
+  const std::string before = status();
+  again->OnAdClose();
+  EXPECT_TRUE(screen().rewardAd);               // the first video is neither cleared
+  EXPECT_FALSE(screen().rewardAd->disposed());  // nor disposed
+  EXPECT_EQ(status(), before);
+  EXPECT_EQ(log_count(platform::log::level::info, "rewardVideoAd close"), 0);
+}
+
 TEST_F(rewarded_ads, videos_that_earn_nothing_pay_nothing) {
   for (const auto outcome : {platform::ad_settings::outcome::skipped, platform::ad_settings::outcome::invalid_reward,
                              platform::ad_settings::outcome::load_error}) {

@@ -77,6 +77,8 @@ class rewarded_ad : public std::enable_shared_from_this<rewarded_ad> {
   void show();
   void dispose();
   bool disposed() const { return disposed_; }
+  // The second video's listener; the local service plays no second video, so only a test calls it.
+  interaction_listener* again_listener() const { return again_.get(); }
 
  private:
   std::shared_ptr<interaction_listener> interaction_, again_;

@@ -29,7 +29,7 @@ constexpr const char* daily_limit_notice = "nr48gY3A2i1mxN4R90CfqxdG+zK3EmVLUvQi
 }  // namespace
 
 // The video's interaction; the second video's listener is the same with
-// "again " before every text, pays nothing and leaves the video alone on close.
+// "again " before every text, pays nothing and does nothing on close.
 class zhuye::RewardAdInteractionListener : public ads::interaction_listener {
  public:
   explicit RewardAdInteractionListener(zhuye& z, bool again = false) : zhuye_(z), again_(again) {}
@@ -37,8 +37,9 @@ class zhuye::RewardAdInteractionListener : public ads::interaction_listener {
   void OnAdShow() override { report("rewardVideoAd show"); }
   void OnAdVideoBarClick() override { report("rewardVideoAd bar click"); }
   void OnAdClose() override {
-    platform::log::info(prefix() + "rewardVideoAd close  on main thread: " + main_flag());
-    if (again_ || !on_main_thread()) return;
+    if (again_) return;  // the second video's close does nothing, not even a log line
+    platform::log::info("rewardVideoAd close  on main thread: " + main_flag());
+    if (!on_main_thread()) return;
     if (zhuye_.rewardAd) zhuye_.rewardAd->dispose();
     zhuye_.rewardAd.reset();
   }
