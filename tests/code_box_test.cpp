@@ -211,7 +211,7 @@ TEST_F(code_box, the_restore_command_puts_the_backup_in_place_and_deletes_it) {
   JsonSaveLoadModule::SaveData2();
   ASSERT_TRUE(has_file("cundang2.json"));
   d.juse.name = "现在的名字";
-  EXPECT_EQ(redeem("x]存底qq"), "");
+  EXPECT_EQ(redeem("x]存底qq"), "已恢复备份存档;原存档保存为 cundang.json.before-restore-1");
   EXPECT_EQ(d.juse.name, "备份里的名字");
   EXPECT_EQ(read_save().juse.name, "备份里的名字");
   EXPECT_FALSE(std::filesystem::exists(data_path("cundang2.json")));

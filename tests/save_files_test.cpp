@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -435,7 +438,7 @@ TEST_F(save_files, a_restore_by_mistake_keeps_the_save_it_replaced_to_bring_back
   EXPECT_EQ(d.juse.level, "1");
   EXPECT_EQ(read_file("cundang.json"), backup);
   EXPECT_EQ(read_file("cundang2.json"), backup);
-  EXPECT_EQ(shown_toasts(), std::vector<std::string>{});
+  EXPECT_EQ(shown_toasts(), std::vector<std::string>{"已恢复备份存档;原存档保存为 cundang.json.before-restore-1"});
   EXPECT_EQ(to_save_text(read_save("cundang.json.before-restore-1")), played);
   const auto where = data_path("cundang.json.before-restore-1").string();
   EXPECT_EQ(log_count(platform::log::level::info, "kept as " + where + "; to bring it back"), 1);
@@ -455,6 +458,7 @@ TEST_F(save_files, repeated_restores_keep_the_three_newest_different_saves) {
     bool restart_between;                                   // each restore in a run of its own
     int restored_write_error;                               // how writing each restored save fails, 0 for not
     std::vector<std::pair<const char*, const char*>> kept;  // kept file, its level
+    const char* last_told;                                  // the copy the last toast names, nullptr for none
   };
   const restores_case cases[] = {
       {"four restores of four saves, each in its own run",
@@ -463,7 +467,8 @@ TEST_F(save_files, repeated_restores_keep_the_three_newest_different_saves) {
        0,
        {{"cundang.json.before-restore-2", "12"},
         {"cundang.json.before-restore-3", "13"},
-        {"cundang.json.before-restore-4", "14"}}},
+        {"cundang.json.before-restore-4", "14"}},
+       "cundang.json.before-restore-4"},
       // Played on after each restore by mistake: the saves after the first
       // restore descend from the backup, so the first copy holds the progress.
       {"four restores of four saves in one run",
@@ -472,18 +477,22 @@ TEST_F(save_files, repeated_restores_keep_the_three_newest_different_saves) {
        0,
        {{"cundang.json.before-restore-1", "11"},
         {"cundang.json.before-restore-3", "13"},
-        {"cundang.json.before-restore-4", "14"}}},
+        {"cundang.json.before-restore-4", "14"}},
+       "cundang.json.before-restore-4"},
+      // The save on disk is then the backup itself: nothing is replaced.
       {"the restore tapped again and again",
        {"7", nullptr, nullptr, nullptr},
        false,
        0,
-       {{"cundang.json.before-restore-1", "7"}}},
+       {{"cundang.json.before-restore-1", "7"}},
+       nullptr},
       // The save on disk then stays the one already kept.
       {"the restored save failing to write",
        {"7", nullptr, nullptr},
        false,
        ENOSPC,
-       {{"cundang.json.before-restore-1", "7"}}},
+       {{"cundang.json.before-restore-1", "7"}},
+       "cundang.json.before-restore-1"},
   };
   start();
   globe::cundang_data.juse.level = "1";
@@ -507,6 +516,7 @@ TEST_F(save_files, repeated_restores_keep_the_three_newest_different_saves) {
       ASSERT_TRUE(screen().reload_cundang2());
       flush();
     }
+    EXPECT_EQ(last_toast(), c.last_told ? std::string(restored_kept_text) + c.last_told : std::string(restored_text));
     std::vector<std::string> names;
     for (const auto& [name, level] : c.kept) {
       names.push_back(name);
@@ -564,21 +574,201 @@ TEST_F(save_files, without_hard_links_the_replaced_save_is_kept_as_a_copy) {
   EXPECT_EQ(temporaries, std::vector<std::string>{});
 }
 
-TEST_F(save_files, a_copy_that_fails_is_logged_and_the_restore_goes_on) {
-  start();
-  SaveData2();
-  const std::string backup = read_file("cundang2.json");
-  globe::cundang_data.juse.level = "5";
-  SaveData();
-  clear_log();
-  {
-    const fault_scope faults(fail(platform::files::operation::write, "cundang.json.before-restore-1", EIO));
-    ASSERT_TRUE(screen().reload_cundang2());
-    EXPECT_EQ(read_file("cundang.json"), backup);
+TEST_F(save_files, a_restore_whose_copy_fails_restores_nothing_and_says_so) {
+  // By the settings' button and by the code box's command, which then keeps the backup too.
+  const std::pair<const char*, std::function<void(zhuye&)>> ways[] = {
+      {"the button",
+       [](zhuye& z) {
+         z.caidan_dis(4);
+         EXPECT_TRUE(z.arry_but2[slot::but2::restore_backup]->tap());
+       }},
+      {"the code box",
+       [](zhuye& z) {
+         z.caidan_dis(4);  // the box sits in the settings too
+         z.arry_Input[slot::input::gift_code_input]->value = "x]存底qq";
+         EXPECT_TRUE(z.arry_but[slot::but::gift_code]->tap());
+       }},
+  };
+  for (const auto& [way, restore] : ways) {
+    SCOPED_TRACE(way);
+    for (const auto& f : std::filesystem::directory_iterator(data_path(""))) std::filesystem::remove(f.path());
+    start();
+    SaveData2();
+    const std::string backup = read_file("cundang2.json");
+    globe::cundang_data.juse.level = "5";
+    SaveData();
+    const std::string played = read_file("cundang.json");
+    clear_log();
+    {
+      const fault_scope faults(fail(platform::files::operation::write, "cundang.json.before-restore-1", EIO));
+      restore(screen());
+      EXPECT_EQ(last_toast(), not_kept_text);
+      EXPECT_TRUE(read_file("cundang.json") == played);
+    }
+    step(100);  // and the game plays on with its own save
+    EXPECT_EQ(read_save().juse.level, "5");
+    EXPECT_EQ(globe::cundang_data.juse.level, "5");
+    EXPECT_TRUE(read_file("cundang2.json") == backup);
+    EXPECT_EQ(kept_copies(data_path("")), std::vector<std::string>{});
+    EXPECT_EQ(log_count(platform::log::level::error, "cannot keep the save the restore replaces"), 1);
+    EXPECT_EQ(log_count(platform::log::level::error, "nothing is restored"), 1);
+    stop();
   }
-  EXPECT_EQ(kept_copies(data_path("")), std::vector<std::string>{});
-  EXPECT_EQ(log_count(platform::log::level::error, "cannot keep the save the restore replaces"), 1);
-  EXPECT_EQ(globe::cundang_data.juse.level, "1");
+}
+
+namespace {
+// A figure of /proc/self/status in kB ("VmRSS", or "VmHWM", the peak since
+// the last reset_peak_memory).
+long status_kb(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with(field)) return std::atol(line.c_str() + field.size() + 1);
+  return -1;
+}
+void reset_peak_memory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// Runs body on a thread of its own and waits at most `limit` for it, while
+// resident memory stays within `memory_kb` of where it was. A file operation
+// that hangs or reads for ever cannot be called off, so either fault ends the
+// whole test program with the reason.
+void within(std::chrono::seconds limit, long memory_kb, const std::function<void()>& body) {
+  const long before = status_kb("VmRSS");
+  std::packaged_task<void()> task(body);
+  auto done = task.get_future();
+  std::thread runner(std::move(task));
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (done.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+    const long grown = status_kb("VmRSS") - before;
+    if (std::chrono::steady_clock::now() < end && grown <= memory_kb) continue;
+    std::fprintf(stderr, "FAILED: still running after %lld s, resident memory %+ld kB; the program stops here\n",
+                 static_cast<long long>(limit.count()), grown);
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  runner.join();
+  done.get();
+}
+
+// The ways a name in the data folder can be something else than a save.
+void plant_fifo(const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0) << std::strerror(errno); }
+void plant_endless(const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }
+void plant_folder(const std::filesystem::path& p) { std::filesystem::create_directory(p); }
+void plant_sparse(const std::filesystem::path& p, std::uintmax_t bytes) {
+  std::ofstream(p).put('x');
+  std::filesystem::resize_file(p, bytes);
+}
+constexpr long flat_kb = 48 * 1024;  // what a restore and a few saves may take under the sanitizers
+}  // namespace
+
+TEST_F(save_files, a_save_file_that_is_no_save_sized_file_is_unreadable_and_never_waited_for) {
+  namespace fs = std::filesystem;
+  struct odd_case {
+    const char* what;
+    const char* name;
+    std::function<void(const fs::path&)> plant;
+    fs::file_type set_aside;  // what is then found as "<name>.unreadable-1"; none: it is a save
+  };
+  const auto save_elsewhere = [this](const fs::path& p) {
+    dang d{};
+    d.juse.level = "33";
+    write_file("elsewhere.json", Encrypt(to_save_text(d)));
+    fs::create_symlink(data_path("elsewhere.json"), p);
+  };
+  const odd_case cases[] = {
+      {"a FIFO as the backup", "cundang2.json", plant_fifo, fs::file_type::fifo},
+      {"a link to an endless device as the backup", "cundang2.json", plant_endless, fs::file_type::symlink},
+      {"a FIFO as the save", "cundang.json", plant_fifo, fs::file_type::fifo},
+      {"a link to an endless device as the save", "cundang.json", plant_endless, fs::file_type::symlink},
+      {"a save of 64 MiB and a byte", "cundang.json",
+       [](const fs::path& p) { plant_sparse(p, platform::files::read_bound + 1); }, fs::file_type::regular},
+      // A player may keep the saves elsewhere through links.
+      {"a link to a save as the backup", "cundang2.json", save_elsewhere, fs::file_type::none},
+      {"a link to a save as the save", "cundang.json", save_elsewhere, fs::file_type::none},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& f : fs::directory_iterator(data_path(""))) fs::remove(f.path());
+    c.plant(data_path(c.name));
+    within(std::chrono::seconds(30), flat_kb, [&] {
+      const bool backup = c.name == std::string("cundang2.json");
+      const bool a_save = c.set_aside == fs::file_type::none;
+      start();
+      EXPECT_EQ(screen().chongshang, !backup && a_save ? 1 : 0);
+      if (backup) {
+        globe::cundang_data.juse.level = "9";
+        SaveData();
+        EXPECT_EQ(screen().reload_cundang2(), a_save);
+        EXPECT_EQ(globe::cundang_data.juse.level, a_save ? "33" : "9");
+      }
+      step(100);  // the game plays on and saves
+      EXPECT_EQ(read_save().juse.level, backup ? (a_save ? "33" : "9") : (a_save ? "33" : "1"));
+      stop();
+    });
+    const auto aside = data_path(std::string(c.name) + ".unreadable-1");
+    EXPECT_EQ(fs::symlink_status(aside).type(),
+              c.set_aside == fs::file_type::none ? fs::file_type::not_found : c.set_aside);
+  }
+}
+
+TEST_F(save_files, names_planted_beside_the_save_cost_no_progress_memory_or_time) {
+  namespace fs = std::filesystem;
+  struct planted_case {
+    const char* what;
+    const char* number;  // of the name "cundang.json.before-restore-<number>"
+    std::function<void(const fs::path&)> plant;
+    fs::file_type type;
+    std::pair<const char*, const char*> copies;  // the numbers two restores keep the progress under
+  };
+  const planted_case cases[] = {
+      {"a link to an endless device", "1", plant_endless, fs::file_type::symlink, {"2", "3"}},
+      {"a FIFO", "2", plant_fifo, fs::file_type::fifo, {"3", "4"}},
+      {"a folder", "1", plant_folder, fs::file_type::directory, {"2", "3"}},
+      // Its number has no successor: it is not counted.
+      {"the largest number",
+       "18446744073709551615",
+       [](const fs::path& p) { std::ofstream(p) << "planted"; },
+       fs::file_type::regular,
+       {"1", "2"}},
+      // Of another size than the save, so never read.
+      {"a 100 MB file",
+       "1",
+       [](const fs::path& p) { plant_sparse(p, 100'000'000); },
+       fs::file_type::regular,
+       {"2", "3"}},
+  };
+  const std::string prefix = "cundang.json.before-restore-";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& f : fs::directory_iterator(data_path(""))) fs::remove_all(f.path());
+    const auto planted = data_path(prefix + c.number);
+    c.plant(planted);
+    clear_log();
+    const auto planted_size = fs::symlink_status(planted).type() == fs::file_type::regular ? fs::file_size(planted) : 0;
+    reset_peak_memory();
+    const long before = status_kb("VmRSS");
+    within(std::chrono::seconds(30), flat_kb, [&] {
+      start();
+      SaveData2();
+      for (const char* copy : {c.copies.first, c.copies.second}) {
+        globe::cundang_data.juse.level = std::string("2") + copy;  // a save of its own before each restore
+        SaveData();
+        const std::string played = read_file("cundang.json");
+        screen().caidan_dis(4);
+        ASSERT_TRUE(screen().arry_but2[slot::but2::restore_backup]->tap());
+        EXPECT_EQ(last_toast(), std::string(restored_kept_text) + prefix + copy);
+        EXPECT_TRUE(read_file(prefix + copy) == played) << prefix + copy;
+      }
+      step(100);
+      stop();
+    });
+    EXPECT_LT(status_kb("VmHWM") - before, flat_kb);
+    EXPECT_EQ(fs::symlink_status(planted).type(), c.type);
+    if (c.type == fs::file_type::regular) {
+      EXPECT_EQ(fs::file_size(planted), planted_size);
+    }
+    EXPECT_EQ(log_count(platform::log::level::warning, "is not a regular file"),
+              c.type == fs::file_type::regular ? 0 : 1);
+  }
 }
 
 TEST_F(save_files, a_save_that_cannot_be_set_aside_stays_whole_and_is_never_written) {

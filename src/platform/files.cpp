@@ -117,29 +117,87 @@ bool exists(const fs::path& path) {
   return fs::exists(path, ec);
 }
 
-std::optional<std::string> read_whole(const fs::path& path, std::string* error) {
-  const auto fail = [&](int err) -> std::optional<std::string> {
-    if (error) *error = reason(err);
-    return std::nullopt;
-  };
-  if (const int err = injected(operation::read, path)) return fail(err);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return fail(errno);
-  std::string out;
+namespace {
+// stat or lstat: 0, or the errno.
+int status_of(const fs::path& path, links follow, struct stat& st) {
+  const int done = follow == links::follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
+  return done == 0 ? 0 : errno;
+}
+
+// Reads the open regular file fd to its end or past max_bytes by one byte.
+read_result read_bounded(int fd, std::size_t max_bytes, std::size_t size_hint) {
+  read_result r;
+  const std::size_t limit = max_bytes == SIZE_MAX ? max_bytes : max_bytes + 1;
+  r.content.reserve(std::min(size_hint, limit));
   char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+  while (r.content.size() < limit) {
+    const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - r.content.size()));
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      return fail(err);
+      r.error = reason(errno);
+      r.content.clear();
+      return r;
     }
-    out.append(buffer, static_cast<std::size_t>(n));
+    r.content.append(buffer, static_cast<std::size_t>(n));
   }
+  if (r.content.size() > max_bytes) {
+    r.content.clear();
+    r.what = read_result::status::too_large;
+    r.error = "it holds more than " + std::to_string(max_bytes) + " bytes";
+    return r;
+  }
+  r.what = read_result::status::ok;
+  return r;
+}
+}  // namespace
+
+read_result read_regular(const fs::path& path, std::size_t max_bytes, links follow) {
+  read_result r;
+  const auto fail = [&](int err) {
+    r.error = reason(err);
+    return r;
+  };
+  const auto not_regular = [&] {
+    r.what = read_result::status::not_regular;
+    r.error = follow == links::follow ? "it is not a regular file" : "it is not a regular file itself";
+    return r;
+  };
+  if (const int err = injected(operation::read, path)) return fail(err);
+  // Nothing but a regular file is opened: opening a FIFO or a device may wait
+  // or do something of its own.
+  struct stat st {};
+  if (const int err = status_of(path, follow, st)) return fail(err);
+  if (!S_ISREG(st.st_mode)) return not_regular();
+  if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) {
+    r.what = read_result::status::too_large;
+    r.error = "it holds more than " + std::to_string(max_bytes) + " bytes";
+    return r;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow == links::follow ? 0 : O_NOFOLLOW));
+  if (fd < 0) return errno == ELOOP && follow == links::refuse ? not_regular() : fail(errno);
+  // The name may have been given to something else since the stat.
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int err = errno;
+    ::close(fd);
+    return S_ISREG(st.st_mode) ? fail(err) : not_regular();
+  }
+  r = read_bounded(fd, max_bytes, static_cast<std::size_t>(st.st_size));
   ::close(fd);
-  return out;
+  return r;
+}
+
+std::optional<std::uintmax_t> regular_size(const fs::path& path, links follow) {
+  struct stat st {};
+  if (status_of(path, follow, st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return static_cast<std::uintmax_t>(st.st_size);
+}
+
+std::optional<std::string> read_whole(const fs::path& path, std::string* error) {
+  read_result r = read_regular(path);
+  if (r.what == read_result::status::ok) return std::move(r.content);
+  if (error) *error = r.error;
+  return std::nullopt;
 }
 
 namespace {
@@ -197,7 +255,7 @@ bool link_beside(const fs::path& from, const fs::path& to, std::string* error) {
   };
   if (const int err = injected(operation::write, to)) return fail(reason(err));
   int err = injected(operation::link, to);
-  if (err == 0 && ::link(from.c_str(), to.c_str()) != 0) err = errno;
+  if (err == 0 && ::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) != 0) err = errno;
   if (err != 0) {
     // Only a file system without hard links gets a copy; a taken name, a
     // missing file or a folder that cannot be written is a failure.

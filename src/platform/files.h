@@ -31,7 +31,30 @@ std::filesystem::path default_data_folder();
 std::filesystem::path in_data(std::string_view name);
 
 bool exists(const std::filesystem::path& path);
-// The whole file, or nothing when it cannot be opened or read.
+
+// Any name in the data folder may be something other than a file: a FIFO (an
+// open that waits for ever), a link to a device (a read that never ends), a
+// folder. A read therefore takes only a regular file, checked before it is
+// opened and again once it is open (opened non-blocking, so a name swapped in
+// between cannot make it wait), and reads no more than its bound plus one byte.
+inline constexpr std::size_t read_bound = std::size_t{64} << 20;
+// Whether a link in the name's last part is followed to what it names.
+enum class links { follow, refuse };
+struct read_result {
+  // failed: it cannot be opened or read (error: the system's reason);
+  // not_regular: it is no regular file (with links refused, a link is none);
+  // too_large: it holds more than the bound.
+  enum class status { ok, failed, not_regular, too_large };
+  status what = status::failed;
+  std::string content;
+  std::string error;  // in words, for the log
+};
+read_result read_regular(const std::filesystem::path& path, std::size_t max_bytes = read_bound,
+                         links follow = links::follow);
+// The size of a regular file, or nothing when the name is anything else (or
+// nothing at all); with links refused, the name itself must be the file.
+std::optional<std::uintmax_t> regular_size(const std::filesystem::path& path, links follow);
+// The whole of a regular file up to read_bound (read_regular), or nothing.
 std::optional<std::string> read_whole(const std::filesystem::path& path, std::string* error = nullptr);
 // Replaces the file with content atomically: a temporary ".<name>.XXXXXX" in
 // the same folder, written and synced, renamed over the old file, then the
@@ -45,7 +68,8 @@ void remove(const std::filesystem::path& path);
 // path, or nothing (the file then stays where it was).
 std::optional<std::filesystem::path> set_aside(const std::filesystem::path& path, std::string* error = nullptr);
 // Gives the file a second name `to`, never replacing a file there: a hard link
-// (atomic, no space needed), or on a file system without them a copy written
+// to the file itself, also when `from` is a link to it (atomic, no space
+// needed), or on a file system without them a copy written
 // as a temporary of the file, synced and renamed into place; then the folder is
 // synced. The seam sees it as a write of `to`. Returns false on failure, and
 // nothing is left under `to`; without `error` the reason goes to the log.

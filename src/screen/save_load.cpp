@@ -91,20 +91,30 @@ void zhuye::repair() {
 bool zhuye::reload_cundang2() {
   loaded r = JsonSaveLoadModule::LoadData(JsonSaveLoadModule::backup_save_name);
   if (r.what != loaded::status::ok) {
-    // The restore itself stays silent; only a backup that must stay in place
-    // unwritten is told, as the player would otherwise lose it unknowingly.
+    // Without a usable backup the restore stays silent; only a backup that
+    // must stay in place unwritten is told, as the player would otherwise
+    // lose it unknowingly.
     if (r.what != loaded::status::missing && !JsonSaveLoadModule::saving_off(JsonSaveLoadModule::backup_save_name) &&
         keep_unusable(JsonSaveLoadModule::backup_save_name, r))
       text_dis_f(std::string(JsonSaveLoadModule::backup_saving_off_text));
     return false;
   }
-  // A tap by mistake must not cost the player what they played since the backup.
-  JsonSaveLoadModule::keep_before_restore();
+  // A tap by mistake must not cost the player what they played since the
+  // backup: the save it replaces is kept first, or nothing is restored.
+  const auto kept = JsonSaveLoadModule::keep_before_restore();
+  if (kept.what == JsonSaveLoadModule::kept_save::status::failed) {
+    text_dis_f(std::string(JsonSaveLoadModule::not_kept_text));
+    return false;
+  }
   globe::cundang_data = std::move(*r.record);
   CanvasGroup_dis(arry_but[slot::but::equipment_detail], 0);  // an open item detail pointed into the old bag
   globe::time_js = 10;
   time_dis();
   repair();
   JsonSaveLoadModule::SaveData();
+  // Where the replaced save went is the player's way back.
+  text_dis_f(kept.what == JsonSaveLoadModule::kept_save::status::kept
+                 ? std::string(JsonSaveLoadModule::restored_kept_text) + kept.name
+                 : std::string(JsonSaveLoadModule::restored_text));
   return true;
 }

@@ -1,10 +1,14 @@
 // Save files and the text cipher.
 #include "state/save_files.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <vector>
 
 #include "build_settings.h"
 #include "platform/cipher.h"
@@ -48,10 +52,13 @@ std::map<std::filesystem::path, bool> failing;
 std::map<std::filesystem::path, std::string> last_error;
 std::mutex notice_mutex;
 std::function<void(const std::string&)> notice;
-// Writer thread: the first copy a restore kept in this run. It holds what was
+// Main thread: the first copy a restore kept in this run. It holds what was
 // played before any restore of the run, so later restores, whose saves descend
 // from a backup, never push it out.
 std::optional<std::uint64_t> first_kept;
+// Main thread: the names of kept copies that are no regular files, each
+// logged the first time a restore meets it in a run.
+std::set<std::string, std::less<>> foreign_logged;
 
 void tell(const std::string& text) {
   std::function<void(const std::string&)> to;
@@ -102,47 +109,86 @@ void write_save(std::string_view name) {
   why.clear();
 }
 
-// Writer thread, just before the first write over the main save after a
-// restore: keeps the save the restore replaces, so a tap by mistake costs
+std::filesystem::path kept_path(const std::filesystem::path& main, std::uint64_t n) {
+  std::filesystem::path p = main;
+  p += std::string(kept_infix) + std::to_string(n);
+  return p;
+}
+
+// The copies restores kept beside the main save: the numbers of those that
+// are regular files, lowest first, and the next number, one above every name
+// of that form. A name whose number has no successor that fits is not counted.
+struct kept_copies {
+  std::vector<std::uint64_t> regular;
+  std::uint64_t next = 1;
+};
+kept_copies kept_beside(const std::filesystem::path& main) {
+  kept_copies k;
+  for (const std::uint64_t n : files::numbered_beside(main, kept_infix)) {
+    if (n == std::numeric_limits<std::uint64_t>::max()) continue;
+    k.next = std::max(k.next, n + 1);
+    const auto p = kept_path(main, n);
+    if (files::regular_size(p, files::links::refuse)) {
+      k.regular.push_back(n);
+    } else if (foreign_logged.insert(p.filename().string()).second) {
+      platform::log::warning(platform::log::shortened(p.string()) +
+                             " is not a regular file: it is left alone and not taken for a kept save");
+    }
+  }
+  return k;
+}
+
+// Whether the regular file holds exactly these bytes; only a file of their
+// size is read, and never past it.
+bool holds(const std::filesystem::path& p, const std::string& bytes, files::links follow) {
+  const auto size = files::regular_size(p, follow);
+  if (!size || *size != bytes.size()) return false;
+  const auto r = files::read_regular(p, bytes.size(), follow);
+  return r.what == files::read_result::status::ok && r.content == bytes;
+}
+
+// Keeps the save a restore is about to replace, so a tap by mistake costs
 // nothing. A hard link needs no space, and the next write renames a new file
 // over the name, so the link goes on holding the old one.
-void keep_replaced(const std::filesystem::path& main) {
-  const auto kept = [&](std::uint64_t n) {
-    std::filesystem::path p = main;
-    p += std::string(kept_infix) + std::to_string(n);
-    return p;
+kept_save keep_replaced(const std::filesystem::path& main) {
+  const auto give_up = [&](const std::string& why) {
+    platform::log::notice(platform::log::level::error, "cannot keep the save the restore replaces (" +
+                                                           platform::log::shortened(main.string()) + ") " + why +
+                                                           "; nothing is restored and the save stays as it is");
+    return kept_save{kept_save::status::failed, ""};
   };
-  const auto give_up = [&](const std::filesystem::path& as, const std::string& why) {
-    platform::log::notice(platform::log::level::error,
-                          "cannot keep the save the restore replaces (" + platform::log::shortened(main.string()) +
-                              ") as " + platform::log::shortened(as.string()) + ": " + why + "; the restore goes on");
-  };
-  const auto numbers = files::numbered_beside(main, kept_infix);
-  const std::uint64_t next = numbers.empty() ? 1 : numbers.back() + 1;
-  std::string error;
-  const auto current = files::read_whole(main, &error);
-  if (!current) {
-    if (files::exists(main)) give_up(kept(next), "it cannot be read (" + error + ")");
-    return;
+  const auto current = files::read_regular(main);
+  if (current.what != files::read_result::status::ok) {
+    if (current.what == files::read_result::status::failed && !files::exists(main)) return {};
+    return give_up("as it cannot be read (" + current.error + ")");
   }
   // Tapping the restore again and again must not push the real progress out.
-  if (files::read_whole(main.parent_path() / backup_save_name) == current) return;
-  for (const std::uint64_t n : numbers)
-    if (files::read_whole(kept(n)) == current) return;
-  if (!files::link_beside(main, kept(next), &error)) return give_up(kept(next), error);
+  if (holds(main.parent_path() / backup_save_name, current.content, files::links::follow)) return {};
+  const kept_copies copies = kept_beside(main);
+  for (const std::uint64_t n : copies.regular) {
+    if (!holds(kept_path(main, n), current.content, files::links::refuse)) continue;
+    platform::log::notice(platform::log::level::info, "the save the restore replaces is already kept as " +
+                                                          platform::log::shortened(kept_path(main, n).string()));
+    return {kept_save::status::kept, kept_path(main, n).filename().string()};
+  }
+  const auto to = kept_path(main, copies.next);
+  std::string error;
+  if (!files::link_beside(main, to, &error))
+    return give_up("as " + platform::log::shortened(to.string()) + ": " + error);
   platform::log::notice(platform::log::level::info, "the save the restore replaces is kept as " +
-                                                        platform::log::shortened(kept(next).string()) +
+                                                        platform::log::shortened(to.string()) +
                                                         "; to bring it back, stop the game and copy it over " +
                                                         platform::log::shortened(main.string()));
-  if (!first_kept) first_kept = next;
+  if (!first_kept) first_kept = copies.next;
   // The newest kept_restores stay; the oldest others go, never the run's first.
-  std::size_t excess = numbers.size() + 1 > kept_restores ? numbers.size() + 1 - kept_restores : 0;
-  for (const std::uint64_t n : numbers) {
+  std::size_t excess = copies.regular.size() + 1 > kept_restores ? copies.regular.size() + 1 - kept_restores : 0;
+  for (const std::uint64_t n : copies.regular) {
     if (excess == 0) break;
     if (n == first_kept) continue;
-    files::remove(kept(n));
+    files::remove(kept_path(main, n));
     --excess;
   }
+  return {kept_save::status::kept, to.filename().string()};
 }
 
 // why: the reason in words for the terminal, toast: what the player sees.
@@ -197,14 +243,16 @@ loaded LoadData(std::string_view fileName) {
                            platform::log::shortened(why) + ")");
     return loaded{loaded::status::unreadable, std::nullopt, std::string(why)};
   };
-  std::string error;
-  const auto text = files::read_whole(path, &error);
-  if (!text) {
-    platform::log::warning("save file " + platform::log::shortened(path.string()) + " cannot be opened (" + error +
+  // Anything but a regular file of at most read_bound bytes under that name is
+  // no save (and is never opened in a way that could wait or read for ever).
+  const auto text = files::read_regular(path);
+  if (text.what == files::read_result::status::failed) {
+    platform::log::warning("save file " + platform::log::shortened(path.string()) + " cannot be opened (" + text.error +
                            ")");
-    return {loaded::status::unopenable, std::nullopt, "cannot be opened: " + error};
+    return {loaded::status::unopenable, std::nullopt, "cannot be opened: " + text.error};
   }
-  const auto plain = Decrypt(*text);
+  if (text.what != files::read_result::status::ok) return unreadable(text.error);
+  const auto plain = Decrypt(text.content);
   if (!plain) return unreadable("does not decipher");
   try {
     return {loaded::status::ok, platform::json::parse<dang>(*plain), ""};
@@ -213,10 +261,10 @@ loaded LoadData(std::string_view fileName) {
   }
 }
 
-void keep_before_restore() {
-  if (saving_off(main_save_name)) return;
+kept_save keep_before_restore() {
+  if (saving_off(main_save_name)) return {};
   flush();
-  writer().before_next_write(files::in_data(main_save_name), keep_replaced);
+  return keep_replaced(files::in_data(main_save_name));
 }
 
 void chongkai2() {
@@ -255,6 +303,7 @@ void end_run() {
   failing.clear();
   last_error.clear();
   first_kept.reset();
+  foreign_logged.clear();
 }
 
 std::string ret_shiming_id() {

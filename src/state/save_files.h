@@ -47,14 +47,22 @@ struct loaded {
 loaded LoadData(std::string_view fileName);
 
 // A restore is about to replace the live record: once every save handed over
-// so far is on disk, the main save as it stands there is kept, just before the
-// next write over it, as "cundang.json.before-restore-<n>" (n one above the
-// highest there; the newest kept_restores stay, older ones go, except the
-// first one kept in this run: it holds what was played before any restore of
-// the run, and the saves after a restore descend from the backup). Nothing is
-// kept when it is byte for byte the backup or one of those, nor while its
-// saving is off. A copy that fails is logged, and the write goes on.
-void keep_before_restore();
+// so far is on disk, the main save as it stands there is kept as
+// "cundang.json.before-restore-<n>" (n one above the highest there; the newest
+// kept_restores stay, older ones go, except the first one kept in this run: it
+// holds what was played before any restore of the run, and the saves after a
+// restore descend from the backup). Nothing new is kept when it is byte for
+// byte the backup or one of those copies. Only regular files of that name
+// count as copies; anything else there is left alone (and logged once).
+struct kept_save {
+  // nothing: there is no save to keep (none on disk, its saving is off, or it
+  // is the backup itself); kept: it is in `name`, a new copy or one kept
+  // before; failed: it could not be kept, which is logged with the reason.
+  enum class status { nothing, kept, failed };
+  status what = status::nothing;
+  std::string name;  // the copy's file name in the data folder
+};
+kept_save keep_before_restore();
 inline constexpr std::string_view kept_infix = ".before-restore-";
 inline constexpr std::size_t kept_restores = 3;
 
@@ -97,6 +105,10 @@ inline constexpr std::string_view backup_resumed_text = "备份存档恢复正�
 inline constexpr std::string_view saving_off_text = "存档文件无法读取,已原样保留,本次不再存档!";
 inline constexpr std::string_view backup_saving_off_text = "备份存档无法读取,已原样保留,本次不写备份!";
 inline constexpr std::string_view folder_read_only_text = "存档文件夹无法写入,本次不再存档!";
+inline constexpr std::string_view restored_text = "已恢复备份存档";
+// Followed by the name of the copy that holds the replaced save.
+inline constexpr std::string_view restored_kept_text = "已恢复备份存档;原存档保存为 ";
+inline constexpr std::string_view not_kept_text = "当前存档无法保留,未恢复备份存档!";
 
 // The local identity for the store's minor-protection kit, made on first use.
 std::string ret_shiming_id();

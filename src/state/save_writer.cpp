@@ -27,12 +27,6 @@ void save_writer::hand_over(const std::filesystem::path& path, dang record) {
   changed_.notify_all();
 }
 
-void save_writer::before_next_write(const std::filesystem::path& path,
-                                    std::function<void(const std::filesystem::path&)> job) {
-  std::lock_guard lock(mutex_);
-  files_[path].before_write = std::move(job);
-}
-
 void save_writer::flush() {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] {
@@ -58,7 +52,6 @@ void save_writer::stop() {
     stopping_ = false;
     thread_ = std::thread();
   }
-  for (auto& f : files_) f.second.before_write = nullptr;
 }
 
 void save_writer::run() {
@@ -78,11 +71,9 @@ void save_writer::run() {
     dang record = std::move(*next->second.waiting);
     next->second.waiting.reset();
     const std::uint64_t handed = next->second.handed;
-    const auto before_write = std::exchange(next->second.before_write, nullptr);
     busy_ = true;
     lock.unlock();
 
-    if (before_write) before_write(path);
     std::string error;
     const std::string text = Encrypt(to_save_text(record));
     // The log keeps this much free for the saves, and gives way to them.

@@ -37,15 +37,11 @@ class save_writer {
   void set_listener(listener l);
   // Hands a record over to be written to path; returns at once.
   void hand_over(const std::filesystem::path& path, dang record);
-  // The next write of path first runs job(path), on the writer thread; a job
-  // set again before that write replaces the first.
-  void before_next_write(const std::filesystem::path& path, std::function<void(const std::filesystem::path&)> job);
   // Returns once every record handed over so far is written or has failed.
   void flush();
   // After a flush: whether the newest record handed over for path is on disk.
   bool written(const std::filesystem::path& path);
-  // Flushes and ends the thread (a later hand-over starts it again); a job
-  // whose write never came goes with it.
+  // Flushes and ends the thread (a later hand-over starts it again).
   void stop();
 
  private:
@@ -55,7 +51,6 @@ class save_writer {
     std::uint64_t done = 0;    // the hand-over whose write finished last
     bool ok = true;            // how that write went
     std::uint64_t since = 0;   // when the waiting record began to wait
-    std::function<void(const std::filesystem::path&)> before_write;
   };
   void run();
 
