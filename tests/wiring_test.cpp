@@ -1,15 +1,19 @@
 // The table of fixed handlers: every row's control is in the scene, every row
 // is bound or names the feature it waits for, and the handlers built so far
-// do what a tap should.
+// do what a tap should; and every button of the scene is bound by someone,
+// unless it only shows.
 #include "screen/wiring.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
 #include "content/map.h"
+#include "screen/slot_names.h"
 #include "screen/slots.h"
 #include "screen/zhuye.h"
 #include "state/globe_state.h"
@@ -21,7 +25,6 @@ class wiring_table : public game_fixture {
 };
 
 TEST_F(wiring_table, every_row_is_bound_or_names_who_binds_it) {
-  EXPECT_EQ(wiring::rows().size(), 134u);
   std::map<std::string, int> bound_elsewhere;
   for (const auto& row : wiring::rows()) {
     const platform::button* b = nullptr;
@@ -138,4 +141,90 @@ TEST_F(wiring_table, a_sword_button_shows_that_sword) {
   EXPECT_EQ(screen().xianjian_int, 2);
   EXPECT_EQ(text(slot::text::sword_detail), "当前等级7 强防:+7%\n\n升级仙剑需要碎片:40000");
   EXPECT_TRUE(shown(B2(slot::but2::sword_panel)));
+}
+
+namespace {
+
+// Where a tap on an entry of a list cloned at start-up lands: on the entry, on
+// the second button inside it, or nowhere (the list only shows).
+enum class tap_on { entry, second_button, nothing };
+struct cloned_list {
+  slot::button entry;  // the template the entries are cloned from
+  tap_on tap;
+};
+constexpr cloned_list cloned_lists[] = {
+    {slot::but::equipment_entry, tap_on::entry},
+    {slot::but::bag_slot, tap_on::entry},
+    {slot::but::pet_entry, tap_on::entry},
+    {slot::but::divine_art_entry, tap_on::entry},
+    {slot::but2::skill_entry, tap_on::entry},
+    {slot::but2::fish_tank_entry, tap_on::entry},
+    {slot::but2::duel_slot_entry, tap_on::entry},
+    {slot::but2::mystic_good_entry, tap_on::entry},
+    {slot::but2::wenyao_card_entry, tap_on::entry},
+    {slot::but::achievement_entry, tap_on::second_button},
+    {slot::but::guild_member_entry, tap_on::second_button},
+    {slot::but2::temple_row_template, tap_on::second_button},
+    {slot::but2::ranking_entry, tap_on::nothing},
+    {slot::but::artifact_row, tap_on::nothing},
+};
+
+// Buttons a tap on which does nothing by design: they show something, or they
+// are panels that a button of their own closes.
+constexpr slot::button shown_only[] = {
+    slot::but::worn_weapon,    slot::but::worn_helm,        slot::but::worn_armour,      slot::but::worn_boots,
+    slot::but::pet_owned_card, slot::but::pet_pending_card, slot::but::pet_detail_card,  slot::but2::reincarnation_set,
+    slot::but2::temple_panel,  slot::but2::gushen_panel,    slot::but2::fish_pond_panel, slot::but2::pictures_panel,
+};
+
+std::string path_of(const platform::node& n) { return n.parent() ? path_of(*n.parent()) + "/" + n.name() : ""; }
+
+void each_button(const platform::node& n,
+                 const std::function<void(const platform::node&, const platform::button&)>& f) {
+  if (n.name() == "templates" && n.parent() && !n.parent()->parent()) return;  // copied, never shown
+  if (const auto* b = n.get<platform::button>()) f(n, *b);
+  for (const auto& child : n.children()) each_button(*child, f);
+}
+
+}  // namespace
+
+// Every button of the started scene does something on a tap, bound by a
+// wiring row, the menu, the map travel or the binding of its cloned list,
+// unless it is one that shows only; those take no tap at all.
+TEST_F(wiring_table, every_button_of_the_scene_is_bound) {
+  zhuye& z = screen();
+  std::map<const platform::button*, std::string> slot_of;  // the buttons of the two arrays by slot name
+  for (const slot::named& n : slot::all_named())
+    if (n.slot.which() == slot::array::but || n.slot.which() == slot::array::but2)
+      slot_of[n.slot.which() == slot::array::but ? z.arry_but.at_number(n.slot.number())
+                                                 : z.arry_but2.at_number(n.slot.number())] = n.name;
+  std::map<std::string, const cloned_list*> list_of;  // by the node name its entries share
+  for (const cloned_list& l : cloned_lists) list_of[z.button_of(l.entry)->owner().name()] = &l;
+  std::map<const cloned_list*, int> entries;
+  std::set<const platform::button*> show_only;
+  for (const slot::button s : shown_only) show_only.insert(z.button_of(s));
+
+  each_button(game->scene.root(), [&](const platform::node& n, const platform::button& b) {
+    const auto in_list = [&](const platform::node* entry) {
+      const auto l = entry ? list_of.find(entry->name()) : list_of.end();
+      return l == list_of.end() ? nullptr : l->second;
+    };
+    std::string name = slot_of.contains(&b) ? slot_of[&b] : "no slot";
+    bool bound = !show_only.contains(&b);
+    if (const cloned_list* l = in_list(&n)) {
+      ++entries[l];
+      name = "an entry of " + slot::name_of(l->entry);
+      bound = l->tap == tap_on::entry;
+    } else if (const cloned_list* l = in_list(n.parent())) {
+      name = "the second button of an entry of " + slot::name_of(l->entry);
+      bound = l->tap == tap_on::second_button;
+    }
+    if (bound)
+      EXPECT_GT(b.listener_count(), 0u) << "the button " << n.name() << " (" << name << ", at " << path_of(n)
+                                        << ") does nothing on a tap: give it a row in screen/wiring.cpp";
+    else
+      EXPECT_EQ(b.listener_count(), 0u) << "the button " << n.name() << " (" << name << ", at " << path_of(n)
+                                        << ") is one that shows only, yet something is bound to it";
+  });
+  for (const cloned_list& l : cloned_lists) EXPECT_GT(entries[&l], 0) << slot::name_of(l.entry) << " has no entries";
 }
