@@ -8,6 +8,7 @@ import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { findNode, launchBrowser, repo, sleep, startGame, treeOf } from "./support.mjs";
+import { checkHitAreas, checkShortWindows } from "./windows.mjs";
 
 const binary = resolve(process.argv[2] || join(repo, "build/debug/xianlu"));
 const shots = join(repo, "build/screens");
@@ -711,6 +712,7 @@ try {
   const lateDir = mkdtempSync(join(tmpdir(), "xianlu-e2e-late-"));
   writeSave(lateDir, lateGame(saved));
   const late = startGame(binary, lateDir);
+  const windowFigures = [];
   try {
     const phone = await browser.newContext({ viewport: sizes[0], hasTouch: true, isMobile: true });
     const hand = await phone.newPage();
@@ -835,6 +837,9 @@ try {
     await hand.waitForFunction((h) => document.getElementById("canvas").getBoundingClientRect().height !== h,
       before.height, { timeout: 3000 }).catch(() => fail("late game: the screen kept the keyboard's shape after the field"));
     await hand.setViewportSize(sizes[0]);
+    // The same late game in short windows, and the hit areas of its controls on phones.
+    windowFigures.push(...await checkShortWindows(browser, await late.address, shots, fail));
+    windowFigures.push(...await checkHitAreas(browser, await late.address, shots, fail));
   } finally {
     late.game.kill("SIGINT");
     await late.exited;
@@ -846,6 +851,7 @@ try {
     `smallest text on the phone ${smallestText.toFixed(1)} px, lowest text contrast ${lowest.ratio.toFixed(2)} ` +
     `(${lowest.text} on ${lowest.ground}); ${tabsLeft} of ${tabsPressed} Tabs left an open panel, ` +
     `focus ring ${thinnestRing} px at ${lowestRing.toFixed(2)}:1 or more, ${keyStopsSeen} key stops on the menus' pages, none without a box`);
+  console.log(`e2e: figures: ${windowFigures.join("; ")}`);
   console.log("e2e: PASS (screen fits at phone and desktop size, pictures, 20 held clicks, every bottom-menu page " +
     "and its panels, typing, toast, sign-in, travel, mine battle, no-token and ended notices, save on exit; " +
     "health lines over their bars, text of 10 px and more on a phone, the phone's height filled, long toasts, " +

@@ -1,7 +1,7 @@
 // Where things sit: the canvas fitted to the window, each node in its parent's
 // box, and the panels' cards over the screen.
 
-import { nodes } from "./scene.js";
+import { namedEntry, nodes } from "./scene.js";
 import { placeTitle } from "./signposts.js";
 import { canvas, design, overlayLayer } from "./stage.js";
 
@@ -31,42 +31,93 @@ function shapingRoom() {
   if (!(typing && shapeOf && shapeOf.w === r.w)) shapeOf = r;
   return shapeOf;
 }
-function canvasHeight(r) {
-  if (r.w <= 0 || r.h * design.w <= r.w * design.shortest) return design.shortest;
-  return Math.round(Math.min(design.tallest, (r.h * design.w) / r.w));
+function canvasHeight(r, h = r.h) {
+  if (r.w <= 0 || h * design.w <= r.w * design.shortest) return design.shortest;
+  return Math.round(Math.min(design.tallest, (h * design.w) / r.w));
+}
+
+// The least scale the canvas is drawn at: 360 CSS px for its 720 units, as on
+// the narrowest phone, where every text fits its box at the 11 px floor. A
+// window too short or too narrow for the canvas at this scale (a phone turned
+// sideways, a desktop zoomed to 200 %) keeps it and scrolls, rather than
+// shrinking the boxes under their words.
+export const leastScale = 0.5;
+
+// Whether the window scrolls the canvas, and the part of it in sight, in design units.
+let scrolls = false;
+export function inSight() {
+  if (!scrolls) return { top: 0, h: design.h };
+  const stage = document.getElementById("stage");
+  const r = room();
+  const top = Math.max(0, Math.min(design.h, (stage.scrollTop - r.top) / scale));
+  return { top, h: Math.max(1, Math.min(design.h - top, r.h / scale)) };
 }
 
 export function fit() {
   if (!design.w) return;
   const r = shapingRoom();
   design.h = canvasHeight(r);
-  canvas.style.setProperty("--canvas-w", `${design.w}px`);
-  canvas.style.setProperty("--canvas-h", `${design.h}px`);
   const w = r.w, h = r.h;
   scale = Math.min(w / design.w, h / design.h);
+  if (scale < leastScale) {
+    // The shape the window would have at the least scale: a narrow window keeps its height in sight.
+    scale = leastScale;
+    design.h = canvasHeight(r, h / leastScale * (r.w / design.w));
+  }
+  canvas.style.setProperty("--canvas-w", `${design.w}px`);
+  canvas.style.setProperty("--canvas-h", `${design.h}px`);
   // No text a player reads is under 11 CSS pixels, however small the canvas is drawn.
   canvas.style.setProperty("--min-font", `${Math.max(12, 11 / scale).toFixed(2)}px`);
   const left = r.left + Math.max(0, (w - design.w * scale) / 2);
+  const stage = document.getElementById("stage");
   if (canvas.classList.contains("flow")) {
     // No layout yet: the canvas flows down the page at the same scale, and panels cover the window.
     canvas.style.transform = "";
     canvas.style.zoom = scale;
     canvas.style.left = `${left / scale}px`;
-    document.getElementById("stage").style.overflowY = "auto";
+    stage.style.overflow = "";
+    stage.style.overflowY = "auto";
+    scrolls = false;
     if (overlayLayer.parentNode !== document.body) document.body.appendChild(overlayLayer);
     overlayLayer.classList.add("flow-overlays");
     overlayLayer.style.zoom = scale;
+    showInSight();
     return;
   }
   canvas.style.zoom = overlayLayer.style.zoom = "";
   canvas.style.left = "";
-  document.getElementById("stage").style.overflowY = "";
+  scrolls = design.w * scale > w + 0.5 || design.h * scale > h + 0.5;
+  stage.style.overflowY = "";
+  stage.style.overflow = scrolls ? "auto" : "";
   if (overlayLayer.parentNode !== canvas) canvas.appendChild(overlayLayer);
   overlayLayer.classList.remove("flow-overlays");
   const top = r.top + Math.max(0, (h - design.h * scale) / 2);
   canvas.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+  showInSight();
+  spreadHitsSoon();
+}
+
+// In a window that scrolls the canvas, the panels and the toasts stand in the
+// part of it in sight, and follow it as it scrolls: a panel opened from the
+// top of the screen is not drawn below the window's bottom.
+function showInSight() {
+  const v = inSight();
+  const s = overlayLayer.style;
+  s.top = scrolls ? `${v.top}px` : "";
+  s.height = scrolls ? `${v.h}px` : "";
+  s.bottom = scrolls ? "auto" : "";
+  const toasts = namedEntry("toast_layer");
+  if (toasts) toasts.el.style.translate = scrolls ? `0 ${v.top + v.h / 2 - design.h / 2}px` : "";
   placeOverlays();
 }
+let sightFrame = 0;
+document.getElementById("stage").addEventListener("scroll", () => {
+  if (!scrolls || sightFrame) return;
+  sightFrame = requestAnimationFrame(() => {
+    sightFrame = 0;
+    showInSight();
+  });
+}, { passive: true });
 window.addEventListener("resize", fit);
 // The keyboard has gone with the focus: the window's own shape again.
 document.addEventListener("focusout", () => setTimeout(fit, 0));
@@ -188,11 +239,12 @@ export function placeOverlays() {
       const px = (pr.left - box.left) / scale, py = (pr.top - box.top) / scale;
       const pw = pr.width / scale, ph = pr.height / scale;
       const [ax0, ay0, ax1, ay1, x, y, w, h] = d.rect;
+      const v = inSight();
       let cw = Math.min((ax1 - ax0) * pw + w, design.w * 0.96);
-      let ch = Math.min((ay1 - ay0) * ph + h, design.h * 0.9);
-      let cx = px + (ax0 + ax1) / 2 * pw + x, cy = py + (ay0 + ay1) / 2 * ph + y;
+      let ch = Math.min((ay1 - ay0) * ph + h, v.h * 0.9);
+      let cx = px + (ax0 + ax1) / 2 * pw + x, cy = py + (ay0 + ay1) / 2 * ph + y - v.top;
       const left = Math.max(0, Math.min(design.w - cw, cx - cw / 2));
-      const top = Math.max(0, Math.min(design.h - ch, cy - ch / 2));
+      const top = Math.max(0, Math.min(v.h - ch, cy - ch / 2));
       s.left = `${left}px`;
       s.top = `${top}px`;
       s.width = `${cw}px`;
@@ -206,3 +258,78 @@ export function placeOverlays() {
     }
   }
 }
+
+// ---------------------------------------------------------------- hit areas
+
+// A control drawn smaller than a thumb's 24 x 24 CSS px takes the taps around
+// it too (its node's ::before, a tap on which presses its button), up to
+// halfway to each neighbour it faces, so that no two hit areas overlap, and
+// never past the canvas's edge. Measured once the browser is idle after a
+// change, so that no frame of a page switch waits for it.
+const thumb = 24;
+let hitsPending = false;
+export function spreadHitsSoon() {
+  if (hitsPending) return;
+  hitsPending = true;
+  requestIdleCallback(() => {
+    hitsPending = false;
+    spreadHits();
+  }, { timeout: 300 });
+}
+
+function spreadHits() {
+  if (canvas.classList.contains("flow")) return;
+  const edge = canvas.getBoundingClientRect();
+  const controls = [];
+  for (const c of canvas.querySelectorAll(".n > button, .n > .field > input")) {
+    if (c.closest("#overlays") || !c.checkVisibility()) continue;
+    const r = c.getBoundingClientRect();
+    if (r.width >= 1 && r.height >= 1) controls.push({ node: c.closest(".n"), r, button: c.tagName === "BUTTON" });
+  }
+  const k = 1 / scale;
+  for (const a of controls) {
+    const node = a.node;
+    const grows = a.button && node.classList.contains("placed") && !node.parentNode.closest(".n.scroll") &&
+      (a.r.width < thumb || a.r.height < thumb);
+    if (!grows) {
+      if (node.classList.contains("hit")) node.classList.remove("hit");
+      continue;
+    }
+    const want = { x: Math.max(0, (thumb - a.r.width) / 2), y: Math.max(0, (thumb - a.r.height) / 2) };
+    const room = { l: a.r.left - edge.left, r: edge.right - a.r.right, t: a.r.top - edge.top, b: edge.bottom - a.r.bottom };
+    for (const b of controls) {
+      if (b === a) continue;
+      // Toward a neighbour on a side, half the gap to it; one apart on two sides limits both.
+      const gaps = { l: a.r.left - b.r.right, r: b.r.left - a.r.right, t: a.r.top - b.r.bottom, b: b.r.top - a.r.bottom };
+      const nearX = b.r.top < a.r.bottom + want.y && b.r.bottom > a.r.top - want.y;
+      const nearY = b.r.left < a.r.right + want.x && b.r.right > a.r.left - want.x;
+      for (const side of ["l", "r", "t", "b"]) {
+        const horizontal = side === "l" || side === "r";
+        if (gaps[side] >= 0 && (horizontal ? nearX : nearY) || (gaps[side] >= 0 && gapsApart(gaps)))
+          room[side] = Math.min(room[side], gaps[side] / 2);
+      }
+    }
+    // Half the shortfall on each side; what one side has no room for, the other takes where it can.
+    const share = (need, one, other) => {
+      const b0 = Math.min(need / 2, Math.max(0, other));
+      const a1 = Math.min(Math.max(0, one), need - b0);
+      return [a1, Math.min(Math.max(0, other), need - a1)];
+    };
+    const [l, r] = share(want.x * 2, room.l, room.r), [t, b] = share(want.y * 2, room.t, room.b);
+    const grow = { l, r, t, b };
+    for (const side of ["l", "r", "t", "b"]) node.style.setProperty(`--hit-${side}`, `${Math.max(0, grow[side]) * k}px`);
+    node.classList.add("hit");
+  }
+}
+// Apart on both axes: a neighbour off a corner.
+function gapsApart(g) {
+  return Math.max(g.l, g.r) >= 0 && Math.max(g.t, g.b) >= 0;
+}
+
+// A tap on a control's hit area beside its drawing presses its button.
+canvas.addEventListener("click", (e) => {
+  const node = e.target;
+  if (!(node instanceof HTMLElement) || !node.classList.contains("hit")) return;
+  const button = node.querySelector(":scope > button");
+  if (button && !button.disabled) button.click();
+});

@@ -3,7 +3,7 @@
 
 import { drawBar, drawButton, drawFigure, drawInput, drawPicture, drawText } from "./draw.js";
 import { holdFocus } from "./focus.js";
-import { fit, fitFont, place, placeOverlays } from "./layout.js";
+import { fit, fitFont, place, placeOverlays, spreadHitsSoon } from "./layout.js";
 import { flights, motion } from "./motion.js";
 import { markPageTabs, panelTitle } from "./signposts.js";
 import { canvas, overlayLayer, takeDesign } from "./stage.js";
@@ -170,4 +170,5 @@ export function apply(answer) {
   else if (overlaysMoved) placeOverlays();
   if (overlaysMoved) holdFocus();
   markPageTabs();
+  spreadHitsSoon();
 }
