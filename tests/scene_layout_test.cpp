@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
@@ -198,21 +199,24 @@ TEST_F(scene_layout, the_controls_of_one_screen_do_not_lie_on_top_of_each_other)
   }
 }
 
-// A tall phone's extra height goes to the page area: the bottom menu stays at
-// the canvas's bottom, the battle field above keeps its place, and every page
-// and the lists that run down it grow by all of the extra height.
-TEST_F(scene_layout, a_tall_canvas_gives_its_extra_height_to_the_page_area) {
+// A tall phone's extra height is shared: the bottom menu stays at the canvas's
+// bottom, the battle field keeps its top and grows by its part, and every page
+// and the lists that run down it move down by that part and grow by the rest.
+TEST_F(scene_layout, a_tall_canvas_shares_its_extra_height_between_the_battle_and_the_page_area) {
   const auto short_canvas = whole_scene(app::scene_rows::canvas_h);
   const auto tall_canvas = whole_scene(app::scene_rows::canvas_h_tallest);
   const float extra = app::scene_rows::canvas_h_tallest - app::scene_rows::canvas_h;
+  const float battle = app::scene_rows::battle_share * extra;
+  ASSERT_GT(battle, 0);
+  ASSERT_LT(battle, extra);
   const platform::node& bottom_menu = *z().arry_but[slot::but::tab_battle]->owner().parent();
   for (const auto* all : {&short_canvas, &tall_canvas}) {
     const float canvas_h = all == &short_canvas ? app::scene_rows::canvas_h : app::scene_rows::canvas_h_tallest;
     EXPECT_FLOAT_EQ(where_is(*all, bottom_menu).bottom(), canvas_h);
   }
-  const platform::node& battle = *z().arry_image[slot::image::player_health]->owner().parent();
-  EXPECT_FLOAT_EQ(where_is(tall_canvas, battle).top, where_is(short_canvas, battle).top);
-  EXPECT_FLOAT_EQ(where_is(tall_canvas, battle).h, where_is(short_canvas, battle).h);
+  const platform::node& field = *z().arry_image[slot::image::player_health]->owner().parent();
+  EXPECT_FLOAT_EQ(where_is(tall_canvas, field).top, where_is(short_canvas, field).top);
+  EXPECT_FLOAT_EQ(where_is(tall_canvas, field).h, where_is(short_canvas, field).h + battle);
   const std::pair<const char*, const platform::node*> grown[] = {
       {"the equipment page", &z().arry_image[slot::image::page_equipment]->owner()},
       {"the message log", &z().arry_text[slot::text::message_log]->owner()},
@@ -221,9 +225,46 @@ TEST_F(scene_layout, a_tall_canvas_gives_its_extra_height_to_the_page_area) {
       {"the artifact rows", z().funqin_sz[slot::parent::artifact_rows]}};
   for (const auto& [what, n] : grown) {
     SCOPED_TRACE(what);
-    EXPECT_FLOAT_EQ(where_is(tall_canvas, *n).h, where_is(short_canvas, *n).h + extra);
-    EXPECT_FLOAT_EQ(where_is(tall_canvas, *n).top, where_is(short_canvas, *n).top);
+    EXPECT_FLOAT_EQ(where_is(tall_canvas, *n).h, where_is(short_canvas, *n).h + extra - battle);
+    EXPECT_FLOAT_EQ(where_is(tall_canvas, *n).top, where_is(short_canvas, *n).top + battle);
   }
+  // The fighters stand on the field's floor at every height.
+  for (const auto* all : {&short_canvas, &tall_canvas}) {
+    const platform::node& figure = z().arry_Skelet[slot::figure::player_figure]->owner();
+    EXPECT_NEAR(where_is(*all, figure).bottom() + 128, where_is(*all, field).bottom(), 3);
+  }
+}
+
+// On a 9:19.5 phone (390 x 844 CSS px: a canvas 1558 units high at 390/720 px
+// a unit) the buttons of the two columns beside the fighters, under the
+// attribute buttons that head them, lie 24 px or more apart, middle to middle,
+// so that each can have a hit area a thumb finds; on a 9:16 canvas they keep
+// their rows.
+TEST_F(scene_layout, the_columns_beside_the_fighters_spread_on_a_tall_phone) {
+  const float unit = 390.0f / 720;
+  const auto all = whole_scene(std::round(844 / unit));
+  const platform::node* columns[] = {&z().arry_but[slot::but::mine_open]->owner(),
+                                     &z().arry_but[slot::but::go_left]->owner()};
+  std::map<float, std::vector<area>> by_left;  // the buttons of the field by their left edge
+  for (const laid_out& l : all) {
+    const platform::node* parent = l.node->parent();
+    if (!l.node->get<platform::button>() || !parent) continue;
+    const bool in_field = parent == columns[0]->parent() || parent == columns[1]->parent() ||
+                          l.node == &z().arry_but[slot::but::player_stats]->owner() ||
+                          l.node == &z().arry_but[slot::but::enemy_stats]->owner();
+    if (in_field) by_left[std::round(l.where.left / 16)].push_back(l.where);
+  }
+  int spread = 0;
+  for (auto& [left, column] : by_left) {
+    if (column.size() < 4) continue;  // not one of the two columns
+    std::sort(column.begin(), column.end(), [](const area& a, const area& b) { return a.top < b.top; });
+    for (std::size_t i = 1; i < column.size(); ++i) {
+      SCOPED_TRACE("row " + std::to_string(i) + " at " + describe(column[i]));
+      EXPECT_GE((column[i].top - column[i - 1].top) * unit, 24.0f);
+      ++spread;
+    }
+  }
+  EXPECT_GE(spread, 16);
 }
 
 TEST_F(scene_layout, the_cloud_panel_holds_its_two_buttons_and_opens_from_the_activity_page) {

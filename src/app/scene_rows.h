@@ -112,6 +112,41 @@ constexpr platform::rect_transform bottom_band(float h) {
           .h = h,
           .placed = true};
 }
+// What a tall canvas adds (up to 400 units) is shared: the battle field takes
+// this part of it, so that the two columns of buttons beside the fighters can
+// spread to a thumb's reach, and the page area the rest.
+inline constexpr float battle_share = 0.5f;
+
+// A box by its left edge and width whose top and bottom lie at `top` and
+// `bottom` while the parent is `base_h` high, and move down by `top_share` and
+// `bottom_share` of each unit the parent grows past that: a box that slides
+// down (equal shares), or grows (a larger share at its bottom).
+constexpr platform::rect_transform sharing(float left, float w, float top, float bottom, float top_share,
+                                           float bottom_share, float base_h = canvas_h) {
+  return {.anchor_min_x = 0,
+          .anchor_min_y = top_share,
+          .anchor_max_x = 0,
+          .anchor_max_y = bottom_share,
+          .x = left + w / 2,
+          .y = (top + bottom) / 2 - base_h * (top_share + bottom_share) / 2,
+          .w = w,
+          .h = bottom - top - (bottom_share - top_share) * base_h,
+          .placed = true};
+}
+// The same across the whole width of the parent.
+constexpr platform::rect_transform sharing_band(float top, float bottom, float top_share, float bottom_share,
+                                                float base_h = canvas_h) {
+  platform::rect_transform r = sharing(0, 0, top, bottom, top_share, bottom_share, base_h);
+  r.anchor_max_x = 1;
+  r.x = 0;
+  return r;
+}
+// A box by its size whose middle, at `up` units over the parent's bottom,
+// keeps that height over it as the parent grows: a fighter on the floor.
+constexpr platform::rect_transform over_bottom(float w, float h, float up) {
+  return {.anchor_min_y = 1, .anchor_max_y = 1, .x = 0, .y = -up, .w = w, .h = h, .placed = true};
+}
+
 // A box by its left edge, width and top, running down to a margin above the
 // parent's bottom: it grows with the parent's height.
 constexpr platform::rect_transform down_to(float left, float top, float w, float bottom_margin) {

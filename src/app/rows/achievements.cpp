@@ -19,7 +19,7 @@ const row rows[] = {
 
 const place places[] = {
   // The task line with its claim button, over the message log of the battle page.
-  {"task_claim", box(536, 592, 172, 44)},
+  {"task_claim", sharing(536, 172, 592, 636, battle_share, battle_share)},
   {"achievement_detail", middle(660, 780)},
   {"achievement_detail_header", box(20, 20, 620, 200), row_list(46, 4)},
   {"achievement_detail_tiers", box(20, 230, 620, 440), row_list(68, 6)},

@@ -46,10 +46,11 @@ const row rows[] = {
 
 // The head-up display is a layer over the whole canvas: its stats along the top
 // (0-110), the map lines at the top of the battle field, and the task lines and
-// the message log on the battle page, below the page tabs; the log takes what a
-// tall canvas adds. The battle field runs
-// from 110 to 520: the health panels at its top, and the two figures standing
-// on its floor, which the battle moves from the field's middle, as it moves the
+// the message log on the battle page, below the page tabs; the log takes the
+// page area's part of what a tall canvas adds. The battle field runs from 110
+// to 520, and on a tall canvas takes its part of the extra height: the health
+// panels at its top, and the two figures standing on its floor, which the
+// battle moves from the middle of the field's lowest 410 units, as it moves the
 // projectiles, the hit effect and the floating numbers. A panel's name line
 // takes its whole width, as the longest the game makes (a mine guard of floor
 // 2999, elite, with its level) needs all of it at a small phone's smallest
@@ -78,11 +79,11 @@ const place places[] = {
   {"played_time", box(448, 76, 264, 28)},
   {"map_position", box(252, 150, 220, 26)},
   {"map_monster", box(480, 150, 228, 26)},
-  {"main_task", box(12, 592, 516, 44)},
-  {"task_detail", box(12, 642, 696, 170)},
-  {"message_log", down_to(12, 818, 696, 126)},
+  {"main_task", sharing(12, 516, 592, 636, battle_share, battle_share)},
+  {"task_detail", sharing(12, 696, 642, 812, battle_share, battle_share)},
+  {"message_log", sharing(12, 696, 818, 1154, battle_share, 1)},
 
-  {"battle", band(110, 410)},
+  {"battle", sharing_band(110, 520, 0, battle_share)},
   {"player_health", box(12, 70, 330, 92)},
   {"enemy_health", box(378, 70, 330, 92)},
   {"player_stats", box(0, 62, 126, 30)},
@@ -99,11 +100,13 @@ const place places[] = {
   {"enemy_health/frame", box(0, 0, 0, 0)},
   {"enemy_health/icon", box(0, 0, 0, 0)},
   {"enemy_health/shield", box(8, 32, 314, 22)},
-  {"player_figure", middle(130, 150)},
-  {"enemy_figure", middle(130, 150)},
+  {"player_figure", over_bottom(130, 150, 205)},
+  {"battle_numbers", bottom_band(410)},
+  {"projectiles", bottom_band(410)},
+  {"enemy_figure", over_bottom(130, 150, 205)},
   {"projectiles/player_projectile", middle(72, 24)},
   {"projectiles/enemy_projectile", middle(72, 24)},
-  {"hit_effect", middle(140, 140)},
+  {"hit_effect", over_bottom(140, 140, 205)},
   {"battle_number_template", middle(240, 44)},
 
   {"first_start", middle(600, 360)},

@@ -65,32 +65,44 @@ const row rows[] = {
 // figures two columns of the places a player goes from here: the battle
 // entries, the side halls and the rankings, each column under the attribute
 // button of its side's health panel. The panels are cards over the whole canvas.
+// On a 9:16 canvas the rows of a column lie 31 units apart, under the attribute
+// button at 132; as a tall canvas grows the field, each gap below that button
+// takes 11 % of the growth and what is left stays under the last row, so that
+// on a 9:19.5 phone every row, the last one too, has room for a hit area of
+// 24 CSS px that reaches no neighbour's.
+constexpr float column_top = 163, column_pitch = 31, column_row_h = 30;
+constexpr float field_h = 410;  // the battle field's height on a 9:16 canvas
+constexpr platform::rect_transform column_row(float left, float w, int row) {
+  const float top = column_top + column_pitch * static_cast<float>(row);
+  const float share = static_cast<float>(row + 1) * 0.11f;
+  return sharing(left, w, top, top + column_row_h, share, share, field_h);
+}
 const place places[] = {
-  {"map_area", band(110, 410)},
+  {"map_area", sharing_band(110, 520, 0, battle_share)},
   {"map_name", box(12, 2, 232, 34)},
   {"map_header", box(12, 40, 232, 26)},
   {"go_up", box(260, 2, 200, 34)},
-  {"go_down", box(290, 380, 108, 30)},
-  {"go_left", box(8, 163, 130, 30)},
-  {"go_right", box(546, 163, 166, 30)},
+  {"go_down", column_row(290, 108, 7)},
+  {"go_left", column_row(8, 130, 0)},
+  {"go_right", column_row(546, 166, 0)},
 
-  {"battle_entries", band(110, 410)},
-  {"mine_open", box(8, 194, 130, 30)},
-  {"mist_open", box(546, 194, 166, 30)},
-  {"temple_open", box(8, 225, 130, 30)},
-  {"battlefield_open", box(546, 225, 166, 30)},
-  {"fish_pond_open", box(8, 256, 130, 30)},
-  {"ruins_open", box(546, 256, 166, 30)},
-  {"fish_tank_open", box(8, 287, 130, 30)},
-  {"gushen_open", box(546, 287, 166, 30)},
-  {"soul_hall_open", box(8, 318, 130, 30)},
-  {"rankings_open", box(546, 318, 166, 30)},
-  {"wenyao_open", box(8, 349, 130, 30)},
-  {"upload_battle", box(546, 349, 166, 30)},
-  {"report", box(8, 380, 130, 30)},
-  {"ranking_search_button", box(546, 380, 166, 30)},
+  {"battle_entries", sharing_band(110, 520, 0, battle_share)},
+  {"mine_open", column_row(8, 130, 1)},
+  {"mist_open", column_row(546, 166, 1)},
+  {"temple_open", column_row(8, 130, 2)},
+  {"battlefield_open", column_row(546, 166, 2)},
+  {"fish_pond_open", column_row(8, 130, 3)},
+  {"ruins_open", column_row(546, 166, 3)},
+  {"fish_tank_open", column_row(8, 130, 4)},
+  {"gushen_open", column_row(546, 166, 4)},
+  {"soul_hall_open", column_row(8, 130, 5)},
+  {"rankings_open", column_row(546, 166, 5)},
+  {"wenyao_open", column_row(8, 130, 6)},
+  {"upload_battle", column_row(546, 166, 6)},
+  {"report", column_row(8, 130, 7)},
+  {"ranking_search_button", column_row(546, 166, 7)},
 
-  {"boss_panel", middle(600, 460)},
+{"boss_panel", middle(600, 460)},
   {"boss_place", box(24, 24, 552, 40)},
   {"boss_info", box(24, 72, 552, 260)},
   {"boss_fight", box(200, 360, 200, 64)},

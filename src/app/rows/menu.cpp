@@ -90,7 +90,8 @@ const row rows[] = {
 };
 
 // The bottom menu closes the canvas (its last 120 units); the page tabs run
-// along the top of the page area (520-584) and the pages fill the rest of it
+// along the top of the page area (520-584 on a 9:16 canvas, lower by the battle
+// field's part of what a taller one adds) and the pages fill the rest of it
 // down to the bottom menu (584-1160 on a 9:16 canvas, more on a taller one),
 // one at a time, so the battle stays in sight while a page is open. Page
 // rectangles below are in the page's own units (720 x 576 and up): their lists
@@ -103,8 +104,8 @@ const place places[] = {
   {"tab_battle_back", box(24, 104, 96, 8)},
   {"tab_mine_back", box(24, 104, 96, 8)},
   {"tab_shop_back", box(24, 104, 96, 8)},
-  {"page_tabs", band(520, 64), grid(90, 64, 8, 0)},
-  {"menu_pages", band_down_to(584, 120)},
+  {"page_tabs", sharing_band(520, 584, battle_share, battle_share), grid(90, 64, 8, 0)},
+  {"menu_pages", sharing_band(584, 1160, battle_share, 1)},
   // Each page lies on a face of its own that fills it, so the battle page's lines and its task
   // claim under it do not show through (the bottom menu's button faces are the menu's).
   {"page_equipment", {}, {}, "page_face"},
