@@ -219,12 +219,12 @@ TEST_F(wiring_table, every_button_of_the_scene_is_bound) {
       name = "the second button of an entry of " + slot::name_of(l->entry);
       bound = l->tap == tap_on::second_button;
     }
+    const std::string button = "the button " + n.name() + " (" + name + ", at " + path_of(n) + ")";
     if (bound)
-      EXPECT_GT(b.listener_count(), 0u) << "the button " << n.name() << " (" << name << ", at " << path_of(n)
-                                        << ") does nothing on a tap: give it a row in screen/wiring.cpp";
+      EXPECT_GT(b.listener_count(), 0u) << button << " does nothing on a tap: give it a row in screen/wiring.cpp, "
+                                        << "or, when it only shows, a place in shown_only here";
     else
-      EXPECT_EQ(b.listener_count(), 0u) << "the button " << n.name() << " (" << name << ", at " << path_of(n)
-                                        << ") is one that shows only, yet something is bound to it";
+      EXPECT_EQ(b.listener_count(), 0u) << button << " is one that shows only, yet something is bound to it";
   });
   for (const cloned_list& l : cloned_lists) EXPECT_GT(entries[&l], 0) << slot::name_of(l.entry) << " has no entries";
 }
