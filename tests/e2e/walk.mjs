@@ -31,9 +31,9 @@ function fail(message) {
 
 const saveKey = Buffer.from("k7m2p9qx3vbn8wz5rt6yhc4jd1fa0gls");
 const saveIv = Buffer.from("m8n3b5v7c1x9z4q6");
-function readSave(dataDir) {
+function readSave(dataDir, name = "cundang.json") {
   const d = createDecipheriv("aes-256-cbc", saveKey, saveIv);
-  const text = readFileSync(join(dataDir, "cundang.json"), "utf8");
+  const text = readFileSync(join(dataDir, name), "utf8");
   return JSON.parse(Buffer.concat([d.update(Buffer.from(text, "base64")), d.final()]).toString("utf8"));
 }
 function writeSave(dataDir, save) {
@@ -698,10 +698,25 @@ try {
       if (cut.length) fail(`the longest name lines at ${size.name} size: ${cut.join("; ")}`);
       await shoot(`longest-names-${size.width}`);
     }
+
+    // The restore puts the sign-in's backup in place, and its toast names where the save it
+    // replaced (this level 201) is kept.
+    await button("tab_activities").click();
+    await shown("page_activities").waitFor({ timeout: 5000 });
+    await closeAllPanels();
+    await button("restore_backup").click();
+    const restored = page.getByText(/^已恢复备份存档;原存档保存为 cundang\.json\.before-restore-\d+$/);
+    await restored.waitFor({ timeout: 5000 }).catch(() => fail("the restore's toast does not say where the replaced save is kept"));
+    const keptAs = (await restored.textContent()).split(" ").pop();
+    if (readSave(dataDir, keptAs).juse.level !== "201") fail(`${keptAs}, named by the restore's toast, does not hold the replaced save`);
+    await shoot("restored-desktop");
   } finally {
     later.game.kill("SIGINT");
     await later.exited;
   }
+  const [atEnd, backup] = [readSave(dataDir), readSave(dataDir, "cundang2.json")];
+  if (atEnd.juse.level !== backup.juse.level || atEnd.juse.name !== backup.juse.name)
+    fail(`the game ended on ${atEnd.juse.name} Lv:${atEnd.juse.level}, not on the restored backup`);
   if (errors.length) fail(`the page threw: ${errors.join("; ")}`);
 
   // A late game on a phone in the hand (390 x 844, touch): a full bag, and every
@@ -853,7 +868,8 @@ try {
     `focus ring ${thinnestRing} px at ${lowestRing.toFixed(2)}:1 or more, ${keyStopsSeen} key stops on the menus' pages, none without a box`);
   console.log(`e2e: figures: ${windowFigures.join("; ")}`);
   console.log("e2e: PASS (screen fits at phone and desktop size, pictures, 20 held clicks, every bottom-menu page " +
-    "and its panels, typing, toast, sign-in, travel, mine battle, no-token and ended notices, save on exit; " +
+    "and its panels, typing, toast, sign-in, travel, mine battle, no-token and ended notices, save on exit, " +
+    "a restore whose toast names the kept save; " +
     "health lines over their bars, text of 10 px and more on a phone, the phone's height filled, long toasts, " +
     "a late game on a touch phone; the keyboard held by panels, focus rings, one current tab, bag marks clear " +
     "of their icons and whole captions at 360 and 390 px; screenshots in build/screens/)");
