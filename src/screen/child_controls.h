@@ -6,9 +6,11 @@
 
 #include "platform/scene.h"
 
+// The k-th text of a button's node and its children.
 inline platform::text* text_of(platform::button* b, std::size_t k) {
   return b->owner().get_in_children<platform::text>().at(k);
 }
+// The k-th image of a button's node and its children.
 inline platform::image* image_of(platform::button* b, std::size_t k) {
   return b->owner().get_in_children<platform::image>().at(k);
 }

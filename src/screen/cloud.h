@@ -8,7 +8,7 @@
 
 namespace cloud {
 
-inline constexpr std::size_t chunk_length = 100;
+inline constexpr std::size_t chunk_length = 100;  // characters of one chunk the server takes
 
 // Consecutive slices of chunk_length characters, then always one more chunk
 // with the rest, which is empty when the length is a whole multiple.

@@ -2,5 +2,5 @@
 #pragma once
 
 namespace globe {
-void reset_for_new_game();
+void reset_for_new_game();  // puts every layer's part of globe back as it was at program start
 }

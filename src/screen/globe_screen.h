@@ -12,6 +12,7 @@ inline std::vector<platform::button*> list_button_yugang;   // one fish-tank row
 // The ranking on show: 0 a zone's, 1 a searched one.
 inline int paihang_style = 0;
 
+// Back to the state at program start.
 inline void reset_screen() {
   list_button_paihang.clear();
   list_button_yugang.clear();

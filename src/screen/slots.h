@@ -32,9 +32,9 @@ enum class array { none, text, image, but, but2, input, parent, figure, sound };
 // A slot of one array: its number, typed by the array.
 template <array Array>
 struct of {
-  static constexpr slot::array which = Array;
-  std::size_t number;
-  constexpr explicit of(std::size_t n) : number(n) {}
+  static constexpr slot::array which = Array;          // its array
+  std::size_t number;                                  // its number in the array
+  constexpr explicit of(std::size_t n) : number(n) {}  // explicit: a bare number is no slot
   friend constexpr bool operator==(of, of) = default;
 };
 using text_slot = of<array::text>;      // arry_text
@@ -54,8 +54,9 @@ class any {
   // Made from any array's slot without a cast, as a row or a pin writes it.
   template <array Array>
   constexpr any(of<Array> s) : which_(Array), number_(s.number) {}
-  constexpr slot::array which() const { return which_; }
-  constexpr std::size_t number() const { return number_; }
+  constexpr slot::array which() const { return which_; }    // its array, none for no slot
+  constexpr std::size_t number() const { return number_; }  // its number in the array
+  // The slot as Slot's array takes it; none when it belongs to another array.
   template <class Slot>
   constexpr std::optional<Slot> as() const {
     if (which_ != Slot::which) return std::nullopt;
@@ -73,6 +74,7 @@ class button {
   // Made from a slot of either array without a cast: that is what it is for.
   constexpr button(but_slot s) : second_(false), number_(s.number) {}
   constexpr button(but2_slot s) : second_(true), number_(s.number) {}
+  // The slot as arry_but's, or as arry_but2's; none for the other array.
   constexpr std::optional<but_slot> but() const { return second_ ? std::nullopt : std::optional(but_slot{number_}); }
   constexpr std::optional<but2_slot> but2() const { return second_ ? std::optional(but2_slot{number_}) : std::nullopt; }
   friend constexpr bool operator==(button, button) = default;
