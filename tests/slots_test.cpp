@@ -8,8 +8,11 @@
 
 #include <array>
 #include <cstddef>
+#include <iostream>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screen/zhuye.h"
@@ -397,6 +400,33 @@ TEST(slot_names, each_name_stands_for_its_number) {
     EXPECT_EQ(p.slot.number(), p.number) << array_of(p) << " " << p.name;
     EXPECT_NE(p.slot.which(), slot::array::none) << p.name;
   }
+}
+
+// The numbers of one array that no pin takes, below its highest taken one,
+// then the first number past it: "0, 1, 6, 102 on".
+std::string free_numbers(const std::set<std::size_t>& taken) {
+  std::string out;
+  const std::size_t past = taken.empty() ? 0 : *taken.rbegin() + 1;
+  for (std::size_t i = 0; i < past; ++i)
+    if (!taken.contains(i)) out += std::to_string(i) + ", ";
+  return out + std::to_string(past) + " on";
+}
+
+// Where a new slot finds its number: a number taken twice in one array fails
+// here with both names and the array's free numbers, and the run lists the
+// free numbers of every array (build/debug/tests/xianlu_tests
+// --gtest_filter=slot_names.no_number_is_taken_twice_in_an_array).
+TEST(slot_names, no_number_is_taken_twice_in_an_array) {
+  std::map<std::string, std::set<std::size_t>> taken;
+  for (const pin& p : pins) taken[array_of(p)].insert(p.slot.number());
+  std::map<std::pair<std::string, std::size_t>, const char*> first;
+  for (const pin& p : pins) {
+    const std::string array = array_of(p);
+    const auto [at, fresh] = first.emplace(std::pair(array, p.slot.number()), p.name);
+    EXPECT_TRUE(fresh) << array << "[" << p.slot.number() << "] is taken by both " << at->second << " and " << p.name
+                       << "; free in " << array << ": " << free_numbers(taken[array]);
+  }
+  for (const auto& [array, numbers] : taken) std::cout << "free in " << array << ": " << free_numbers(numbers) << "\n";
 }
 
 TEST(slot_names, runs_of_slots_are_in_the_scene_order) {
