@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install_deps.sh cmake ninja-build g++ pkgconf libssl-dev nlohmann-json3-dev libcli11-dev \
-  libcpp-httplib-dev libgtest-dev googletest libbenchmark-dev chromium fonts-noto-cjk clang clang-format python3
+  libmicrohttpd-dev libcpp-httplib-dev libgtest-dev googletest libbenchmark-dev chromium fonts-noto-cjk clang clang-format python3
 command -v npm >/dev/null || tools/install_deps.sh nodejs npm
 # libFuzzer's runtime comes with Debian's clang only as a recommendation, in a
 # package named for the clang version.

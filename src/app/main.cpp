@@ -1,4 +1,6 @@
 // xianlu: command line, data folder, then the engine loop until stopped.
+#include <sys/resource.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
@@ -19,6 +21,14 @@
 #include "state/save_files.h"
 
 namespace {
+// Every socket to the page costs a file descriptor: the game takes as many as the system lets it.
+void raise_descriptor_limit() {
+  rlimit fds{};
+  if (::getrlimit(RLIMIT_NOFILE, &fds) != 0 || fds.rlim_cur >= fds.rlim_max) return;
+  fds.rlim_cur = fds.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &fds);
+}
+
 // The second quit line, once the last save is settled, and the exit status: 1
 // only when a save that should have been written could not be.
 int tell_last_save(const JsonSaveLoadModule::settled& last) {
@@ -148,6 +158,7 @@ std::optional<int> play(app::game& game, const command_line& line) {
 int main(int argc, char** argv) {
   // A terminal or pipe that has gone must not kill the game before it saves.
   platform::engine::ignore_broken_pipes();
+  raise_descriptor_limit();
   command_line line;
   if (const auto status = read_command_line(argc, argv, line)) return *status;
 
