@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -53,7 +54,8 @@ struct terminal : ::testing::Test {
 
   // Starts xianlu with its standard output and error on one pipe, the
   // environment given added to the test's. A stalled terminal is a pipe that
-  // is full before the game starts and never read.
+  // is full before the game starts and never read. A descriptor limit, when
+  // set, is the game's soft and hard limit both.
   void launch(std::vector<std::string> args, std::vector<std::string> env = {}, bool stalled = false) {
     int pipe_fds[2];
     ASSERT_EQ(::pipe2(pipe_fds, O_CLOEXEC), 0);
@@ -72,6 +74,10 @@ struct terminal : ::testing::Test {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       for (std::string& e : env) ::putenv(e.data());
+      if (descriptor_limit != 0) {
+        const rlimit few{descriptor_limit, descriptor_limit};
+        if (::setrlimit(RLIMIT_NOFILE, &few) != 0) ::_exit(126);
+      }
       ::dup2(pipe_fds[1], 1);
       ::dup2(pipe_fds[1], 2);
       std::vector<char*> argv;
@@ -172,10 +178,44 @@ struct terminal : ::testing::Test {
   // it) and waits for its first save on disk; `run_start` is the log by then.
   void launch_linked(fake_server& server, const std::vector<std::string>& environment, std::string& run_start);
 
+  // Reads the terminal until the page's address is shown: its port and token.
+  bool read_page_address(int& port, std::string& token) {
+    std::smatch address;
+    const std::regex address_line(R"(xianlu: open http://127\.0\.0\.1:(\d+)/\?token=(\w+))");
+    if (!read_until_shown("/?token=") || !std::regex_search(shown, address, address_line)) return false;
+    port = std::stoi(address[1]);
+    token = address[2];
+    return true;
+  }
+  // The game's resident memory.
+  long rss_kb() const {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+      if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+    return -1;
+  }
+  // SIGTERM, and the wait for the end within 10 s (a bound generous for the sanitizers): the last
+  // line says "saved".
+  void quits_with_its_save() {
+    const auto asked = std::chrono::steady_clock::now();
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    bool gone = false;
+    while (!(gone = ::waitpid(pid, &status, WNOHANG) == pid) && std::chrono::steady_clock::now() < asked + 10s)
+      read_until(std::chrono::steady_clock::now() + 20ms);
+    ASSERT_TRUE(gone) << "still running 10 s after SIGTERM\n" << shown;
+    pid = -1;
+    read_until(std::chrono::steady_clock::now() + 1s);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << shown;
+    ASSERT_FALSE(shown_lines().empty());
+    EXPECT_EQ(shown_lines().back(), "xianlu: saved") << shown;
+  }
+
   fs::path data;
   pid_t pid = -1;
   int out = -1;
   std::string shown;
+  rlim_t descriptor_limit = 0;  // 0: the test's own
 };
 
 // A port of our own: bound, so nothing else takes it, and refusing until it listens.
@@ -693,13 +733,8 @@ TEST_F(terminal, a_page_listening_beyond_loopback_says_so_at_start) {
 TEST_F(terminal, hundreds_of_idle_sockets_to_the_page_stop_neither_the_saves_nor_quitting) {
   const refusing_port server;
   // Few file descriptors, as some systems give: the page's sockets must leave the saves theirs.
-  rlimit ours{};
-  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &ours), 0);
-  rlimit few = ours;
-  few.rlim_cur = std::min<rlim_t>(ours.rlim_cur, 256);
-  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+  descriptor_limit = 256;
   launch({"--port", "0", "--seed", "2", "--server", "127.0.0.1", "--server-port", std::to_string(server.port)});
-  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &ours), 0);
   std::smatch address;
   const std::regex address_line(R"(xianlu: open http://127\.0\.0\.1:(\d+)/)");
   ASSERT_TRUE(read_until_shown("/?token=")) << shown;
@@ -733,4 +768,117 @@ TEST_F(terminal, hundreds_of_idle_sockets_to_the_page_stop_neither_the_saves_nor
   EXPECT_EQ(count(shown, "cannot save"), 0) << shown;
   ASSERT_FALSE(shown_lines().empty());
   EXPECT_EQ(shown_lines().back(), "xianlu: saved") << shown;
+}
+
+// Another program on the machine sends heads that never end, on many connections at once.
+TEST_F(terminal, a_hundred_connections_of_endless_headers_leave_the_game_s_memory_where_it_was) {
+  const refusing_port server;
+  launch({"--port", "0", "--seed", "2", "--server", "127.0.0.1", "--server-port", std::to_string(server.port)});
+  int port = 0;
+  std::string token;
+  ASSERT_TRUE(read_page_address(port, token)) << shown;
+  read_until(std::chrono::steady_clock::now() + 1s);  // the start settled
+  const long before = rss_kb();
+
+  std::string block;
+  while (block.size() < 64 * 1024) block += "X-Header-" + std::to_string(block.size()) + ": endless\r\n";
+  std::vector<std::thread> senders;
+  std::atomic<std::size_t> most_sent{0};
+  for (int i = 0; i < 100; ++i)
+    senders.emplace_back([&] {
+      const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      sockaddr_in to{};
+      to.sin_family = AF_INET;
+      to.sin_port = htons(static_cast<std::uint16_t>(port));
+      to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      timeval wait{10, 0};
+      ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+      const std::string line = "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n";
+      std::size_t sent = 0;
+      if (::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 &&
+          ::send(fd, line.data(), line.size(), MSG_NOSIGNAL) > 0)
+        while (sent < 50'000'000) {
+          const ssize_t k = ::send(fd, block.data(), block.size(), MSG_NOSIGNAL);
+          if (k <= 0) break;  // the page closed it
+          sent += static_cast<std::size_t>(k);
+        }
+      ::close(fd);
+      for (std::size_t m = most_sent; sent > m && !most_sent.compare_exchange_weak(m, sent);) {
+      }
+    });
+  for (auto& t : senders) t.join();
+  read_until(std::chrono::steady_clock::now() + 500ms);
+  EXPECT_LT(most_sent.load(), 50'000'000u) << "a connection was read to its end";
+  EXPECT_LT(rss_kb() - before, 20 * 1024) << "kB, from " << before << " kB";
+
+  httplib::Client page("127.0.0.1", port);
+  const auto res = page.Get("/api/scene?token=" + token);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 200);
+  quits_with_its_save();
+}
+
+// Sockets that cost the game a descriptor each and nothing more: the page's requests, the long
+// poll among them, go through at once.
+TEST_F(terminal, a_thousand_trickling_and_a_thousand_idle_sockets_leave_the_page_answering) {
+  using clock = std::chrono::steady_clock;
+  constexpr auto answers_in = 500ms;
+  rlimit ours{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &ours), 0);
+  const rlimit all{ours.rlim_max, ours.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &all), 0);
+  // Where the system allows fewer, the limit less 100, half of each kind.
+  const int each = ours.rlim_max >= 2100 ? 1000 : static_cast<int>(ours.rlim_max - 100) / 2;
+  const refusing_port server;
+  launch({"--port", "0", "--seed", "2", "--server", "127.0.0.1", "--server-port", std::to_string(server.port)});
+  int port = 0;
+  std::string token;
+  ASSERT_TRUE(read_page_address(port, token)) << shown;
+  {
+    const trickling_sockets slow(port, each);
+    const idle_sockets idle(port, each);
+    EXPECT_TRUE(slow.sockets.accepting && idle.accepting);
+    read_until(clock::now() + 1500ms);  // a few bytes trickled
+
+    httplib::Client page("127.0.0.1", port);
+    page.set_read_timeout(30, 0);
+    const httplib::Headers auth{{"X-Xianlu-Token", token}};
+    auto asked = clock::now();
+    const auto index = page.Get("/");
+    EXPECT_LT(clock::now() - asked, answers_in);
+    ASSERT_TRUE(index);
+    EXPECT_EQ(index->status, 200);
+
+    asked = clock::now();
+    const auto first = page.Get("/api/scene?page=crowd&since=0", auth);
+    EXPECT_LT(clock::now() - asked, answers_in);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->status, 200);
+    const auto scene = platform::json::value::parse(first->body);
+    std::uint64_t welcome = 0;
+    for (const auto& node : scene["nodes"])
+      if (node.value("name", "") == "first_start") welcome = node["id"];
+    ASSERT_NE(welcome, 0u) << "no welcome note to tap";
+
+    // A poll that waits, and the tap that changes the scene.
+    std::optional<httplib::Result> woken;
+    clock::time_point woke{};
+    std::thread waiting([&] {
+      httplib::Client c("127.0.0.1", port);
+      c.set_read_timeout(30, 0);
+      woken = c.Get("/api/scene?page=crowd&since=" + std::to_string(scene["v"].get<std::uint64_t>()), auth);
+      woke = clock::now();
+    });
+    read_until(clock::now() + 300ms);
+    const auto tapped = clock::now();
+    const auto tap = page.Post("/api/tap", auth, "{\"id\": " + std::to_string(welcome) + "}", "application/json");
+    waiting.join();
+    ASSERT_TRUE(tap);
+    EXPECT_EQ(tap->status, 200);
+    ASSERT_TRUE(woken && *woken);
+    EXPECT_EQ((*woken)->status, 200);
+    EXPECT_LT(woke - tapped, answers_in);
+    quits_with_its_save();
+  }
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &ours), 0);
 }

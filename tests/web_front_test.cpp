@@ -1,6 +1,6 @@
 // The page's HTTP side: the token and the Host, bad requests answered with 4xx
-// and no change, long polling, taps that never run during a fixed step, and
-// sockets left idle that must not stall the page.
+// and no change, heads too big for the page, long polling, taps that never run
+// during a fixed step, and sockets left idle that must not stall the page.
 #include "app/web_front.h"
 
 #include <arpa/inet.h>
@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <fstream>
 #include <regex>
 #include <set>
 #include <thread>
@@ -56,6 +57,38 @@ int raw_status(int port, const std::string& request) {
   int status = -1;
   if (n > 12 && answer.starts_with("HTTP/1.1 ")) status = std::stoi(answer.substr(9, 3));
   return status;
+}
+
+// A head written out whole, as far as the page reads it: the status of the answer, or -1 when
+// the connection was closed first.
+int head_status(int port, const std::string& head) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(static_cast<std::uint16_t>(port));
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  timeval wait{10, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+  std::string answer(16, '\0');
+  ssize_t n = -1;
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0) {
+    for (std::size_t sent = 0; sent < head.size();) {
+      const ssize_t k = ::send(fd, head.data() + sent, head.size() - sent, MSG_NOSIGNAL);
+      if (k <= 0) break;  // the page closed it
+      sent += static_cast<std::size_t>(k);
+    }
+    n = ::recv(fd, answer.data(), answer.size(), MSG_WAITALL);
+  }
+  ::close(fd);
+  return n > 12 && answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : -1;
+}
+
+long rss_kb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+  return -1;
 }
 
 struct web_front_test : ::testing::Test {
@@ -288,6 +321,48 @@ TEST_F(web_front_test, bad_requests_get_4xx_and_change_nothing) {
   EXPECT_GT(engine.steps_done(), steps + 1);
 }
 
+// Another program on the machine sends a head with no end of headers, or one too long: the page
+// refuses it without keeping it, and plays on.
+TEST_F(web_front_test, a_head_too_big_is_refused_and_costs_no_memory) {
+  const std::string host = "Host: 127.0.0.1:" + std::to_string(front.port()) + "\r\nConnection: close\r\n";
+  // A head of `bytes` in all (request line, headers, the blank line) with `headers` headers.
+  const auto head = [&](std::size_t bytes, std::size_t headers, const std::string& target = "/") {
+    std::string h = "GET " + target + " HTTP/1.1\r\n" + host;
+    for (std::size_t i = 2; i + 1 < headers; ++i) h += "X-" + std::to_string(i) + ": 1\r\n";
+    const std::size_t filler = bytes - h.size() - std::string_view("X-Pad: \r\n\r\n").size();
+    return h + "X-Pad: " + std::string(filler, 'p') + "\r\n\r\n";
+  };
+  std::string many = "GET / HTTP/1.1\r\n" + host;
+  for (int i = 0; i < 100000; ++i) many += "X-" + std::to_string(i) + ": 1\r\n";
+  const std::string long_target = "/?pad=" + std::string(64 * 1024, 'p');
+  struct head_case {
+    const char* what;
+    std::string head;
+    std::set<int> statuses;  // -1: closed before an answer
+  };
+  const head_case cases[] = {
+      {"100,000 small headers", many + "\r\n", {431, -1}},
+      {"one header of 100 KB",
+       "GET / HTTP/1.1\r\n" + host + "X-Big: " + std::string(100000, 'b') + "\r\n\r\n",
+       {431, -1}},
+      {"a head of 64 KiB + 1", head(64 * 1024 + 1, 3), {431}},
+      {"a head of 64 KiB", head(64 * 1024, 3), {200}},
+      {"101 headers", head(4000, 101), {431}},
+      {"100 headers", head(4000, 100), {200}},
+      {"a request line over 64 KiB", "GET " + long_target + " HTTP/1.1\r\n" + host + "\r\n", {431}},
+  };
+  const long before = rss_kb();
+  for (const auto& c : cases) {
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(c.statuses.contains(head_status(front.port(), c.head))) << c.what;
+    // The game plays on.
+    const int taps_before = taps;
+    EXPECT_EQ(post("/api/tap", value{{"id", id_of(button)}}.dump()), 200) << c.what;
+    EXPECT_EQ(taps, taps_before + 1) << c.what;
+  }
+  // Each refused head was let go: what a connection may hold is far less than this.
+  EXPECT_LT(rss_kb() - before, 4 * 1024) << "kB";
+}
+
 TEST_F(web_front_test, typed_text_reaches_the_field) {
   EXPECT_EQ(post("/api/type", value{{"id", id_of(field)}, {"text", "李逍遥"}}.dump()), 200);
   auto res = client->Get("/api/scene", auth());
@@ -332,6 +407,28 @@ TEST_F(web_front_test, a_waiting_poll_hears_at_once_that_the_game_has_ended) {
   ASSERT_TRUE(last);
   EXPECT_EQ(last->status, 503);
   EXPECT_TRUE(value::parse(last->body)["ended"]);
+}
+
+// A game that has stopped stepping answers no request; each gives up after a while.
+TEST_F(web_front_test, requests_give_up_on_a_main_thread_that_does_not_step) {
+  engine.request_stop();
+  loop.join();
+  std::thread poll([this] {
+    httplib::Client c("127.0.0.1", front.port());
+    c.set_read_timeout(30, 0);
+    const auto res = c.Get("/api/scene?page=stuck", auth());
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 503);
+    EXPECT_TRUE(value::parse(res->body)["ended"]);
+  });
+  const auto asked = std::chrono::steady_clock::now();
+  auto res = client->Post("/api/tap", auth(), value{{"id", id_of(button)}}.dump(), "application/json");
+  poll.join();
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 503);
+  EXPECT_EQ(value::parse(res->body)["message"], "the game is not running");
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(10));
+  EXPECT_EQ(taps, 0);
 }
 
 TEST_F(web_front_test, taps_never_run_during_a_fixed_step) {

@@ -1,6 +1,7 @@
 // Sockets another program on the machine opens to the page and leaves idle,
 // without a byte sent. Each is connected in turn, as a program that takes its
 // time would, until the page stops accepting; the rest stay in the making.
+// Trickling ones send a request's head a byte a second and never end it.
 #pragma once
 
 #include <arpa/inet.h>
@@ -9,8 +10,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <stdexcept>
+#include <string>
+#include <thread>
 #include <vector>
 
 struct idle_sockets {
@@ -40,4 +46,34 @@ struct idle_sockets {
   }
   std::vector<int> fds;
   bool accepting = true;  // every socket so far was connected
+};
+
+struct trickling_sockets {
+  trickling_sockets(int port, int n) : sockets(port, n), thread([this] { trickle(); }) {}
+  ~trickling_sockets() {
+    {
+      std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    wake.notify_all();
+    thread.join();
+  }
+  trickling_sockets(const trickling_sockets&) = delete;
+  trickling_sockets& operator=(const trickling_sockets&) = delete;
+
+  void trickle() {
+    const std::string head = "GET / HTTP/1.1\r\nX-Slow: ";
+    std::unique_lock lock(mutex);
+    for (std::size_t at = 0; !stopping; ++at) {
+      const char byte = at < head.size() ? head[at] : 'x';
+      for (const int fd : sockets.fds) ::send(fd, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+      wake.wait_for(lock, std::chrono::seconds(1), [this] { return stopping; });
+    }
+  }
+
+  idle_sockets sockets;
+  std::mutex mutex;
+  std::condition_variable wake;
+  bool stopping = false;
+  std::thread thread;
 };
