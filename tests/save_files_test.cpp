@@ -1,6 +1,8 @@
 // Save files and the text cipher: round trips, refusals, unreadable saves set
-// aside, the backup, the local identity and one game per data folder (a
-// folder lock no file name can lift, a read-only folder played unsaved).
+// aside (among them names that are no regular file), the backup and the copies
+// a restore keeps (whatever else is planted beside them), the local identity
+// and one game per data folder (a folder lock no file name can lift, a
+// read-only folder played unsaved).
 #include "state/save_files.h"
 
 #include <fcntl.h>
@@ -660,7 +662,7 @@ void plant_sparse(const std::filesystem::path& p, std::uintmax_t bytes) {
 constexpr long flat_kb = 48 * 1024;  // what a restore and a few saves may take under the sanitizers
 }  // namespace
 
-TEST_F(save_files, a_save_file_that_is_no_save_sized_file_is_unreadable_and_never_waited_for) {
+TEST_F(save_files, a_save_that_is_no_regular_file_or_too_large_is_unreadable_and_never_waited_for) {
   namespace fs = std::filesystem;
   struct odd_case {
     const char* what;
