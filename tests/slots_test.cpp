@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "screen/slot_names.h"
 #include "screen/zhuye.h"
 #include "support/game_fixture.h"
 
@@ -402,7 +403,7 @@ TEST(slot_names, each_name_stands_for_its_number) {
   }
 }
 
-// The numbers of one array that no pin takes, below its highest taken one,
+// The numbers of one array that no slot takes, below its highest taken one,
 // then the first number past it: "0, 1, 6, 102 on".
 std::string free_numbers(const std::set<std::size_t>& taken) {
   std::string out;
@@ -412,21 +413,42 @@ std::string free_numbers(const std::set<std::size_t>& taken) {
   return out + std::to_string(past) + " on";
 }
 
-// Where a new slot finds its number: a number taken twice in one array fails
-// here with both names and the array's free numbers, and the run lists the
-// free numbers of every array (build/debug/tests/xianlu_tests
-// --gtest_filter=slot_names.no_number_is_taken_twice_in_an_array).
-TEST(slot_names, no_number_is_taken_twice_in_an_array) {
+struct taken_slot {
+  std::string array;
+  std::size_t number;
+  std::string name;
+};
+
+// Fails for each number taken twice in one array, naming both slots and the
+// array's free numbers; gives the free numbers of every array.
+std::map<std::string, std::set<std::size_t>> expect_each_number_once(const std::vector<taken_slot>& slots) {
   std::map<std::string, std::set<std::size_t>> taken;
-  for (const pin& p : pins) taken[array_of(p)].insert(p.slot.number());
-  std::map<std::pair<std::string, std::size_t>, const char*> first;
-  for (const pin& p : pins) {
-    const std::string array = array_of(p);
-    const auto [at, fresh] = first.emplace(std::pair(array, p.slot.number()), p.name);
-    EXPECT_TRUE(fresh) << array << "[" << p.slot.number() << "] is taken by both " << at->second << " and " << p.name
-                       << "; free in " << array << ": " << free_numbers(taken[array]);
+  for (const taken_slot& t : slots) taken[t.array].insert(t.number);
+  std::map<std::pair<std::string, std::size_t>, std::string> first;
+  for (const taken_slot& t : slots) {
+    const auto [at, fresh] = first.emplace(std::pair(t.array, t.number), t.name);
+    EXPECT_TRUE(fresh) << t.array << "[" << t.number << "] is taken by both " << at->second << " and " << t.name
+                       << "; free in " << t.array << ": " << free_numbers(taken[t.array]);
   }
-  for (const auto& [array, numbers] : taken) std::cout << "free in " << array << ": " << free_numbers(numbers) << "\n";
+  return taken;
+}
+
+// Where a new slot finds its number: a number taken twice in one array, in
+// screen/slots.h or in the pins here, fails with both names and the array's
+// free numbers, and the run lists the free numbers of every array
+// (build/debug/tests/xianlu_tests --gtest_filter=slot_names.no_number_is_taken_twice_in_an_array).
+TEST(slot_names, no_number_is_taken_twice_in_an_array) {
+  std::vector<taken_slot> declared, pinned;
+  for (const slot::named& n : slot::all_named())
+    declared.push_back({slot::array_name(n.slot.which()), n.slot.number(), n.name});
+  for (const pin& p : pins) pinned.push_back({array_of(p), p.slot.number(), p.name});
+  {
+    SCOPED_TRACE("the slots screen/slots.h declares");
+    expect_each_number_once(declared);
+  }
+  SCOPED_TRACE("the pins of this file");
+  for (const auto& [array, numbers] : expect_each_number_once(pinned))
+    std::cout << "free in " << array << ": " << free_numbers(numbers) << "\n";
 }
 
 TEST(slot_names, runs_of_slots_are_in_the_scene_order) {

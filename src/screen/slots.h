@@ -8,16 +8,18 @@
 // ...), and each array takes only its own slots, so a slot handed to the
 // wrong array does not compile.
 //
-// A new control takes:
-//  1. a free number and a name here, in its feature's group;
+// A new control takes (docs/MAINTAINING.md, "Adding a control", walks it):
+//  1. a free number and a name here, in its feature's group (the run of
+//     slot_names.no_number_is_taken_twice_in_an_array lists the free numbers);
 //  2. its row in the table of its screen, app/rows/<feature>.cpp, with its
 //     place beside it ({.slot = slot::but::..., .what = kind::button, ...});
 //  3. for a button, its row in screen/wiring.cpp (what a tap does, whether it
 //     plays the click sound, closes_itself for a panel a tap on it closes),
 //     unless the menu or the map travel binds it;
-//  4. what it shows in the screen code, screen/<feature>.cpp;
-//  5. its pin in tests/slots_test.cpp and a test of what it does in
-//     tests/<feature>_test.cpp.
+//  4. what it shows in the screen code, screen/<feature>.cpp, a member of
+//     zhuye declared in screen/zhuye.h;
+//  5. its pin in tests/slots_test.cpp and a test of what it does in the
+//     feature's tests (the guide's table says which file).
 #pragma once
 
 #include <array>
