@@ -13,7 +13,7 @@ namespace slot {
 
 struct named {
   const char* name;  // "slot::but::rename"
-  any slot;
+  any slot;          // its array and number
 };
 
 // Every slot screen/slots.h declares, in the order it declares them.
