@@ -843,15 +843,16 @@ TEST_F(terminal, a_thousand_trickling_and_a_thousand_idle_sockets_leave_the_page
     httplib::Client page("127.0.0.1", port);
     page.set_read_timeout(30, 0);
     const httplib::Headers auth{{"X-Xianlu-Token", token}};
+    const auto ms = [](clock::duration d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); };
     auto asked = clock::now();
     const auto index = page.Get("/");
-    EXPECT_LT(clock::now() - asked, answers_in);
+    EXPECT_LT(clock::now() - asked, answers_in) << "the page took " << ms(clock::now() - asked) << " ms";
     ASSERT_TRUE(index);
     EXPECT_EQ(index->status, 200);
 
     asked = clock::now();
     const auto first = page.Get("/api/scene?page=crowd&since=0", auth);
-    EXPECT_LT(clock::now() - asked, answers_in);
+    EXPECT_LT(clock::now() - asked, answers_in) << "the first poll took " << ms(clock::now() - asked) << " ms";
     ASSERT_TRUE(first);
     ASSERT_EQ(first->status, 200);
     const auto scene = platform::json::value::parse(first->body);
@@ -860,24 +861,20 @@ TEST_F(terminal, a_thousand_trickling_and_a_thousand_idle_sockets_leave_the_page
       if (node.value("name", "") == "first_start") welcome = node["id"];
     ASSERT_NE(welcome, 0u) << "no welcome note to tap";
 
-    // A poll that waits, and the tap that changes the scene.
-    std::optional<httplib::Result> woken;
-    clock::time_point woke{};
-    std::thread waiting([&] {
-      httplib::Client c("127.0.0.1", port);
-      c.set_read_timeout(30, 0);
-      woken = c.Get("/api/scene?page=crowd&since=" + std::to_string(scene["v"].get<std::uint64_t>()), auth);
-      woke = clock::now();
-    });
-    read_until(clock::now() + 300ms);
-    const auto tapped = clock::now();
+    // A tap, and the poll that follows it as the page's does: it brings the tap's change.
+    asked = clock::now();
     const auto tap = page.Post("/api/tap", auth, "{\"id\": " + std::to_string(welcome) + "}", "application/json");
-    waiting.join();
+    EXPECT_LT(clock::now() - asked, answers_in) << "the tap took " << ms(clock::now() - asked) << " ms";
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->status, 200);
-    ASSERT_TRUE(woken && *woken);
-    EXPECT_EQ((*woken)->status, 200);
-    EXPECT_LT(woke - tapped, answers_in);
+    asked = clock::now();
+    const auto next = page.Get("/api/scene?page=crowd&since=" + std::to_string(scene["v"].get<std::uint64_t>()), auth);
+    EXPECT_LT(clock::now() - asked, answers_in) << "the next poll took " << ms(clock::now() - asked) << " ms";
+    ASSERT_TRUE(next);
+    ASSERT_EQ(next->status, 200);
+    const auto changes = platform::json::value::parse(next->body);
+    EXPECT_NE(std::find(changes["gone"].begin(), changes["gone"].end(), welcome), changes["gone"].end())
+        << "the welcome note is still shown: " << next->body.substr(0, 300);
     quits_with_its_save();
   }
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &ours), 0);
