@@ -108,6 +108,9 @@ TEST_F(equipment, the_bag_sorts_worn_first_then_by_tier_then_quality_and_draws_t
   EXPECT_EQ(entry_image(z().list_button_zhuangbei[2], 2)->sprite, "zb/wuqi_10");
   EXPECT_EQ(entry_text(1, 0), "");
   EXPECT_EQ(entry_text(1, 2), "");
+  // A screen reader names a tile by its item and the marks it shows, an empty one as empty.
+  EXPECT_EQ(first->owner().spoken(), "冥日战甲 +4 已穿戴 已锁定");
+  EXPECT_EQ(z().list_button_zhuangbei[1]->owner().spoken(), "轮回战盔 +0");
 
   // The worn item's slot box, and an empty one.
   platform::button* armour = B(slot::but::worn_armour);
@@ -122,11 +125,13 @@ TEST_F(equipment, the_bag_sorts_worn_first_then_by_tier_then_quality_and_draws_t
   platform::button* past = z().list_button_zhuangbei[5];
   EXPECT_EQ(entry_image(past, 0)->sprite, "pz0");
   EXPECT_FALSE(shown(entry_image(past, 2)->owner()));
+  EXPECT_EQ(past->owner().spoken(), "空");
   hold({{.level = 10, .pz = 0, .sty = 0}});
   EXPECT_EQ(entry_image(z().list_button_zhuangbei[1], 0)->sprite, "pz0");
   EXPECT_FALSE(shown(entry_image(z().list_button_zhuangbei[1], 2)->owner()));
   EXPECT_EQ(entry_text(1, 1), "");
   EXPECT_EQ(entry_text(1, 2), "");
+  EXPECT_EQ(z().list_button_zhuangbei[1]->owner().spoken(), "空");
   EXPECT_FALSE(shown(entry_image(armour, 2)->owner()));
   EXPECT_EQ(text_in(armour, 0), "");
 }

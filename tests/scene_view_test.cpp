@@ -157,3 +157,28 @@ TEST_F(scene_view_test, a_form_carries_rectangle_layout_and_transform) {
   EXPECT_EQ(v["scale"], value::parse("[0.5,1]"));
   EXPECT_EQ(v["parent"], n.parent()->id());
 }
+
+TEST_F(scene_view_test, a_spoken_name_and_a_fields_button_are_sent_with_the_node_and_again_only_when_changed) {
+  platform::node& hud = *scene.root().children().front();
+  platform::node& buy = hud.add_child("buy");
+  buy.add<platform::button>();
+  platform::node& count = hud.add_child("count");
+  count.add<platform::input_field>().presses = &buy;
+  const auto form_of = [&](const platform::node& n) {
+    for (const auto& f : app::visible_nodes(scene))
+      if (f.id == n.id()) return value::parse(f.json);
+    return value();
+  };
+  poll();
+  EXPECT_EQ(form_of(count)["enter"], buy.id());
+  EXPECT_FALSE(form_of(buy).contains("spoken")) << "no name of its own until the game gives one";
+  EXPECT_FALSE(form_of(buy).contains("enter"));
+
+  buy.set_spoken("冥日战甲 +4 已穿戴");
+  const auto named = poll();
+  ASSERT_TRUE(named);
+  EXPECT_EQ(named->names, std::vector<std::string>{"buy"});
+  EXPECT_EQ(form_of(buy)["spoken"], "冥日战甲 +4 已穿戴");
+  buy.set_spoken("冥日战甲 +4 已穿戴");
+  EXPECT_FALSE(poll()) << "the same name again sends nothing";
+}

@@ -77,6 +77,25 @@ TEST_F(screen, the_visible_scene_leaves_out_hidden_panels_and_templates) {
   EXPECT_NO_THROW(platform::json::value::parse(view));
 }
 
+TEST_F(screen, enter_in_a_field_presses_the_button_its_row_names_and_none_where_it_feeds_two) {
+  start();
+  const struct {
+    slot::input_slot field;
+    const platform::button* button;  // none: Enter does nothing of its own
+  } cases[] = {
+      {slot::input::potion_count_input, B(slot::but::potion_buy)},
+      {slot::input::name_input, B(slot::but::rename)},
+      {slot::input::gift_code_input, B(slot::but::gift_code)},
+      {slot::input::ranking_search, B2(slot::but2::ranking_search)},
+      {slot::input::fish_sale_amount, B2(slot::but2::fish_sell)},
+      {slot::input::cloud_code_input, nullptr},
+  };
+  for (const auto& c : cases) {
+    const platform::node* pressed = game_fixture::screen().arry_Input[c.field]->presses;
+    EXPECT_EQ(pressed, c.button ? &c.button->owner() : nullptr) << "field " << c.field.number;
+  }
+}
+
 TEST_F(screen, a_scene_without_a_control_stops_start_up_and_names_it) {
   platform::scene bare;
   platform::engine engine{bare};

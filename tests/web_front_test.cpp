@@ -15,6 +15,7 @@
 #include <chrono>
 #include <deque>
 #include <fstream>
+#include <future>
 #include <regex>
 #include <set>
 #include <thread>
@@ -429,6 +430,23 @@ TEST_F(web_front_test, requests_give_up_on_a_main_thread_that_does_not_step) {
   EXPECT_EQ(value::parse(res->body)["message"], "the game is not running");
   EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(10));
   EXPECT_EQ(taps, 0);
+}
+
+TEST_F(web_front_test, a_tap_that_ends_the_game_answers_as_the_polls_then_do) {
+  // Made on the game's own thread, which is running the scene.
+  std::promise<platform::button*> made;
+  engine.post([&] {
+    platform::button& b = scene.root().add_child("quit").add<platform::button>();
+    b.add_listener([this] { engine.request_stop(); });
+    made.set_value(&b);
+  });
+  platform::button& quit = *made.get_future().get();
+  // A tap that leaves the game running answers as ever.
+  EXPECT_EQ(post("/api/tap", value{{"id", id_of(button)}}.dump()), 200);
+  auto res = client->Post("/api/tap", auth(), value{{"id", id_of(&quit)}}.dump(), "application/json");
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 503);
+  EXPECT_TRUE(value::parse(res->body)["ended"]) << "the page tells this ending as it tells Ctrl-C";
 }
 
 TEST_F(web_front_test, taps_never_run_during_a_fixed_step) {

@@ -22,9 +22,13 @@ constexpr const char* page_policy =
 struct answer {
   int status;
   std::string message;
+  bool ended = false;  // the tap ended the game (its own quit)
 };
 
 page_answer reply(const answer& a) {
+  // A tap that ends the game answers as the polls then do: the page's last word is the same
+  // whichever answer reaches it first.
+  if (a.ended) return {.status = 503, .body = std::string(ended_answer), .type = json_type};
   return {.status = a.status, .body = value{{"ok", a.status == 200}, {"message", a.message}}.dump(), .type = json_type};
 }
 
@@ -109,14 +113,14 @@ std::optional<page_answer> web_front::tap(const page_request& request) {
   const auto id = (*body)["id"].get<std::uint64_t>();
   auto after = std::make_shared<std::vector<node_form>>();
   calls_->call<answer>(
-      [&scene = scene_, id, after]() -> answer {
+      [&scene = scene_, &engine = engine_, id, after]() -> answer {
         platform::node* n = scene.find(id);
         if (!n) return {404, "no such node"};
         auto* b = n->get<platform::button>();
         if (!b) return {400, "not a button"};
         if (!b->tap()) return {409, "this control cannot be tapped now"};
         *after = visible_nodes(scene);
-        return {200, ""};
+        return {200, "", engine.stop_requested()};
       },
       [poll = poll_, later = request.wait(not_running), after](std::optional<answer> done) {
         poll->nudge(done && done->status == 200 ? after : nullptr);

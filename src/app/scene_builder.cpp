@@ -373,6 +373,19 @@ void check_every_slot_given(const given_slots& given) {
   }
 }
 
+// A field's Enter presses the button its row names: that button is built by now, wherever its row stands.
+void bind_enter_keys(std::span<const table> tables, const std::map<std::string, platform::node*>& by_name,
+                     zhuye& screen) {
+  for (const table& t : tables)
+    for (const row& r : t.rows) {
+      if (!r.enter) continue;
+      auto* field = by_name.at(r.name)->get<platform::input_field>();
+      if (!field) throw scene_mistake(std::string("scene row ") + r.name + " names a button for Enter but is no field");
+      platform::button* b = r.enter->but() ? screen.arry_but[*r.enter->but()] : screen.arry_but2[*r.enter->but2()];
+      field->presses = &b->owner();
+    }
+}
+
 // Every node its place: rectangle, layout of its children, the picture it starts with.
 void place_nodes(std::span<const table> tables, const std::map<std::string, platform::node*>& by_name) {
   for (const table& t : tables)
@@ -413,6 +426,7 @@ void build_scene(platform::scene& scene, zhuye& screen, std::span<const table> t
   build_rows(tables, by_name, given, screen);
   place_nodes(tables, by_name);
   check_every_slot_given(given);
+  bind_enter_keys(tables, by_name, screen);
 }
 
 }  // namespace app

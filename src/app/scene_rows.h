@@ -13,6 +13,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,6 +57,8 @@ struct row {
   int child_texts = 0;    // texts under a button or an image, for panels that list lines
   int child_images = 0;   // images under an image (a bar's fill)
   float x = 0, y = 0;     // local position, where the layout needs one
+  // A field's only button: Enter in the field presses it, as in a form.
+  std::optional<::slot::button> enter = std::nullopt;
 };
 
 // The design canvas every rectangle is measured in: 720 wide, and from 1280

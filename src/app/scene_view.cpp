@@ -130,6 +130,7 @@ void append_components(const platform::node& n, std::string& out) {
     out += ",\"typable\":";
     out += platform::reachable(n) ? "true" : "false";
     if (f->numeric) out += ",\"numeric\":true";
+    if (f->presses) out += ",\"enter\":" + std::to_string(f->presses->id());
   }
   if (const auto* i = n.get<platform::image>()) {
     out += ",\"image\":{\"sprite\":";
@@ -193,6 +194,10 @@ void describe(const platform::node& n, const platform::node* parent, std::vector
   if (!n.label().empty()) {
     s += ",\"label\":";
     append_quoted(s, n.label());
+  }
+  if (!n.spoken().empty()) {
+    s += ",\"spoken\":";
+    append_quoted(s, n.spoken());
   }
   if (n.overlay()) s += ",\"overlay\":true";
   append_place(n, s);

@@ -37,7 +37,8 @@ std::string random_token() {
 }  // namespace
 
 web_front::web_front(platform::engine& engine, platform::scene& scene, web_options options)
-    : scene_(scene),
+    : engine_(engine),
+      scene_(scene),
       options_(std::move(options)),
       token_(random_token()),
       calls_(std::make_shared<main_thread_calls>(engine)),

@@ -48,6 +48,7 @@ class web_front {
   std::optional<page_answer> tap(const page_request& request);
   std::optional<page_answer> type(const page_request& request);
 
+  platform::engine& engine_;
   platform::scene& scene_;
   web_options options_;
   std::string token_;

@@ -122,6 +122,7 @@ void node::attach_component(std::unique_ptr<component> c) {
 void node::copy_into(node& target) const {
   target.active_ = active_;
   target.label_ = label_;
+  target.spoken_ = spoken_;
   target.overlay_ = overlay_;
   target.transform_ = transform_;
   target.rect_ = rect_;

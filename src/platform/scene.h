@@ -161,6 +161,9 @@ class input_field : public component_of<input_field> {
  public:
   std::string value;
   bool numeric = false;  // a count: a phone offers its number pad
+  // The button Enter in the field presses, as a form's only button; none where
+  // the field feeds several.
+  const node* presses = nullptr;
 };
 
 // A sound the scene can play; the page shows what was played last.
@@ -268,6 +271,10 @@ class node {
   // What a player calls this control (shown by the page); clones keep it.
   const std::string& label() const { return label_; }
   void set_label(std::string label) { label_ = std::move(label); }
+  // What a screen reader names this control by, where its own texts and
+  // pictures do not say it (a bag tile: its item); empty where they do.
+  const std::string& spoken() const { return spoken_; }
+  void set_spoken(std::string spoken) { spoken_ = std::move(spoken); }
   // Drawn over the rest of the screen when shown (a panel that opens and closes).
   bool overlay() const { return overlay_; }
   void set_overlay(bool on) { overlay_ = on; }
@@ -338,6 +345,7 @@ class node {
 
   std::string name_;
   std::string label_;
+  std::string spoken_;
   bool overlay_ = false;
   scene* scene_;
   std::uint64_t id_;

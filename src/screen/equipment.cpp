@@ -42,6 +42,14 @@ std::int32_t tier(const zhuangbei& z) { return globe::zint(z.level) / 10 * 10; }
 
 std::size_t slot_of(const zhuangbei& z) { return static_cast<std::size_t>(globe::zint(z.sty)); }
 
+// An item's name as its detail titles it (its level's name and its slot's); 装备 for one out of the tables.
+std::string item_name(const zhuangbei& z) {
+  const auto level = static_cast<std::size_t>(globe::zint(z.level) / 10);
+  const std::size_t s = slot_of(z);
+  if (level >= globe::wuqi_name_sz.size() || s >= globe::wuqi_buwei_name.size()) return "装备";
+  return std::string(globe::wuqi_name_sz[level]) + std::string(globe::wuqi_buwei_name[s]);
+}
+
 // A stat coefficient as equipment uses it: its whole sixth.
 std::int64_t coefficient(std::size_t k) { return globe::zint(globe::xishu.at(k)) / 6; }
 
@@ -156,6 +164,7 @@ void zhuye::zhuangbei_dis() {
   for (std::size_t i = 0; i < list_button_zhuangbei.size(); ++i) {
     platform::button* b = list_button_zhuangbei[i];
     if (i >= bag().size()) {
+      b->owner().set_spoken("空");
       image_of(b, 0)->sprite = "pz0";
       CanvasGroup_image_dis(image_of(b, 2), 0);
       for (std::size_t k = 0; k < 3; ++k) text_of(b, k)->value = "";
@@ -169,6 +178,8 @@ void zhuye::zhuangbei_dis() {
     text_of(b, 0)->value = worn ? "穿" : "";
     text_of(b, 1)->value = "+" + z.qianghua;
     text_of(b, 2)->value = z.suo == "0" ? "" : "锁";
+    // The tile shows the item by its picture only: a screen reader says its name and marks.
+    b->owner().set_spoken(item_name(z) + " +" + z.qianghua + (worn ? " 已穿戴" : "") + (z.suo == "0" ? "" : " 已锁定"));
     if (!worn) continue;
     const std::size_t s = slot_of(z);
     chuanxie_sz.at(s) = static_cast<int>(i);

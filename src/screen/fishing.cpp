@@ -177,6 +177,7 @@ void zhuye::yugang_dis() {
     const auto texts = globe::list_button_yugang[i]->owner().get_in_children<platform::text>();
     texts.at(0)->value = fish_name(i);
     texts.at(1)->value = "X" + fish_count(i);
+    globe::list_button_yugang[i]->owner().set_spoken(fish_name(i) + " X" + fish_count(i));
   }
 
   const auto k = static_cast<std::size_t>(yugang_int);

@@ -88,11 +88,15 @@ void zhuye::bind_map_travel() {
         *funqin_sz[slot::parent::battlefield_floors]);
     list_image_zc.push_back(row.get<platform::image>());
     const auto buttons = row.get_in_children<platform::button>();
-    for (int nd = 0; nd < 3; ++nd)
-      buttons.at(static_cast<std::size_t>(nd))->add_listener([this, nd, b] {
+    for (int nd = 0; nd < 3; ++nd) {
+      platform::button* grade = buttons.at(static_cast<std::size_t>(nd));
+      // Its caption says only the grade; a screen reader says the floor too.
+      grade->owner().set_spoken("战场第" + std::to_string(b + 1) + "层 " + grade->owner().label());
+      grade->add_listener([this, nd, b] {
         anniu->play();
         lh_zc(nd, b);
       });
+    }
   }
 }
 

@@ -54,9 +54,13 @@ void draw_card(platform::button* card, const chongwu& pet, std::size_t kind) {
 void zhuye::chongwu_dis() {
   const dang& d = globe::cundang_data;
   // Slots past the owned pets carry the not-owned overlay.
-  for (std::size_t i = 0; i < list_button_chongwu.size(); ++i)
+  for (std::size_t i = 0; i < list_button_chongwu.size(); ++i) {
     CanvasGroup_image_dis(list_button_chongwu[i]->owner().get_in_children<platform::image>().at(3),
                           i >= owned_pets() ? 1 : 0);
+    // A tile shows its pet by its picture: a screen reader says the pet's name.
+    const std::string name = i < globe::chongwu_name.size() ? std::string(globe::chongwu_name[i]) : "宠物";
+    list_button_chongwu[i]->owner().set_spoken(i >= owned_pets() ? name + " 未拥有" : name);
+  }
 
   const int c = globe::zint(d.dan_level);
   const std::string_view need = globe::chongwu_jy_need.at(static_cast<std::size_t>(c));

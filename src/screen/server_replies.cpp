@@ -44,13 +44,18 @@ void zhuye::draw_ranking() {
     rows.swap(globe::paihang_sz);
     own = globe::wopai;
   }
-  for (platform::button* row : globe::list_button_paihang) text_of(row, 0)->value.clear();
+  for (platform::button* row : globe::list_button_paihang) {
+    text_of(row, 0)->value.clear();
+    row->owner().set_spoken("");
+  }
   arry_text[slot::text::ranking_title]->value = rows[0] + "区排行";
   qu_int = rows[0];
   for (std::size_t k = 1; k < rows.size() && k <= globe::list_button_paihang.size(); ++k) {
     const auto parts = split(rows[k], list_separator);  // name, level, power: checked on arrival
     text_of(globe::list_button_paihang[k - 1], 0)->value =
         std::string(parts[0]) + "  战力:" + std::string(parts[2]) + "  等级:" + std::string(parts[1]);
+    // The first three ranks show as medals: a screen reader says the rank in words.
+    globe::list_button_paihang[k - 1]->owner().set_spoken("第" + std::to_string(k) + "名 " + std::string(parts[0]));
   }
   arry_text[slot::text::own_ranking]->value = own;
 }

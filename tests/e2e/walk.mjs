@@ -29,6 +29,17 @@ function fail(message) {
   throw new Error(message);
 }
 
+// What a check reads, once it holds or when the time is up: between two battles a figure is gone
+// for a moment, and a page draws its pictures a frame after it shows.
+async function until(read, holds, ms = 10000) {
+  const end = performance.now() + ms;
+  for (;;) {
+    const value = await read();
+    if (holds(value) || performance.now() > end) return value;
+    await sleep(100);
+  }
+}
+
 const saveKey = Buffer.from("k7m2p9qx3vbn8wz5rt6yhc4jd1fa0gls");
 const saveIv = Buffer.from("m8n3b5v7c1x9z4q6");
 function readSave(dataDir, name = "cundang.json") {
@@ -191,6 +202,43 @@ const keyStops = (p) => p.evaluate(() => {
   return { stops: stops.length, stray, current };
 });
 
+// Where the keys go against the screen, in the order they reach the controls: the screen's parts in the order
+// head (with the map lines), battle, log, battle entries, page tabs, page, bottom menu; the battle entries
+// down their left column, then down their right; a page row by row, each from the left. An open panel
+// comes before them all. The activities page gathers parts of other panels (the settings, the code box,
+// the cloud save) and is not yet read row by row.
+const againstScreen = (p) => p.evaluate(() => {
+  const parts = [["hud", "map_area"], ["battle"], ["battle_log"], ["battle_entries"], ["page_tabs"], ["menu_pages"], ["bottom_menu"]];
+  const stops = Array.from(document.querySelectorAll("button, input")).filter((el) =>
+    !el.disabled && el.tabIndex >= 0 && !el.closest("[inert]") && el.checkVisibility());
+  const seen = stops.map((el) => {
+    const r = el.getBoundingClientRect();
+    const part = parts.findIndex((names) => names.some((n) => el.closest(`#canvas .n[data-name="${n}"]`)));
+    return { name: el.closest(".n").dataset.name, part, top: r.top, bottom: r.bottom, left: r.left, el };
+  });
+  const out = [];
+  if (document.getElementById("canvas").firstElementChild !== document.getElementById("overlays"))
+    out.push("the panels are not first");
+  const middle = document.getElementById("canvas").getBoundingClientRect();
+  const mid = middle.left + middle.width / 2;
+  const onPage = document.querySelector('.n[data-name="menu_pages"] > .n');
+  for (let i = 1; i < seen.length; i++) {
+    const [a, b] = [seen[i - 1], seen[i]];
+    if (a.part < 0 || b.part < 0) continue;
+    let wrong = b.part < a.part;
+    if (a.part === b.part && a.part === 3) {
+      const [ca, cb] = [a.left + 1 >= mid, b.left + 1 >= mid];
+      wrong = ca !== cb ? ca : b.top < a.top;
+    }
+    if (a.part === b.part && a.part === 5 && onPage && onPage.dataset.name !== "page_activities") {
+      const sameRow = b.top < a.bottom - 2 && a.top < b.bottom - 2;
+      wrong = sameRow ? b.left < a.left : b.top < a.top;
+    }
+    if (wrong) out.push(`${a.name} then ${b.name}`);
+  }
+  return out;
+});
+
 const dataDir = mkdtempSync(join(tmpdir(), "xianlu-e2e-"));
 const run = startGame(binary, dataDir);
 let browser;
@@ -297,10 +345,78 @@ try {
     }
   }
 
+  // The page's own quit ends with the notice Ctrl-C brings, whichever answer reaches the page first:
+  // the tap's or the last poll's (three games).
+  for (let i = 0; i < 3; i++) {
+    const dir = mkdtempSync(join(tmpdir(), "xianlu-e2e-quit-"));
+    const other = startGame(binary, dir);
+    try {
+      const p = await browser.newPage({ viewport: sizes[1] });
+      await p.goto(await other.address);
+      await p.getByRole("button", { name: /欢迎来到仙路/ }).waitFor({ timeout: 10000 });
+      await p.keyboard.press("Escape");
+      await p.locator('.n[data-name="tab_activities"] > button').click();
+      await p.locator('.n[data-name="page_activities"]').waitFor({ timeout: 5000 });
+      for (let k = 0; (await p.locator("#overlays > .backdrop").count()) > 0 && k < 6; k++) {
+        await p.keyboard.press("Escape");
+        await sleep(300);
+      }
+      await p.locator('.n[data-name="quit"] > button').click();
+      await other.exited;
+      await sleep(1500);  // a later poll's failure would have come by now
+      const kind = await p.locator("#notice").getAttribute("data-kind");
+      if (kind !== "ended" || !(await p.locator("#notice").isVisible()))
+        fail(`the page's own quit ends with the ${kind} notice, not the one Ctrl-C brings`);
+      if (i === 0) await p.screenshot({ path: join(shots, "quit-desktop.png") });
+      await p.close();
+    } finally {
+      if (other.game.exitCode === null) other.game.kill("SIGKILL");
+      rmSync(dir, { recursive: true, force: true });
+    }
+  }
+
+  // A game that stops answering (stopped with SIGSTOP) is told: a tap made meanwhile brings a notice
+  // within 6 s, the taps made while it shows are not sent, and it goes once the game answers again.
+  {
+    const dir = mkdtempSync(join(tmpdir(), "xianlu-e2e-stopped-"));
+    const other = startGame(binary, dir);
+    try {
+      const address = await other.address;
+      const at = new URL(address);
+      const plays = async () => findNode(treeOf(await (await fetch(
+        `${at.origin}/api/scene?token=${at.searchParams.get("token")}`)).json()), "click_sound").audio.plays;
+      const p = await browser.newPage({ viewport: sizes[1] });
+      await p.goto(address);
+      await p.getByRole("button", { name: /欢迎来到仙路/ }).waitFor({ timeout: 10000 });
+      await p.keyboard.press("Escape");
+      await p.getByRole("button", { name: /欢迎来到仙路/ }).waitFor({ state: "detached", timeout: 5000 });
+      const before = await plays();
+      other.game.kill("SIGSTOP");
+      const tapped = performance.now();
+      await p.locator('.n[data-name="tab_shop"] > button').click();
+      await p.locator('#notice[data-kind="slow"]').waitFor({ timeout: 6000 })
+        .catch(() => fail("a tap on a stopped game brings no notice within 6 s"));
+      const told = performance.now() - tapped;
+      await p.screenshot({ path: join(shots, "not-answering-desktop.png") });
+      await p.evaluate(() => document.querySelector('.n[data-name="tab_pets"] > button').click());
+      other.game.kill("SIGCONT");
+      await p.locator("#notice").waitFor({ state: "hidden", timeout: 5000 })
+        .catch(() => fail("the not-answering notice stays after the game answers again"));
+      await sleep(500);
+      const sent = (await plays()) - before;
+      if (sent !== 1) fail(`of a tap before the notice and one while it showed, ${sent} reached the game`);
+      console.log(`e2e: a stopped game is told ${(told / 1000).toFixed(1)} s after a tap`);
+      await p.close();
+    } finally {
+      if (other.game.exitCode === null) other.game.kill("SIGKILL");
+      rmSync(dir, { recursive: true, force: true });
+    }
+  }
+
   // At a glance: the health lines over their bars, and at phone size no text under 10 CSS px.
   let smallestText = Infinity;
   const checkGlance = async (what, size, p = page) => {
-    const lines = await healthOnTop(p);
+    const lines = await until(() => healthOnTop(p), (l) => l.length === 2 && l.every((x) => x.top), 5000);
     if (lines.length !== 2) fail(`${what}: ${lines.length} health lines in sight, not 2`);
     for (const l of lines) if (!l.top) fail(`${what}: the health line of ${l.panel} (${l.text}) lies under ${l.over}`);
     if (size.width > 500) return;
@@ -371,8 +487,38 @@ try {
     drawn: document.querySelectorAll(".pic:not(.tile)").length,
     figures: Array.from(document.querySelectorAll(".fig > .body")).filter((b) => b.style.backgroundImage).length,
   }));
-  const onMain = await pictures();
+  const onMain = await until(pictures, (p) => p.figures >= 2);
   if (onMain.figures < 2) fail(`the main screen draws ${onMain.figures} of its two figures`);
+
+  // A screen reader's view: one live region, which hears the message log's new lines and the toasts,
+  // never the clock, health or the floating numbers. Watched for 10 s, and on until a battle has ended.
+  const listened = await page.evaluate(async () => {
+    const live = Array.from(document.querySelectorAll("[aria-live], [role=status], [role=log], [role=alert], [role=timer], [role=marquee]"))
+      .filter((el) => el.id !== "notice").map((el) => el.id || el.className);
+    const said = [];
+    const strays = [];
+    const log = () => document.querySelector('.n[data-name="message_log"]').textContent;
+    const watch = new MutationObserver((ms) => {
+      for (const m of ms)
+        for (const n of m.addedNodes) {
+          said.push(n.textContent);
+          if (!log().includes(n.textContent) || /时间:|^[\s\d/+-]*$/.test(n.textContent)) strays.push(n.textContent);
+        }
+    });
+    watch.observe(document.getElementById("spoken"), { childList: true, subtree: true, characterData: true });
+    const start = performance.now();
+    let inTen = null;
+    for (let t = 0; t < 45000; t = performance.now() - start) {
+      await new Promise((r) => setTimeout(r, 250));
+      if (t >= 10000 && inTen === null) inTen = said.length;
+      if (t >= 10000 && said.some((w) => /恭喜你|击败/.test(w))) break;
+    }
+    watch.disconnect();
+    return { live, said, inTen, strays };
+  });
+  if (listened.live.join() !== "spoken") fail(`the live regions are ${listened.live.join(", ")}, not the one for toasts and the log`);
+  if (listened.strays.length) fail(`a screen reader heard what is no line of the log: ${listened.strays.slice(0, 4).join("; ")}`);
+  if (!listened.said.some((w) => /恭喜你|击败/.test(w))) fail(`no battle's end was heard in the live region (heard: ${listened.said.join("; ")})`);
 
   // Twenty mouse clicks, each held 150 ms, on the bottom menu: every one reaches the game.
   const tabs = ["tab_pets", "tab_equipment", "tab_battle", "tab_mine", "tab_shop"];
@@ -397,7 +543,7 @@ try {
     await button(tab).click();
     await shown(pageName).waitFor({ timeout: 5000 });
     await closeAllPanels();
-    if ((await pictures()).drawn === 0) fail(`${pageName} draws no pictures`);
+    if ((await until(pictures, (p) => p.drawn > 0, 5000)).drawn === 0) fail(`${pageName} draws no pictures`);
     for (const size of sizes) {
       await resize(size);
       await checkFits(`${pageName} at ${size.name} size`);
@@ -471,6 +617,8 @@ try {
     keyStopsSeen += k.stops;
     if (k.stray.length) fail(`${pageName || "the battle page"}: ${k.stray.length} controls a key reaches have no box: ${[...new Set(k.stray)].join(", ")}`);
     if (k.current.join() !== tab) fail(`${pageName || "the battle page"}: the current tabs are ${k.current.join(", ") || "none"}, not ${tab}`);
+    const against = await againstScreen(page);
+    if (against.length) fail(`${pageName || "the battle page"}: the keys go against the screen: ${against.slice(0, 5).join("; ")}`);
   }
   // A mouse click leaves no ring on what it clicked.
   if ((await focusNow(page)).visible) fail("a mouse click on a tab leaves the focus ring on it");
@@ -602,7 +750,9 @@ try {
   }
   // The rename button answers with a toast.
   await button("rename").click();
-  await page.getByText("改名成功.").waitFor({ timeout: 5000 });
+  await page.locator(".toasts").getByText("改名成功.").first().waitFor({ timeout: 5000 });
+  await page.locator("#spoken").getByText("改名成功.").first().waitFor({ state: "attached", timeout: 3000 })
+    .catch(() => fail("a screen reader does not hear the rename toast"));
   // A toast of a long text (a link of 200 characters) wraps and shows all of it within the screen.
   const toast = await page.evaluate(async () => {
     const { apply, nodes } = await import("/scene.js");
@@ -624,6 +774,20 @@ try {
   // The daily sign-in pays once.
   await button("sign_in").click();
   await page.getByText(/签到成功/).first().waitFor({ timeout: 5000 });
+  await closeAllPanels();
+  // Enter in a count presses its button: three potions bought with the sign-in's gold (a battle may use
+  // one meanwhile).
+  const potions = async () => Number(findNode(await sceneNow(), "potion_count").text);
+  await button("tab_shop").click();
+  await shown("page_shop").waitFor({ timeout: 5000 });
+  await closeAllPanels();
+  await button("potion_shop").click();
+  await shown("potion_shop_panel").waitFor({ timeout: 5000 });
+  const potionsBefore = await potions();
+  await page.getByLabel("血瓶数量").fill("3");
+  await page.getByLabel("血瓶数量").press("Enter");
+  const potionsAfter = await until(potions, (n) => n >= potionsBefore + 2, 5000);
+  if (potionsAfter < potionsBefore + 2) fail(`Enter in the potion count left ${potionsAfter} potions, from ${potionsBefore}`);
   await closeAllPanels();
   await button("tab_battle").click();
 
@@ -798,6 +962,18 @@ try {
       });
       if (covered.tiles < 30) fail(`late game at ${width} px: the bag shows ${covered.tiles} tiles`);
       if (covered.out.length) fail(`late game at ${width} px: bag marks over their icons: ${covered.out.slice(0, 6).join("; ")}`);
+      // A screen reader names each tile by its item, with the marks the tile shows.
+      const tileNames = await hand.evaluate(() => Array.from(
+        document.querySelectorAll('.n[data-name="equipment_bag"] > .n[data-name="equipment_entry"]'), (tile) => ({
+          name: tile.querySelector(":scope > button").getAttribute("aria-label") || "",
+          marks: Array.from(tile.querySelectorAll(":scope > .n > .text"), (t) => t.textContent.trim()).filter(Boolean),
+        })).slice(0, 30));
+      for (const t of tileNames) {
+        const m = /^(\S+) \+(\d+)( 已穿戴)?( 已锁定)?$/.exec(t.name);
+        if (!m || m[1] === "装备" || !t.marks.includes(`+${m[2]}`) || !!m[3] !== t.marks.includes("穿") ||
+            !!m[4] !== t.marks.includes("锁"))
+          fail(`late game: a bag tile showing ${t.marks.join(" ")} is named "${t.name}"`);
+      }
       await hand.locator('.n[data-name="equipment_bag"] > .n[data-name="equipment_entry"] > button').first().tap();
       await hand.locator('#overlays > .backdrop[data-name="equipment_detail"]').waitFor({ timeout: 5000 });
       await hand.waitForFunction(() => !document.getAnimations().some((a) => a instanceof CSSTransition),
@@ -830,6 +1006,9 @@ try {
         return { seen, out };
       });
       if (captions.seen < 4) fail(`late game at ${width} px: the item detail shows ${captions.seen} captions`);
+      const title = await hand.locator('.n[data-name="equipment_title"]').textContent();
+      if (!title.startsWith(tileNames[0].name.split(" ")[0]))
+        fail(`late game: the first bag tile is named "${tileNames[0].name}", its detail says "${title}"`);
       if (captions.out.length) fail(`late game at ${width} px, the item detail: ${captions.out.join("; ")}`);
       await hand.screenshot({ path: join(shots, `late-equipment_detail-${width}.png`) });
       await closeNotes();
@@ -865,7 +1044,8 @@ try {
   console.log(`e2e: figures: ${(heightUsed * 100).toFixed(1)} % of a 390 x 844 phone's height used, ` +
     `smallest text on the phone ${smallestText.toFixed(1)} px, lowest text contrast ${lowest.ratio.toFixed(2)} ` +
     `(${lowest.text} on ${lowest.ground}); ${tabsLeft} of ${tabsPressed} Tabs left an open panel, ` +
-    `focus ring ${thinnestRing} px at ${lowestRing.toFixed(2)}:1 or more, ${keyStopsSeen} key stops on the menus' pages, none without a box`);
+    `focus ring ${thinnestRing} px at ${lowestRing.toFixed(2)}:1 or more, ${keyStopsSeen} key stops on the menus' pages, none without a box; ` +
+    `${listened.inTen} announcements in 10 s on the main screen`);
   console.log(`e2e: figures: ${windowFigures.join("; ")}`);
   console.log("e2e: PASS (screen fits at phone and desktop size, pictures, 20 held clicks, every bottom-menu page " +
     "and its panels, typing, toast, sign-in, travel, mine battle, no-token and ended notices, save on exit, " +

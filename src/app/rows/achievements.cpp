@@ -8,7 +8,7 @@ namespace {
 // clang-format off
 const row rows[] = {
   {.what = kind::panel, .name = "achievements_controls", .parent = "features", .label = "成就与任务"},
-  {.slot = slot::but::task_claim, .what = kind::button, .name = "task_claim", .parent = "hud", .label = "领取任务奖励", .text = "领取任务奖励"},
+  {.slot = slot::but::task_claim, .what = kind::button, .name = "task_claim", .parent = "battle_log", .label = "领取任务奖励", .text = "领取任务奖励"},
   {.slot = slot::but::achievement_detail, .what = kind::button, .name = "achievement_detail", .parent = "achievements_controls", .label = "成就详情", .shown = false},
   {.slot = slot::image::achievement_detail_header, .what = kind::image, .name = "achievement_detail_header", .parent = "achievement_detail", .label = "成就目标", .child_texts = 4},
   {.slot = slot::image::achievement_detail_tiers, .what = kind::image, .name = "achievement_detail_tiers", .parent = "achievement_detail", .label = "成就奖励", .child_texts = 6},

@@ -8,11 +8,8 @@ namespace {
 // clang-format off
 const row rows[] = {
   {.what = kind::panel, .name = "rankings_controls", .parent = "features", .label = "排行与战场"},
-  {.slot = slot::but2::rankings_open, .what = kind::hidden_button, .name = "rankings_open", .parent = "battle_entries", .label = "排行榜", .shown = false, .text = "排行榜"},
   {.slot = slot::but2::rankings_panel, .what = kind::button, .name = "rankings_panel", .parent = "rankings_controls", .label = "排行榜面板", .shown = false},
-  {.slot = slot::but2::upload_battle, .what = kind::button, .name = "upload_battle", .parent = "battle_entries", .label = "上传战斗数据", .text = "上传战斗数据"},
   {.slot = slot::but2::gushen_panel, .what = kind::button, .name = "gushen_panel", .parent = "rankings_controls", .label = "战场面板", .shown = false},
-  {.slot = slot::but2::gushen_open, .what = kind::button, .name = "gushen_open", .parent = "battle_entries", .label = "古神战场", .text = "古神战场"},
   {.slot = slot::but2::gushen_zone_prev, .what = kind::button, .name = "gushen_zone_prev", .parent = "gushen_panel", .label = "上一区", .text = "上一区"},
   {.slot = slot::but2::gushen_zone_next, .what = kind::button, .name = "gushen_zone_next", .parent = "gushen_panel", .label = "下一区", .text = "下一区"},
   {.slot = slot::but2::opponent_panel, .what = kind::button, .name = "opponent_panel", .parent = "rankings_controls", .label = "对手面板", .shown = false},
@@ -24,12 +21,10 @@ const row rows[] = {
   {.slot = slot::but2::seat_fight, .what = kind::button, .name = "seat_fight", .parent = "gushen_panel", .label = "席位挑战", .text = "席位挑战"},
   {.slot = slot::but2::gushen_claim, .what = kind::button, .name = "gushen_claim", .parent = "gushen_panel", .label = "领取战场奖励", .text = "领取战场奖励"},
   {.slot = slot::but2::item_list_panel, .what = kind::button, .name = "item_list_panel", .parent = "rankings_controls", .label = "物品列表", .shown = false},
-  {.slot = slot::but2::ranking_search, .what = kind::button, .name = "ranking_search_button", .parent = "battle_entries", .label = "搜索排行", .text = "搜索排行"},
-  {.slot = slot::but2::report, .what = kind::button, .name = "report", .parent = "battle_entries", .label = "举报", .text = "举报"},
 
   // What the server's replies fill in.
   {.slot = slot::text::ranking_title, .what = kind::text, .name = "ranking_title", .parent = "rankings_panel", .label = "排行标题"},
-  {.slot = slot::input::ranking_search, .what = kind::input, .name = "ranking_search", .parent = "rankings_panel", .label = "搜索玩家"},
+  {.slot = slot::input::ranking_search, .what = kind::input, .name = "ranking_search", .parent = "rankings_panel", .label = "搜索玩家", .enter = slot::but2::ranking_search},
   {.slot = slot::text::opponent_line, .what = kind::text, .name = "opponent_line", .parent = "opponent_panel", .label = "对手"},
   {.slot = slot::text::gushen_footer, .what = kind::text, .name = "battlefield_footer", .parent = "gushen_panel", .label = "战场信息"},
   {.slot = slot::text::gushen_title, .what = kind::text, .name = "battlefield_title", .parent = "gushen_panel", .label = "战场标题"},

@@ -7,7 +7,7 @@ namespace app::scene_rows {
 namespace {
 // clang-format off
 const row rows[] = {
-  {.slot = slot::input::gift_code_input, .what = kind::input, .name = "gift_code_input", .parent = "settings_controls", .label = "礼包码"},
+  {.slot = slot::input::gift_code_input, .what = kind::input, .name = "gift_code_input", .parent = "settings_controls", .label = "礼包码", .enter = slot::but::gift_code},
   {.slot = slot::but::gift_code, .what = kind::button, .name = "gift_code", .parent = "settings_controls", .label = "礼包码", .text = "礼包码"},
 };
 

@@ -17,7 +17,7 @@ const row detail_rows[] = {
   {.slot = slot::but::divine_art_equip, .what = kind::button, .name = "divine_art_equip", .parent = "divine_art_panel", .label = "装配/卸下神通", .text = "装配/卸下神通"},
   {.slot = slot::but::divine_art_break_down, .what = kind::button, .name = "divine_art_break_down", .parent = "divine_art_panel", .label = "分解神通", .text = "分解神通"},
   {.slot = slot::but::divine_art_star_up, .what = kind::button, .name = "divine_art_star_up", .parent = "divine_art_panel", .label = "神通升星", .text = "神通升星"},
-  {.slot = slot::input::reroll_position, .what = kind::count_input, .name = "reroll_position", .parent = "divine_art_panel", .label = "洗练位置"},
+  {.slot = slot::input::reroll_position, .what = kind::count_input, .name = "reroll_position", .parent = "divine_art_panel", .label = "洗练位置", .enter = slot::but::merit_reroll},
   {.slot = slot::but::merit_reroll, .what = kind::button, .name = "merit_reroll", .parent = "divine_art_panel", .label = "功德洗练", .text = "功德洗练"},
 };
 

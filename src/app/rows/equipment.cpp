@@ -46,7 +46,7 @@ const row action_rows[] = {
   {.slot = slot::but2::set_upgrade, .what = kind::button, .name = "set_upgrade", .parent = "equipment_detail", .label = "套装升级", .text = "套装升级"},
 };
 
-// The bag cloned at start-up (the worn slots follow it on the page) and the template of a bag entry.
+// The bag cloned at start-up (under the worn slots on the page) and the template of a bag entry.
 const row bag_rows[] = {
   {.slot = slot::parent::equipment_bag, .what = kind::parent, .name = "equipment_bag", .parent = "page_equipment", .label = "装备背包"},
   {.slot = slot::but::equipment_entry, .what = kind::button, .name = "equipment_entry", .parent = "templates", .label = "装备"},
@@ -135,9 +135,10 @@ made_table make() {
   t.add(detail_rows);
   comparison_card(t, slot::text::equipment_selected_card, "selected", "所选装备", 20);
   comparison_card(t, slot::text::equipment_worn_card, "worn", "已穿装备", 350);
+  // The page's parts in the order it is read: the worn slots along the top, then its two buttons, then the bag.
+  for (std::size_t which = 0; which < slot::but::worn.size(); ++which) worn_slot(t, which);
   t.add(action_rows);
   t.add(bag_rows);
-  for (std::size_t which = 0; which < slot::but::worn.size(); ++which) worn_slot(t, which);
   t.add(places);
   return t;
 }

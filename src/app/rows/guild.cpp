@@ -10,7 +10,7 @@ const row rows[] = {
   {.slot = slot::but::guild_create_panel, .what = kind::button, .name = "guild_create_panel", .parent = "guild_controls", .label = "创建公会面板", .shown = false},
   {.what = kind::text, .name = "guild_found_words", .parent = "guild_create_panel", .label = "创建公会说明",
    .text = "创建公会\n\n给你的公会起个名字,再点创建公会。\n点击空白处关闭。"},
-  {.slot = slot::input::guild_name_input, .what = kind::input, .name = "guild_name_input", .parent = "guild_create_panel", .label = "公会名称"},
+  {.slot = slot::input::guild_name_input, .what = kind::input, .name = "guild_name_input", .parent = "guild_create_panel", .label = "公会名称", .enter = slot::but::guild_create},
   {.slot = slot::but::guild_create, .what = kind::button, .name = "guild_create", .parent = "guild_create_panel", .label = "创建公会", .text = "创建公会"},
   {.slot = slot::but::guild_summon, .what = kind::button, .name = "guild_summon", .parent = "page_guild", .label = "召唤成员", .text = "召唤成员"},
   {.slot = slot::but::guild_promote, .what = kind::button, .name = "guild_promote", .parent = "page_guild", .label = "公会升阶", .text = "公会升阶"},

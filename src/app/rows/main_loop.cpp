@@ -8,20 +8,22 @@ namespace app::scene_rows {
 namespace {
 // clang-format off
 const row rows[] = {
+  // The screen's parts in the order a screen reader and the Tab key go through
+  // them, which is the screen's: the head, the map lines, the battle, the task
+  // lines and the log; then the battle entries (rows/map_travel.cpp) and the
+  // menu (rows/menu.cpp). Later parts are drawn over earlier ones.
   {.what = kind::panel, .name = "hud", .parent = "", .label = "主界面"},
+  {.slot = slot::image::stats_panel, .what = kind::image, .name = "stats_panel", .parent = "hud", .label = "属性", .child_texts = 6},
+  {.slot = slot::image::experience_bar, .what = kind::image, .name = "experience_bar", .parent = "hud", .label = "经验", .child_texts = 1, .child_images = 1},
+  {.slot = slot::text::gold_count, .what = kind::text, .name = "gold_count", .parent = "hud", .label = "金币"},
+  {.slot = slot::text::crystal_count, .what = kind::text, .name = "crystal_count", .parent = "hud", .label = "水晶"},
+  {.slot = slot::text::potion_count, .what = kind::text, .name = "potion_count", .parent = "hud", .label = "血瓶"},
+  {.slot = slot::text::own_ranking, .what = kind::text, .name = "own_ranking", .parent = "hud", .label = "我的排名"},
   {.slot = slot::text::played_time, .what = kind::text, .name = "played_time", .parent = "hud", .label = "游戏时间"},
-  {.slot = slot::text::message_log, .what = kind::text, .name = "message_log", .parent = "hud", .label = "系统信息"},
   {.slot = slot::text::map_position, .what = kind::text, .name = "map_position", .parent = "hud", .label = "当前坐标"},
   {.slot = slot::text::map_monster, .what = kind::text, .name = "map_monster", .parent = "hud", .label = "当前怪物"},
 
-  {.slot = slot::image::experience_bar, .what = kind::image, .name = "experience_bar", .parent = "hud", .label = "经验", .child_texts = 1, .child_images = 1},
-  {.slot = slot::image::stats_panel, .what = kind::image, .name = "stats_panel", .parent = "hud", .label = "属性", .child_texts = 6},
-  {.slot = slot::text::potion_count, .what = kind::text, .name = "potion_count", .parent = "hud", .label = "血瓶"},
-  {.slot = slot::text::gold_count, .what = kind::text, .name = "gold_count", .parent = "hud", .label = "金币"},
-  {.slot = slot::text::task_detail, .what = kind::text, .name = "task_detail", .parent = "hud", .label = "任务详情"},
-  {.slot = slot::text::main_task, .what = kind::text, .name = "main_task", .parent = "hud", .label = "主线任务"},
-  {.slot = slot::text::crystal_count, .what = kind::text, .name = "crystal_count", .parent = "hud", .label = "水晶"},
-  {.slot = slot::text::own_ranking, .what = kind::text, .name = "own_ranking", .parent = "hud", .label = "我的排名"},
+  {.what = kind::panel, .name = "map_area", .parent = "", .label = "地图"},
 
   {.what = kind::panel, .name = "battle", .parent = "", .label = "战斗"},
   {.slot = slot::image::player_health, .what = kind::health_panel, .name = "player_health", .parent = "battle", .label = "我方血量"},
@@ -32,9 +34,15 @@ const row rows[] = {
   {.slot = slot::image::hit_effect, .what = kind::hit_effect, .name = "hit_effect", .parent = "battle", .label = "打击"},
   {.slot = slot::parent::battle_numbers, .what = kind::parent, .name = "battle_numbers", .parent = "battle", .label = "战斗数字"},
 
+  {.what = kind::panel, .name = "battle_log", .parent = "", .label = "任务与信息"},
+  {.slot = slot::text::main_task, .what = kind::text, .name = "main_task", .parent = "battle_log", .label = "主线任务"},
+  {.slot = slot::text::task_detail, .what = kind::text, .name = "task_detail", .parent = "battle_log", .label = "任务详情"},
+  {.slot = slot::text::message_log, .what = kind::text, .name = "message_log", .parent = "battle_log", .label = "系统信息"},
+
+  {.what = kind::panel, .name = "battle_entries", .parent = "", .label = "副本"},
+
   {.slot = slot::but::first_start, .what = kind::button, .name = "first_start", .parent = "", .label = "新手提示", .shown = false,
    .text = "欢迎来到仙路!角色会自己战斗,你只需在战斗之间安排收获。点击关闭。"},
-
 
   {.slot = slot::sound::music, .what = kind::audio, .name = "music", .parent = "", .label = "背景音乐"},
   {.slot = slot::sound::sword, .what = kind::audio, .name = "sword_sound", .parent = "", .label = "剑声"},
@@ -45,12 +53,13 @@ const row rows[] = {
 };
 
 // The head-up display is a layer over the whole canvas: its stats along the top
-// (0-110), the map lines at the top of the battle field, and the task lines and
-// the message log on the battle page, below the page tabs; the log takes the
-// page area's part of what a tall canvas adds. The battle field runs from 110
-// to 520, and on a tall canvas takes its part of the extra height: the health
-// panels at its top, and the two figures standing on its floor, which the
-// battle moves from the middle of the field's lowest 410 units, as it moves the
+// (0-110) and the map lines at the top of the battle field. The battle log is
+// another, under the battle: the task lines and the message log on the battle
+// page, below the page tabs; the log takes the page area's part of what a tall
+// canvas adds. The battle field runs from 110 to 520, and on a tall canvas
+// takes its part of the extra height: the health panels at its top, and the
+// two figures standing on its floor, which the battle moves from the middle of
+// the field's lowest 410 units, as it moves the
 // projectiles, the hit effect and the floating numbers. A panel's name line
 // takes its whole width, as the longest the game makes (a mine guard of floor
 // 2999, elite, with its level) needs all of it at a small phone's smallest

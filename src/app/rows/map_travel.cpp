@@ -7,21 +7,29 @@ namespace app::scene_rows {
 namespace {
 // clang-format off
 const row rows[] = {
-  {.what = kind::panel, .name = "map_area", .parent = "", .label = "地图"},
-  {.slot = slot::text::map_header, .what = kind::text, .name = "map_header", .parent = "map_area", .label = "当前地图"},
   {.slot = slot::text::map_name, .what = kind::text, .name = "map_name", .parent = "map_area", .label = "地名"},
   // Each direction button shows the neighbour's name; start-up draws them.
   {.slot = slot::but::go_up, .what = kind::button, .name = "go_up", .parent = "map_area", .label = "向上走", .text = "上"},
+  {.slot = slot::text::map_header, .what = kind::text, .name = "map_header", .parent = "map_area", .label = "当前地图"},
   {.slot = slot::but::go_down, .what = kind::button, .name = "go_down", .parent = "map_area", .label = "向下走", .text = "下"},
   {.slot = slot::but::go_left, .what = kind::button, .name = "go_left", .parent = "map_area", .label = "向左走", .text = "左"},
   {.slot = slot::but::go_right, .what = kind::button, .name = "go_right", .parent = "map_area", .label = "向右走", .text = "右"},
 
-  {.what = kind::panel, .name = "battle_entries", .parent = "", .label = "副本"},
+  // The two columns of the places a player goes from here, each read top to bottom, the left one first.
   {.slot = slot::but::mine_open, .what = kind::button, .name = "mine_open", .parent = "battle_entries", .label = "晶矿", .text = "晶矿"},
   {.slot = slot::but2::temple_open, .what = kind::button, .name = "temple_open", .parent = "battle_entries", .label = "神庙", .text = "神庙"},
-  {.slot = slot::but2::ruins_open, .what = kind::button, .name = "ruins_open", .parent = "battle_entries", .label = "古神遗迹", .text = "古神遗迹"},
+  {.slot = slot::but2::fish_pond_open, .what = kind::button, .name = "fish_pond_open", .parent = "battle_entries", .label = "鱼塘", .text = "鱼塘"},
+  {.slot = slot::but2::fish_tank_open, .what = kind::button, .name = "fish_tank_open", .parent = "battle_entries", .label = "鱼缸", .text = "鱼缸"},
+  {.slot = slot::but::soul_hall_open, .what = kind::button, .name = "soul_hall_open", .parent = "battle_entries", .label = "武魂殿", .text = "武魂殿"},
+  {.slot = slot::but2::wenyao_open, .what = kind::button, .name = "wenyao_open", .parent = "battle_entries", .label = "问妖", .text = "问妖"},
+  {.slot = slot::but2::report, .what = kind::button, .name = "report", .parent = "battle_entries", .label = "举报", .text = "举报"},
   {.slot = slot::but2::mist_open, .what = kind::button, .name = "mist_open", .parent = "battle_entries", .label = "迷雾森林", .text = "迷雾森林"},
   {.slot = slot::but2::battlefield_open, .what = kind::button, .name = "battlefield_open", .parent = "battle_entries", .label = "轮回战场", .text = "轮回战场"},
+  {.slot = slot::but2::ruins_open, .what = kind::button, .name = "ruins_open", .parent = "battle_entries", .label = "古神遗迹", .text = "古神遗迹"},
+  {.slot = slot::but2::gushen_open, .what = kind::button, .name = "gushen_open", .parent = "battle_entries", .label = "古神战场", .text = "古神战场"},
+  {.slot = slot::but2::rankings_open, .what = kind::hidden_button, .name = "rankings_open", .parent = "battle_entries", .label = "排行榜", .shown = false, .text = "排行榜"},
+  {.slot = slot::but2::upload_battle, .what = kind::button, .name = "upload_battle", .parent = "battle_entries", .label = "上传战斗数据", .text = "上传战斗数据"},
+  {.slot = slot::but2::ranking_search, .what = kind::button, .name = "ranking_search_button", .parent = "battle_entries", .label = "搜索排行", .text = "搜索排行"},
 
   // The panels; a tap on a panel closes it, except the temple panel, which has a close button.
   {.slot = slot::but::boss_panel, .what = kind::button, .name = "boss_panel", .parent = "", .label = "Boss", .shown = false},

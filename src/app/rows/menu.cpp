@@ -13,18 +13,6 @@ namespace {
 const row rows[] = {
   {.what = kind::panel, .name = "menu_area", .parent = "", .label = "菜单"},
 
-  {.what = kind::panel, .name = "bottom_menu", .parent = "menu_area", .label = "底部菜单"},
-  {.slot = slot::but::tab_pets, .what = kind::button, .name = "tab_pets", .parent = "bottom_menu", .label = "宠物", .text = "宠物"},
-  {.what = kind::image, .name = "tab_pets_back", .parent = "tab_pets", .label = "按钮底色"},
-  {.slot = slot::but::tab_equipment, .what = kind::button, .name = "tab_equipment", .parent = "bottom_menu", .label = "角色", .text = "角色"},
-  {.what = kind::image, .name = "tab_equipment_back", .parent = "tab_equipment", .label = "按钮底色"},
-  {.slot = slot::but::tab_battle, .what = kind::button, .name = "tab_battle", .parent = "bottom_menu", .label = "战斗", .text = "战斗"},
-  {.what = kind::image, .name = "tab_battle_back", .parent = "tab_battle", .label = "按钮底色"},
-  {.slot = slot::but::tab_mine, .what = kind::button, .name = "tab_mine", .parent = "bottom_menu", .label = "水晶矿", .text = "水晶矿"},
-  {.what = kind::image, .name = "tab_mine_back", .parent = "tab_mine", .label = "按钮底色"},
-  {.slot = slot::but2::tab_shop, .what = kind::button, .name = "tab_shop", .parent = "bottom_menu", .label = "商店", .text = "商店"},
-  {.what = kind::image, .name = "tab_shop_back", .parent = "tab_shop", .label = "按钮底色"},
-
   {.what = kind::panel, .name = "page_tabs", .parent = "menu_area", .label = "功能页"},
   {.slot = slot::but::tab_items, .what = kind::button, .name = "tab_items", .parent = "page_tabs", .label = "物品", .text = "物品"},
   {.slot = slot::but::tab_achievements, .what = kind::button, .name = "tab_achievements", .parent = "page_tabs", .label = "成就", .text = "成就"},
@@ -48,6 +36,18 @@ const row rows[] = {
   {.slot = slot::image::page_swords, .what = kind::image_panel, .name = "page_swords", .parent = "menu_pages", .label = "仙剑", .shown = false},
   {.slot = slot::image::page_reincarnation, .what = kind::image_panel, .name = "page_reincarnation", .parent = "menu_pages", .label = "轮回", .shown = false},
   {.slot = slot::image::page_shop, .what = kind::image_panel, .name = "page_shop", .parent = "menu_pages", .label = "商店", .shown = false},
+
+  {.what = kind::panel, .name = "bottom_menu", .parent = "menu_area", .label = "底部菜单"},
+  {.slot = slot::but::tab_pets, .what = kind::button, .name = "tab_pets", .parent = "bottom_menu", .label = "宠物", .text = "宠物"},
+  {.what = kind::image, .name = "tab_pets_back", .parent = "tab_pets", .label = "按钮底色"},
+  {.slot = slot::but::tab_equipment, .what = kind::button, .name = "tab_equipment", .parent = "bottom_menu", .label = "角色", .text = "角色"},
+  {.what = kind::image, .name = "tab_equipment_back", .parent = "tab_equipment", .label = "按钮底色"},
+  {.slot = slot::but::tab_battle, .what = kind::button, .name = "tab_battle", .parent = "bottom_menu", .label = "战斗", .text = "战斗"},
+  {.what = kind::image, .name = "tab_battle_back", .parent = "tab_battle", .label = "按钮底色"},
+  {.slot = slot::but::tab_mine, .what = kind::button, .name = "tab_mine", .parent = "bottom_menu", .label = "水晶矿", .text = "水晶矿"},
+  {.what = kind::image, .name = "tab_mine_back", .parent = "tab_mine", .label = "按钮底色"},
+  {.slot = slot::but2::tab_shop, .what = kind::button, .name = "tab_shop", .parent = "bottom_menu", .label = "商店", .text = "商店"},
+  {.what = kind::image, .name = "tab_shop_back", .parent = "tab_shop", .label = "按钮底色"},
 
   // The help panel each page opens over itself; a tap on it closes it.
   {.slot = slot::but2::help_items, .what = kind::button, .name = "help_items", .parent = "page_items", .label = "物品说明", .shown = false,

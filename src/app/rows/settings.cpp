@@ -10,7 +10,7 @@ const row rows[] = {
   {.what = kind::panel, .name = "settings_controls", .parent = "page_activities", .label = "设置"},
   {.what = kind::panel, .name = "pictures_controls", .parent = "settings_controls", .label = "图片"},
   {.what = kind::panel, .name = "player", .parent = "settings_controls", .label = "角色"},
-  {.slot = slot::input::name_input, .what = kind::input, .name = "name_input", .parent = "player", .label = "新名字"},
+  {.slot = slot::input::name_input, .what = kind::input, .name = "name_input", .parent = "player", .label = "新名字", .enter = slot::but::rename},
   {.slot = slot::but::rename, .what = kind::button, .name = "rename", .parent = "player", .label = "改名", .text = "改名"},
   {.what = kind::text, .name = "icon_credit", .parent = "settings_controls", .label = "图标来源",
    .text = "图标：Game Icons（game-icons.net），CC BY 3.0"},

@@ -8,7 +8,6 @@ namespace {
 // clang-format off
 const row rows[] = {
   {.what = kind::panel, .name = "soul_hall_controls", .parent = "features", .label = "武魂殿"},
-  {.slot = slot::but::soul_hall_open, .what = kind::button, .name = "soul_hall_open", .parent = "battle_entries", .label = "武魂殿", .text = "武魂殿"},
   {.slot = slot::but::soul_hall_panel, .what = kind::button, .name = "soul_hall_panel", .parent = "soul_hall_controls", .label = "武魂殿面板", .shown = false},
   {.slot = slot::but::soul_upgrade, .what = kind::button, .name = "soul_upgrade", .parent = "soul_hall_panel", .label = "武魂升级", .text = "武魂升级"},
   {.slot = slot::but::mine_sweep, .what = kind::button, .name = "mine_sweep", .parent = "page_mine", .label = "晶矿扫荡", .text = "晶矿扫荡"},

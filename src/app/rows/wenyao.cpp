@@ -10,7 +10,6 @@ constexpr int draws_shown = 10;
 // clang-format off
 const row rows[] = {
   {.what = kind::panel, .name = "wenyao_controls", .parent = "features", .label = "问妖"},
-  {.slot = slot::but2::wenyao_open, .what = kind::button, .name = "wenyao_open", .parent = "battle_entries", .label = "问妖", .text = "问妖"},
   {.slot = slot::but2::wenyao_panel, .what = kind::button, .name = "wenyao_panel", .parent = "wenyao_controls", .label = "问妖面板", .shown = false},
   {.slot = slot::image::wenyao_level, .what = kind::image, .name = "wenyao_level", .parent = "wenyao_panel", .label = "连抽等级", .child_texts = 1, .child_images = 1},
   {.slot = slot::text::wenyao_coins, .what = kind::text, .name = "wenyao_coins", .parent = "wenyao_panel", .label = "文耀币"},

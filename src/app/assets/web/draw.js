@@ -2,7 +2,7 @@
 // an element of its own kept in a fixed order before the node's children; and
 // the pictures of the table readied ahead while the page idles.
 
-import { pendingTyping, tap, typeLater, typeNow } from "./input.js";
+import { pendingTyping, pressEnter, tap, typeLater, typeNow } from "./input.js";
 import { boxOf } from "./layout.js";
 import { lineWidth, plainText, richText, roomForLabel } from "./rich_text.js";
 import { nodes } from "./scene.js";
@@ -182,7 +182,8 @@ export function drawButton(entry, d) {
     b.replaceChildren(cap);
     b.style.setProperty("--chars", lineWidth(caption));
   }
-  const name = caption ? "" : d.label || labelAbove(d);
+  // The game's own words for it first, where its texts and pictures do not say it (a bag tile's item).
+  const name = d.spoken || (caption ? "" : entry.cardName || d.label || labelAbove(d));
   if (name) b.setAttribute("aria-label", name); else b.removeAttribute("aria-label");
   if (caption && d.label && plainText(caption) !== d.label) b.title = d.label; else b.removeAttribute("title");
   if (d.tint) b.style.color = d.tint;
@@ -220,6 +221,13 @@ export function drawInput(entry, d) {
     label.htmlFor = input.id;
     input.addEventListener("input", () => typeLater(d.id, input.value));
     input.addEventListener("change", () => typeNow(d.id, input.value));
+    input.addEventListener("keydown", (e) => {
+      // Enter while a word is being composed belongs to the composition.
+      const button = entry.data.enter;
+      if (e.key !== "Enter" || e.isComposing || e.repeat || button === undefined) return;
+      e.preventDefault();
+      pressEnter(d.id, input.value, button);
+    });
     holder.append(label, input);
     return holder;
   });

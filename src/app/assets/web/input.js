@@ -1,7 +1,7 @@
 // What the player does: taps and typed text posted to the game, and a tap
 // beside the topmost panel or Esc taken as a tap on that panel.
 
-import { api, showNotice } from "./net.js";
+import { api, gameEnded, showNotice, waitingForGame } from "./net.js";
 import { nodes } from "./scene.js";
 import { noteTap } from "./signposts.js";
 import { notice, overlayLayer } from "./stage.js";
@@ -9,12 +9,19 @@ import { notice, overlayLayer } from "./stage.js";
 // ---------------------------------------------------------------- taps and typing
 
 export async function tap(id) {
+  // A tap made while the game does not answer would act only later, with all the others.
+  if (waitingForGame() || gameEnded()) return;
   noteTap(id);
   try {
     await api("/api/tap", { id });
   } catch (e) {
-    if (e.status === 403) showNotice("token");
+    answerFailed(e);
   }
+}
+function answerFailed(e) {
+  if (e.status === 403) showNotice("token");
+  // The tap ended the game (the page's own quit): the same word as any other ending.
+  if (e.ended) showNotice("ended");
 }
 
 export const pendingTyping = new Map();
@@ -28,8 +35,13 @@ export async function typeNow(id, text) {
   try {
     await api("/api/type", { id, text });
   } catch (e) {
-    if (e.status === 403) showNotice("token");
+    answerFailed(e);
   }
+}
+// Enter in a field presses the button the game names for it, as in a form: the text first.
+export async function pressEnter(id, text, button) {
+  await typeNow(id, text);
+  await tap(button);
 }
 
 // ---------------------------------------------------------------- panels that let go

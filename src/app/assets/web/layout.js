@@ -78,7 +78,7 @@ export function fit() {
     stage.style.overflow = "";
     stage.style.overflowY = "auto";
     scrolls = false;
-    if (overlayLayer.parentNode !== document.body) document.body.appendChild(overlayLayer);
+    if (overlayLayer.parentNode !== document.body) document.body.insertBefore(overlayLayer, document.body.firstChild);
     overlayLayer.classList.add("flow-overlays");
     overlayLayer.style.zoom = scale;
     showInSight();
@@ -89,7 +89,8 @@ export function fit() {
   scrolls = design.w * scale > w + 0.5 || design.h * scale > h + 0.5;
   stage.style.overflowY = "";
   stage.style.overflow = scrolls ? "auto" : "";
-  if (overlayLayer.parentNode !== canvas) canvas.appendChild(overlayLayer);
+  // An open panel comes first in the reading order; it is drawn over the screen all the same.
+  if (overlayLayer.parentNode !== canvas) canvas.insertBefore(overlayLayer, canvas.firstChild);
   overlayLayer.classList.remove("flow-overlays");
   const top = r.top + Math.max(0, (h - design.h * scale) / 2);
   canvas.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;

@@ -5,7 +5,7 @@ import { drawBar, drawButton, drawFigure, drawInput, drawPicture, drawText } fro
 import { holdFocus } from "./focus.js";
 import { fit, fitFont, place, placeOverlays, spreadHitsSoon } from "./layout.js";
 import { flights, motion } from "./motion.js";
-import { markPageTabs, panelTitle } from "./signposts.js";
+import { markPageTabs, nameCard, panelTitle } from "./signposts.js";
 import { canvas, overlayLayer, takeDesign } from "./stage.js";
 
 // id -> { data, el, content: {...}, parent }
@@ -102,6 +102,7 @@ function arrangeOverlays() {
     if (entry.wrap.parentNode !== overlayLayer) {
       overlayLayer.appendChild(entry.wrap);
       entry.title = panelTitle(entry);
+      nameCard(entry);
       changed = true;
     }
   }
@@ -154,7 +155,7 @@ export function apply(answer) {
     }
   for (const entry of replace) place(entry);
   const root = rootId !== null ? nodes.get(rootId) : null;
-  if (root && root.el.parentNode !== canvas) canvas.insertBefore(root.el, canvas.firstChild);
+  if (root && root.el.parentNode !== canvas) canvas.appendChild(root.el);
   // Children first: a part new to the page is put together apart and joins the screen once.
   for (let i = touched.length - 1; i >= 0; i--) arrange(touched[i]);
   if (flow)

@@ -23,6 +23,22 @@ export function panelTitle(entry) {
   const opener = lastTap && performance.now() - lastTap.at < 3000 ? lastTap.label : "";
   return opener.length > title.length && opener.endsWith(title) ? opener : title;
 }
+// What a panel is called: the title over it, else its first line, which says it.
+export function panelName(entry) {
+  if (entry.title) return entry.title;
+  const first = plainText((entry.data.text || childText(entry.data) || "").trimStart()).split("\n")[0].trim();
+  return first || (entry.data.label || "").replace(/面板$/, "");
+}
+// A panel in sight is a dialog named as it is titled; its card, a button without words of its own, too.
+export function nameCard(entry) {
+  const name = panelName(entry);
+  entry.cardName = name;
+  entry.wrap.setAttribute("role", "dialog");
+  entry.wrap.setAttribute("aria-modal", "true");
+  entry.wrap.setAttribute("aria-label", name);
+  const b = entry.content.button;
+  if (b && !entry.caption && !entry.data.spoken) b.setAttribute("aria-label", name);
+}
 function childText(d) {
   for (const id of d.children) {
     const child = nodes.get(id);

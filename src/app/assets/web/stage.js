@@ -14,3 +14,5 @@ export function takeDesign(canvasOfScene) {
 export const canvas = document.getElementById("canvas");
 export const overlayLayer = document.getElementById("overlays");
 export const notice = document.getElementById("notice");
+// The one live region: what a screen reader is told as it happens.
+export const spoken = document.getElementById("spoken");
