@@ -869,7 +869,7 @@ try {
     await shown("page_activities").waitFor({ timeout: 5000 });
     await closeAllPanels();
     await button("restore_backup").click();
-    const restored = page.getByText(/^已恢复备份存档;原存档保存为 cundang\.json\.before-restore-\d+$/);
+    const restored = page.locator(".toasts").getByText(/^已恢复备份存档;原存档保存为 cundang\.json\.before-restore-\d+$/);
     await restored.waitFor({ timeout: 5000 }).catch(() => fail("the restore's toast does not say where the replaced save is kept"));
     const keptAs = (await restored.textContent()).split(" ").pop();
     if (readSave(dataDir, keptAs).juse.level !== "201") fail(`${keptAs}, named by the restore's toast, does not hold the replaced save`);
