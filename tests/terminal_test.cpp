@@ -32,6 +32,7 @@
 #include "support/fake_server.h"
 #include "support/hostile_texts.h"
 #include "support/idle_sockets.h"
+#include "support/loopback_socket.h"
 #include "support/tmpfs_mount.h"
 
 namespace {
@@ -754,20 +755,9 @@ TEST_F(terminal, hundreds_of_idle_sockets_to_the_page_stop_neither_the_saves_nor
   }
   EXPECT_GE(later, first + 3) << shown;
 
-  // And quits at once (a bound generous for the sanitizers), its last save on disk.
-  const auto asked = std::chrono::steady_clock::now();
-  ::kill(pid, SIGTERM);
-  int status = 0;
-  bool gone = false;
-  while (!(gone = ::waitpid(pid, &status, WNOHANG) == pid) && std::chrono::steady_clock::now() < asked + 10s)
-    read_until(std::chrono::steady_clock::now() + 20ms);
-  ASSERT_TRUE(gone) << "still running 10 s after SIGTERM\n" << shown;
-  pid = -1;
-  read_until(std::chrono::steady_clock::now() + 1s);
-  EXPECT_EQ(ended(status), (ending{false, 0})) << shown;
+  // And quits at once, its last save on disk.
+  quits_with_its_save();
   EXPECT_EQ(count(shown, "cannot save"), 0) << shown;
-  ASSERT_FALSE(shown_lines().empty());
-  EXPECT_EQ(shown_lines().back(), "xianlu: saved") << shown;
 }
 
 // Another program on the machine sends heads that never end, on many connections at once.
@@ -786,23 +776,16 @@ TEST_F(terminal, a_hundred_connections_of_endless_headers_leave_the_game_s_memor
   std::atomic<std::size_t> most_sent{0};
   for (int i = 0; i < 100; ++i)
     senders.emplace_back([&] {
-      const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-      sockaddr_in to{};
-      to.sin_family = AF_INET;
-      to.sin_port = htons(static_cast<std::uint16_t>(port));
-      to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-      timeval wait{10, 0};
-      ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+      const int fd = connect_loopback(port);
       const std::string line = "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n";
       std::size_t sent = 0;
-      if (::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 &&
-          ::send(fd, line.data(), line.size(), MSG_NOSIGNAL) > 0)
+      if (fd >= 0 && ::send(fd, line.data(), line.size(), MSG_NOSIGNAL) > 0)
         while (sent < 50'000'000) {
           const ssize_t k = ::send(fd, block.data(), block.size(), MSG_NOSIGNAL);
           if (k <= 0) break;  // the page closed it
           sent += static_cast<std::size_t>(k);
         }
-      ::close(fd);
+      if (fd >= 0) ::close(fd);
       for (std::size_t m = most_sent; sent > m && !most_sent.compare_exchange_weak(m, sent);) {
       }
     });

@@ -25,6 +25,7 @@
 #include "platform/json.h"
 #include "platform/scene.h"
 #include "support/idle_sockets.h"
+#include "support/loopback_socket.h"
 
 namespace {
 using platform::json::value;
@@ -42,19 +43,12 @@ struct busy_step : platform::behaviour_of<busy_step> {
 
 // The status line's code of a request written out whole (a client library adds a Host of its own).
 int raw_status(int port, const std::string& request) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_port = htons(static_cast<std::uint16_t>(port));
-  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  timeval wait{10, 0};
-  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  const int fd = connect_loopback(port);
   std::string answer(64, '\0');
   ssize_t n = -1;
-  if (::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 &&
-      ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size()))
+  if (fd >= 0 && ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size()))
     n = ::recv(fd, answer.data(), answer.size(), MSG_WAITALL);
-  ::close(fd);
+  if (fd >= 0) ::close(fd);
   int status = -1;
   if (n > 12 && answer.starts_with("HTTP/1.1 ")) status = std::stoi(answer.substr(9, 3));
   return status;
@@ -63,17 +57,10 @@ int raw_status(int port, const std::string& request) {
 // A head written out whole, as far as the page reads it: the status of the answer, or -1 when
 // the connection was closed first.
 int head_status(int port, const std::string& head) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_port = htons(static_cast<std::uint16_t>(port));
-  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  timeval wait{10, 0};
-  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+  const int fd = connect_loopback(port);
   std::string answer(16, '\0');
   ssize_t n = -1;
-  if (::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0) {
+  if (fd >= 0) {
     for (std::size_t sent = 0; sent < head.size();) {
       const ssize_t k = ::send(fd, head.data() + sent, head.size() - sent, MSG_NOSIGNAL);
       if (k <= 0) break;  // the page closed it
