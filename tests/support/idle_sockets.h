@@ -19,12 +19,11 @@
 #include <thread>
 #include <vector>
 
+#include "support/fake_server.h"
+
 struct idle_sockets {
   idle_sockets(int port, int n) {
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(static_cast<std::uint16_t>(port));
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const sockaddr_in to = fake_server::loopback(port);
     for (int i = 0; i < n; ++i) {
       const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
       if (fd < 0) {
