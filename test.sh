@@ -17,10 +17,12 @@ clang_major=$(clang++ -dumpversion | cut -d. -f1)
 tools/install_deps.sh "libclang-rt-${clang_major}-dev"
 
 # The page's JavaScript, the browser walk and the picture tools, by ESLint's
-# recommended rules (tools/lint/eslint.config.js; ESLint pinned by its lock file).
+# recommended rules (tools/lint/eslint.config.js; ESLint pinned by its lock
+# file), and the page's modules importing one way (no import circle).
 (cd tools/lint && npm ci --no-audit --no-fund --loglevel=error)
 tools/lint/node_modules/.bin/eslint --config tools/lint/eslint.config.js \
   src/app/assets/web tests/e2e tools/pictures tools/lint
+node tools/lint/import_cycles.js src/app/assets/web
 
 cmake --preset debug >/dev/null
 cmake --build --preset debug

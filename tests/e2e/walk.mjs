@@ -755,12 +755,13 @@ try {
     .catch(() => fail("a screen reader does not hear the rename toast"));
   // A toast of a long text (a link of 200 characters) wraps and shows all of it within the screen.
   const toast = await page.evaluate(async () => {
-    const { apply, nodes } = await import("/scene.js");
+    const { show } = await import("/app.js");
+    const { nodes } = await import("/scene.js");
     const message = Array.from(document.querySelectorAll(".toasts .n")).find((el) => el.textContent === "改名成功.");
     const entry = message && nodes.get(Number(message.dataset.id));
     if (!entry) return null;
     const long = "请打开 https://xianlu.example/" + "abcdefghij".repeat(17);
-    apply({ full: false, nodes: [{ ...entry.data, text: long }], gone: [] });
+    show({ full: false, nodes: [{ ...entry.data, text: long }], gone: [] });
     const shown = message.querySelector(".text > span:last-child");
     const r = shown.getBoundingClientRect(), c = document.getElementById("canvas").getBoundingClientRect();
     return { whole: shown.textContent === long, lines: Math.round(r.height / parseFloat(getComputedStyle(shown).lineHeight)),

@@ -8,12 +8,58 @@
 // The modules: net.js (the link to the game), scene.js (the page's copy of the
 // scene), draw.js (what a node shows), rich_text.js, layout.js (where things
 // sit), input.js (taps and typing), focus.js (the keys held by the topmost
-// panel), signposts.js (titles and marked tabs),
-// motion.js, and stage.js (the fixed elements). pictures.js, generated, is a
-// plain script loaded before them.
+// panel), signposts.js (titles and marked tabs), voice.js (what a screen
+// reader is told as it happens), motion.js, and stage.js (the fixed elements).
+// pictures.js, generated, is a plain script loaded before them.
+//
+// They import one way: stage.js imports nothing; scene.js only stage.js; the
+// others may import scene.js, never the reverse; net.js imports only stage.js.
+// This file alone wires them: each answer of the poll is taken into the scene,
+// drawn, placed and arranged, and the controls drawn get their taps and typing.
 
-import { fit } from "./layout.js";
+import { drawNode, readyPictures, takeActions } from "./draw.js";
+import { holdFocus } from "./focus.js";
+import { pressEnter, tap, typeLater, typeNow, typing } from "./input.js";
+import { fit, fitFont, place, placeOverlays, spreadHitsSoon } from "./layout.js";
+import { forget, motion } from "./motion.js";
 import { follow } from "./net.js";
+import { arrangeAll, hasLayout, nodes, take } from "./scene.js";
+import { markPageTabs, nameCard, panelTitle } from "./signposts.js";
+import { listen } from "./voice.js";
+
+takeActions({ tap, typeLater, typeNow, pressEnter, typing });
+
+// One answer of the game: taken in, drawn, placed, arranged; what is new told to a screen reader.
+export function show(answer) {
+  const start = performance.now();
+  const heard = listen(answer);
+  const change = take(answer);
+  for (const id of change.removed) forget(id);
+  for (const entry of change.touched) {
+    const d = entry.data;
+    drawNode(entry, d);
+    const parent = entry.parent !== null ? nodes.get(entry.parent) : null;
+    if (entry.placedClass) fitFont(entry, parent && parent.data ? parent.data.layout : null);
+    motion(entry, change.before.get(entry), d);
+  }
+  for (const entry of change.replace) place(entry);
+  const { opened, overlaysMoved } = arrangeAll(change);
+  for (const entry of opened) {
+    entry.title = panelTitle(entry);
+    nameCard(entry);
+  }
+  if (change.flowChanged || change.newDesign) fit();
+  else if (overlaysMoved) placeOverlays();
+  if (overlaysMoved) holdFocus();
+  markPageTabs();
+  spreadHitsSoon();
+  // Each patch is a measure in the browser's performance timeline, where the devtools and
+  // measure.mjs see it; only the newest is kept, so that a long session piles up none.
+  performance.clearMeasures("patch");
+  performance.measure("patch", { start, detail: answer.nodes.length });
+  heard();
+  if (hasLayout()) readyPictures();
+}
 
 fit();
-follow();
+follow(show);

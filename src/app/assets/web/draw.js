@@ -1,11 +1,28 @@
 // What one node shows: its picture, bar, figure, text, field and button, each
 // an element of its own kept in a fixed order before the node's children; and
-// the pictures of the table readied ahead while the page idles.
+// the pictures of the table readied ahead while the page idles. What a button
+// and a field do when used comes from app.js (the taps and typing of input.js).
 
-import { pendingTyping, pressEnter, tap, typeLater, typeNow } from "./input.js";
 import { boxOf } from "./layout.js";
 import { lineWidth, plainText, richText, roomForLabel } from "./rich_text.js";
 import { nodes } from "./scene.js";
+
+// The calls a control makes when used: tap, typeLater, typeNow, pressEnter, and typing(id), whether
+// the player's typing in a field is still on its way to the game.
+let act = null;
+export function takeActions(actions) {
+  act = actions;
+}
+
+// Everything one node shows, from its form.
+export function drawNode(entry, d) {
+  drawPicture(entry, d);
+  drawBar(entry, d);
+  drawFigure(entry, d);
+  drawText(entry, d);
+  drawInput(entry, d);
+  drawButton(entry, d);
+}
 
 function pictures() {
   return globalThis.xianlu_pictures || null;
@@ -42,7 +59,7 @@ function setRich(el, text, prev) {
 
 // A picture: the sprite from the picture table, tinted through a mask when it
 // has a colour; a labelled tile for a named picture the table does not have.
-export function drawPicture(entry, d) {
+function drawPicture(entry, d) {
   const sprite = d.image && !d.image.bar ? d.image.sprite : "";
   const pic = sprite && pictures() ? pictures().sprite(sprite) : null;
   // A panel's image with no picture is a plain veil over what lies behind it.
@@ -74,7 +91,7 @@ export function drawPicture(entry, d) {
   if (d.image && d.image.tint_alpha !== undefined) el.style.opacity = d.image.tint_alpha;
 }
 
-export function drawBar(entry, d) {
+function drawBar(entry, d) {
   if (!(d.image && d.image.bar)) return dropContent(entry, "bar");
   const el = ensureContent(entry, "bar", () => {
     const track = document.createElement("div");
@@ -89,7 +106,7 @@ export function drawBar(entry, d) {
   if (d.image.tint && d.image.tint !== "#ffffff") el.firstChild.style.background = d.image.tint;
 }
 
-export function drawFigure(entry, d) {
+function drawFigure(entry, d) {
   if (!d.figure) return dropContent(entry, "fig");
   const el = ensureContent(entry, "fig", () => {
     const f = document.createElement("div");
@@ -130,7 +147,7 @@ export function drawFigure(entry, d) {
   }
 }
 
-export function drawText(entry, d) {
+function drawText(entry, d) {
   const hasText = d.text !== undefined && !d.button && (d.text !== "" || !d.children.length);
   if (!hasText) return dropContent(entry, "text");
   const el = ensureContent(entry, "text", () => {
@@ -162,13 +179,13 @@ export function drawText(entry, d) {
   }
 }
 
-export function drawButton(entry, d) {
+function drawButton(entry, d) {
   if (!d.button) return dropContent(entry, "button");
   const b = ensureContent(entry, "button", () => {
     const b = document.createElement("button");
     b.type = "button";
     b.dataset.id = d.id;
-    b.addEventListener("click", () => tap(d.id));
+    b.addEventListener("click", () => act.tap(d.id));
     return b;
   });
   b.disabled = !d.button.tappable;
@@ -208,7 +225,7 @@ function labelAbove(d) {
   return "";
 }
 
-export function drawInput(entry, d) {
+function drawInput(entry, d) {
   if (d.input === undefined) return dropContent(entry, "input");
   const holder = ensureContent(entry, "input", () => {
     const holder = document.createElement("div");
@@ -219,14 +236,14 @@ export function drawInput(entry, d) {
     input.maxLength = 64;
     input.id = `input-${d.id}`;
     label.htmlFor = input.id;
-    input.addEventListener("input", () => typeLater(d.id, input.value));
-    input.addEventListener("change", () => typeNow(d.id, input.value));
+    input.addEventListener("input", () => act.typeLater(d.id, input.value));
+    input.addEventListener("change", () => act.typeNow(d.id, input.value));
     input.addEventListener("keydown", (e) => {
       // Enter while a word is being composed belongs to the composition.
       const button = entry.data.enter;
       if (e.key !== "Enter" || e.isComposing || e.repeat || button === undefined) return;
       e.preventDefault();
-      pressEnter(d.id, input.value, button);
+      act.pressEnter(d.id, input.value, button);
     });
     holder.append(label, input);
     return holder;
@@ -238,7 +255,7 @@ export function drawInput(entry, d) {
   // A count opens a phone's number pad rather than its whole keyboard.
   if (d.numeric) input.inputMode = "numeric"; else input.removeAttribute("inputmode");
   // What the player is typing wins over the game's copy until the field is left.
-  if (document.activeElement !== input && !pendingTyping.has(d.id) && input.value !== d.input) input.value = d.input;
+  if (document.activeElement !== input && !act.typing(d.id) && input.value !== d.input) input.value = d.input;
 }
 
 // The first time the browser draws a picture it builds a small document for its SVG, a

@@ -24,7 +24,11 @@ function answerFailed(e) {
   if (e.ended) showNotice("ended");
 }
 
-export const pendingTyping = new Map();
+const pendingTyping = new Map();
+// Whether what the player typed in the field is still on its way to the game.
+export function typing(id) {
+  return pendingTyping.has(id);
+}
 export function typeLater(id, text) {
   clearTimeout(pendingTyping.get(id));
   pendingTyping.set(id, setTimeout(() => typeNow(id, text), 150));

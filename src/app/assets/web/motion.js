@@ -4,7 +4,11 @@
 import { nodes } from "./scene.js";
 
 // Flying projectiles: the curve from their form, flown by the page each frame.
-export const flights = new Map();
+const flights = new Map();
+// A node the game no longer has flies no more.
+export function forget(id) {
+  flights.delete(id);
+}
 
 export function motion(entry, before, d) {
   // A hit: a burst where the hit effect is, and the figure nearest to it flashes and shakes.

@@ -1,11 +1,8 @@
 // The page's one link to the game: the token from its address, the calls it
 // makes, the notices when the game has ended, cannot be reached or is slow to
-// answer, and the long poll that follows the scene.
+// answer, and the long poll that follows the scene, handing each answer on.
 
-import { readyPictures } from "./draw.js";
-import { apply, hasLayout } from "./scene.js";
 import { notice } from "./stage.js";
-import { listen } from "./voice.js";
 
 const token = new URLSearchParams(location.search).get("token") || "";
 const pageName = Array.from(crypto.getRandomValues(new Uint8Array(8)), (b) => b.toString(16).padStart(2, "0")).join("");
@@ -84,23 +81,16 @@ export function gameEnded() {
 
 // ---------------------------------------------------------------- follow the game
 
-export async function follow() {
+// Each answer that brings something goes to show (app.js), which has it taken in and drawn.
+export async function follow(show) {
   if (!token) return showNotice("token");
   for (;;) {
     try {
       const answer = await api(`/api/scene?page=${pageName}&since=${version}`, undefined, pollPatience);
       hideNotice("lost");
       if (answer.v !== version || answer.nodes.length) {
-        const start = performance.now();
-        const heard = listen(answer);
-        apply(answer);
-        // Each patch is a measure in the browser's performance timeline, where the devtools and
-        // measure.mjs see it; only the newest is kept, so that a long session piles up none.
-        performance.clearMeasures("patch");
-        performance.measure("patch", { start, detail: answer.nodes.length });
+        show(answer);
         version = answer.v;
-        heard();
-        if (hasLayout()) readyPictures();
       }
     } catch (e) {
       if (e.status === 403) return showNotice("token");

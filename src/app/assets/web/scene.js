@@ -1,11 +1,8 @@
 // The page's copy of the scene: one entry per node, made once and patched when
-// the game sends that node again, and an answer applied to them all.
+// the game sends that node again, and the elements' order as the scene lists
+// them. It draws nothing itself: app.js takes each answer in here, then has
+// the nodes drawn and placed.
 
-import { drawBar, drawButton, drawFigure, drawInput, drawPicture, drawText } from "./draw.js";
-import { holdFocus } from "./focus.js";
-import { fit, fitFont, place, placeOverlays, spreadHitsSoon } from "./layout.js";
-import { flights, motion } from "./motion.js";
-import { markPageTabs, nameCard, panelTitle } from "./signposts.js";
 import { canvas, overlayLayer, takeDesign } from "./stage.js";
 
 // id -> { data, el, content: {...}, parent }
@@ -27,6 +24,7 @@ function makeEntry(data) {
   return entry;
 }
 
+// The node's new form; the element's own marks that follow from it.
 function patch(entry, d) {
   const before = entry.data;
   entry.data = d;
@@ -35,21 +33,13 @@ function patch(entry, d) {
   entry.el.classList.toggle("panel", !!d.panel);
   entry.el.classList.toggle("has-button", !!d.button);
   entry.el.classList.toggle("toasts", d.name === "toast_layer");
-  drawPicture(entry, d);
-  drawBar(entry, d);
-  drawFigure(entry, d);
-  drawText(entry, d);
-  drawInput(entry, d);
-  drawButton(entry, d);
-  if (entry.data && entry.placedClass) fitFont(entry, entry.parent && nodes.get(entry.parent) ? nodes.get(entry.parent).data.layout : null);
-  motion(entry, before, d);
+  return before;
 }
 
 function removeEntry(id) {
   const entry = nodes.get(id);
   if (!entry) return;
   if (entry.data && entry.data.rect) placedCount -= 1;
-  flights.delete(id);
   (entry.wrap || entry.el).remove();
   nodes.delete(id);
   if (entry.data && byName.get(entry.data.name) === entry) byName.delete(entry.data.name);
@@ -91,6 +81,7 @@ function arrangeOverlays() {
     for (const c of entry.data.children) walk(c);
   };
   if (rootId !== null) walk(rootId);
+  const opened = [];
   let changed = false;
   for (const entry of inSight) {
     if (!entry.wrap) {
@@ -101,8 +92,7 @@ function arrangeOverlays() {
     }
     if (entry.wrap.parentNode !== overlayLayer) {
       overlayLayer.appendChild(entry.wrap);
-      entry.title = panelTitle(entry);
-      nameCard(entry);
+      opened.push(entry);
       changed = true;
     }
   }
@@ -113,16 +103,23 @@ function arrangeOverlays() {
       changed = true;
     }
   }
-  return changed;
+  return { opened, changed };
 }
 
 // ---------------------------------------------------------------- an answer
 
-export function apply(answer) {
+// The answer's nodes taken in: entries made or patched, those the game no longer has removed, those
+// that left the sight taken off the screen. What changed, for the drawing and placing that follow.
+export function take(answer) {
   const newDesign = takeDesign(answer.canvas);
+  const removed = [];
   if (answer.full) {
     const keep = new Set(answer.nodes.map((n) => n.id));
-    for (const id of Array.from(nodes.keys())) if (!keep.has(id)) removeEntry(id);
+    for (const id of Array.from(nodes.keys()))
+      if (!keep.has(id)) {
+        removeEntry(id);
+        removed.push(id);
+      }
   }
   // What left the sight is kept: only the top of each hidden part leaves its parent.
   const gone = new Set(answer.gone || []);
@@ -132,6 +129,7 @@ export function apply(answer) {
   }
   const touched = [];
   const fresh = [];
+  const before = new Map();
   for (const d of answer.nodes) {
     let entry = nodes.get(d.id);
     if (!entry) {
@@ -140,7 +138,7 @@ export function apply(answer) {
       nodes.set(d.id, entry);
     }
     if (d.parent === undefined) rootId = d.id;
-    patch(entry, d);
+    before.set(entry, patch(entry, d));
     touched.push(entry);
   }
   const flow = placedCount === 0;
@@ -153,7 +151,13 @@ export function apply(answer) {
       const child = nodes.get(id);
       if (child) replace.add(child);
     }
-  for (const entry of replace) place(entry);
+  return { newDesign, removed, touched, fresh, before, flow, flowChanged, replace };
+}
+
+// The elements in the order the scene lists them, once drawn and placed; the panels in sight in the
+// overlay layer. Which panels opened, and whether the panels in sight changed.
+export function arrangeAll(change) {
+  const { touched, fresh, flow } = change;
   const root = rootId !== null ? nodes.get(rootId) : null;
   if (root && root.el.parentNode !== canvas) canvas.appendChild(root.el);
   // Children first: a part new to the page is put together apart and joins the screen once.
@@ -164,12 +168,8 @@ export function apply(answer) {
         const child = nodes.get(id);
         return child && child.data.button && !child.data.overlay;
       }));
-  const overlaysMoved = arrangeOverlays() || touched.some((e) => e.data.overlay);
+  const { opened, changed } = arrangeOverlays();
   // Fresh elements take their first place at once; later changes glide.
   if (fresh.length) requestAnimationFrame(() => { for (const e of fresh) e.el.classList.add("glide"); });
-  if (flowChanged || newDesign) fit();
-  else if (overlaysMoved) placeOverlays();
-  if (overlaysMoved) holdFocus();
-  markPageTabs();
-  spreadHitsSoon();
+  return { opened, overlaysMoved: changed || touched.some((e) => e.data.overlay) };
 }
