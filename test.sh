@@ -17,11 +17,14 @@ clang_major=$(clang++ -dumpversion | cut -d. -f1)
 tools/install_deps.sh "libclang-rt-${clang_major}-dev"
 
 # The page's JavaScript, the browser walk and the picture tools, by ESLint's
-# recommended rules (tools/lint/eslint.config.js; ESLint pinned by its lock
-# file), and the page's modules importing one way (no import circle).
+# recommended rules (tools/lint/eslint.config.js), in Prettier's one layout
+# (tools/lint/prettier.config.js; both pinned by tools/lint's lock file), and
+# the page's modules importing one way (no import circle).
 (cd tools/lint && npm ci --no-audit --no-fund --loglevel=error)
 tools/lint/node_modules/.bin/eslint --config tools/lint/eslint.config.js \
   src/app/assets/web tests/e2e tools/pictures tools/lint
+tools/lint/node_modules/.bin/prettier --check --log-level warn --config tools/lint/prettier.config.js \
+  "src/app/assets/web/*.js" "!src/app/assets/web/pictures.js" "tests/e2e/*.mjs" "tools/pictures/*.mjs" "tools/lint/*.js"
 node tools/lint/import_cycles.js src/app/assets/web
 
 cmake --preset debug >/dev/null

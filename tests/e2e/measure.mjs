@@ -67,44 +67,64 @@ try {
   // come back, so that its change cannot come on an answer the figures never saw asked for.
   await page.waitForFunction(() => globalThis.measured.scenes.length > 0, null, { timeout: 10000 });
   // One tap on a button, timed from the click to the frame that shows `shows()` true, painted.
-  const timeTap = (button, selector, appears) => page.evaluate(([button, selector, appears]) => new Promise((done, fail) => {
-    const m = globalThis.measured;
-    // A tap whose change never shows is a fault of the page, told instead of waited for.
-    const lost = setTimeout(() => fail(new Error(`a tap on ${button} never showed its change`)), 10000);
-    const shows = () => !!document.querySelector(selector) === appears;
-    const t0 = performance.now();
-    const seen = () => {
-      const changed = performance.now();
-      requestAnimationFrame(() => {
-        const frame = performance.now();
-        // A message posted in the frame's callback is handled once the frame is painted.
-        const channel = new MessageChannel();
-        channel.port1.onmessage = () => {
-          clearTimeout(lost);
-          const painted = performance.now();
-          m.collect();
-          const apply = m.applies.filter((a) => a.end <= changed + 0.5).pop();
-          const tap = m.taps.find((t) => t.start >= t0);
-          const scene = apply && m.scenes.filter((s) => s.end <= apply.start + 0.5).pop();
-          if (!apply || !scene) return fail(new Error(`a tap on ${button} showed its change with no patch or answer before it`));
-          done({ total: painted - t0, frame: frame - t0, tap_request: tap ? tap.end - t0 : null,
-            answer_in: scene.end - t0, patch: apply.end - apply.start, nodes: apply.nodes,
-            to_paint: painted - apply.end });
-        };
-        channel.port2.postMessage(0);
-      });
-    };
-    const watch = new MutationObserver(() => {
-      if (shows()) { watch.disconnect(); seen(); }
-    });
-    watch.observe(document.getElementById("canvas"), { childList: true, subtree: true });
-    document.querySelector(`[data-name="${button}"] > button`).click();
-  }), [button, selector, appears]);
+  const timeTap = (button, selector, appears) =>
+    page.evaluate(
+      ([button, selector, appears]) =>
+        new Promise((done, fail) => {
+          const m = globalThis.measured;
+          // A tap whose change never shows is a fault of the page, told instead of waited for.
+          const lost = setTimeout(() => fail(new Error(`a tap on ${button} never showed its change`)), 10000);
+          const shows = () => !!document.querySelector(selector) === appears;
+          const t0 = performance.now();
+          const seen = () => {
+            const changed = performance.now();
+            requestAnimationFrame(() => {
+              const frame = performance.now();
+              // A message posted in the frame's callback is handled once the frame is painted.
+              const channel = new MessageChannel();
+              channel.port1.onmessage = () => {
+                clearTimeout(lost);
+                const painted = performance.now();
+                m.collect();
+                const apply = m.applies.filter((a) => a.end <= changed + 0.5).pop();
+                const tap = m.taps.find((t) => t.start >= t0);
+                const scene = apply && m.scenes.filter((s) => s.end <= apply.start + 0.5).pop();
+                if (!apply || !scene)
+                  return fail(new Error(`a tap on ${button} showed its change with no patch or answer before it`));
+                done({
+                  total: painted - t0,
+                  frame: frame - t0,
+                  tap_request: tap ? tap.end - t0 : null,
+                  answer_in: scene.end - t0,
+                  patch: apply.end - apply.start,
+                  nodes: apply.nodes,
+                  to_paint: painted - apply.end,
+                });
+              };
+              channel.port2.postMessage(0);
+            });
+          };
+          const watch = new MutationObserver(() => {
+            if (shows()) {
+              watch.disconnect();
+              seen();
+            }
+          });
+          watch.observe(document.getElementById("canvas"), { childList: true, subtree: true });
+          document.querySelector(`[data-name="${button}"] > button`).click();
+        }),
+      [button, selector, appears],
+    );
 
   // Page switches: the bottom menu's five pages in turn, ten rounds, the first opening of the
   // 750-node equipment page among them.
-  const tabs = [["tab_equipment", "page_equipment"], ["tab_pets", "page_pets"], ["tab_mine", "page_mine"],
-    ["tab_shop", "page_shop"], ["tab_battle", "page_equipment"]];
+  const tabs = [
+    ["tab_equipment", "page_equipment"],
+    ["tab_pets", "page_pets"],
+    ["tab_mine", "page_mine"],
+    ["tab_shop", "page_shop"],
+    ["tab_battle", "page_equipment"],
+  ];
   const switches = [];
   for (let i = 0; i < 50; i++) {
     const [tab, shown] = tabs[i % tabs.length];
@@ -116,11 +136,21 @@ try {
   const taps = [];
   for (let i = 0; i < 50; i++) {
     const opens = i % 2 === 0;
-    taps.push(await timeTap(opens ? "player_stats" : "attributes_panel", '#overlays > .backdrop[data-name="attributes_panel"]', opens));
+    taps.push(
+      await timeTap(
+        opens ? "player_stats" : "attributes_panel",
+        '#overlays > .backdrop[data-name="attributes_panel"]',
+        opens,
+      ),
+    );
     await sleep(150);
   }
   const summary = (series) => {
-    const pick = (key) => series.map((t) => t[key]).filter((v) => v !== null).sort((a, b) => a - b);
+    const pick = (key) =>
+      series
+        .map((t) => t[key])
+        .filter((v) => v !== null)
+        .sort((a, b) => a - b);
     const out = {};
     for (const key of ["total", "frame", "tap_request", "answer_in", "patch", "to_paint"]) {
       const sorted = pick(key);
@@ -163,11 +193,14 @@ try {
   writeFileSync(join(repo, "build/page-figures.json"), JSON.stringify(figures, null, 2));
   const pct = (f) => `${(f * 100).toFixed(1)}%`;
   const ms = (f) => `${f.toFixed(0)} ms`;
-  const split = (f) => `median ${ms(f.total.median)}, p95 ${ms(f.total.p95)}, max ${ms(f.total.max)}; ` +
+  const split = (f) =>
+    `median ${ms(f.total.median)}, p95 ${ms(f.total.p95)}, max ${ms(f.total.max)}; ` +
     `split at the median: tap request ${ms(f.tap_request.median)}, answer in ${ms(f.answer_in.median)}, ` +
     `patch ${ms(f.patch.median)}, to paint ${ms(f.to_paint.median)}; slowest: ${JSON.stringify(f.slowest)}`;
-  console.log(`page figures: CPU ${pct(idle)} of a core without a page, ${pct(open)} with one page; ` +
-    `quit (${figures.quit_by}) to notice ${ms(noticeAfter)}, quit to exit ${ms(exitAfter)} (status ${code})`);
+  console.log(
+    `page figures: CPU ${pct(idle)} of a core without a page, ${pct(open)} with one page; ` +
+      `quit (${figures.quit_by}) to notice ${ms(noticeAfter)}, quit to exit ${ms(exitAfter)} (status ${code})`,
+  );
   console.log(`page figures: tap to painted change (50 taps) ${split(figures.tap_ms)}`);
   console.log(`page figures: page switch to painted page (50 switches) ${split(figures.page_switch_ms)}`);
   const misses = [];

@@ -18,12 +18,15 @@ for (const file of files) {
   const text = readFileSync(join(folder, file), "utf8");
   const found = [...text.matchAll(/^\s*(?:import|export)\b[^;]*?\bfrom\s*["']\.\/([^"']+)["']/gms)].map((m) => m[1]);
   for (const m of text.matchAll(/^\s*import\s*["']\.\/([^"']+)["']/gm)) found.push(m[1]);
-  importsOf.set(file, [...new Set(found)].filter((f) => files.includes(f)));
+  importsOf.set(
+    file,
+    [...new Set(found)].filter((f) => files.includes(f)),
+  );
 }
 
 // Depth first: a module met again while its own imports are being followed closes a circle.
 const circles = [];
-const state = new Map();  // file -> "open" while followed, "done" after
+const state = new Map(); // file -> "open" while followed, "done" after
 const path = [];
 function follow(file) {
   state.set(file, "open");
@@ -40,7 +43,12 @@ for (const file of files.sort()) if (!state.has(file)) follow(file);
 const only = { "stage.js": [], "scene.js": ["stage.js"], "net.js": ["stage.js"] };
 const beyond = Object.entries(only)
   .filter(([file]) => importsOf.has(file))
-  .flatMap(([file, allowed]) => importsOf.get(file).filter((f) => !allowed.includes(f)).map((f) => `${file} -> ${f}`));
+  .flatMap(([file, allowed]) =>
+    importsOf
+      .get(file)
+      .filter((f) => !allowed.includes(f))
+      .map((f) => `${file} -> ${f}`),
+  );
 
 if (circles.length || beyond.length) {
   if (circles.length) console.error(`import circles in ${folder}:\n  ${circles.join("\n  ")}`);

@@ -29,7 +29,8 @@ function small_body(box, body) {
   const svg = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="${box}">${body}</svg>`;
   const out = optimize(svg, { floatPrecision: precision, multipass: true }).data;
   const inner = out.replace(/^<svg[^>]*>/, "").replace(/<\/svg>$/, "");
-  if (inner === out || !inner.includes("currentColor")) throw new Error(`unexpected optimised icon: ${out.slice(0, 120)}`);
+  if (inner === out || !inner.includes("currentColor"))
+    throw new Error(`unexpected optimised icon: ${out.slice(0, 120)}`);
   return inner;
 }
 
@@ -49,7 +50,8 @@ function use_icon(where, name) {
     return;
   }
   const svg = iconToSVG(data);
-  if (svg.attributes.viewBox !== "0 0 512 512") problems.push(`${where}: icon "${name}" is not drawn on the 512-unit box`);
+  if (svg.attributes.viewBox !== "0 0 512 512")
+    problems.push(`${where}: icon "${name}" is not drawn on the 512-unit box`);
   icons.set(name, [svg.attributes.viewBox, small_body(svg.attributes.viewBox, svg.body)]);
 }
 
@@ -84,7 +86,7 @@ for (const [name, f] of Object.entries(table.frames)) {
   if (name in sprites) problems.push(`sprite ${name} is in the table twice`);
 }
 const buttons = {};
-const chosen = [];  // the button faces that mark the chosen one of a menu
+const chosen = []; // the button faces that mark the chosen one of a menu
 for (const [name, b] of Object.entries(table.buttons)) {
   check_colour(name, b.colour);
   buttons[name] = b.colour;
@@ -208,9 +210,11 @@ const sandbox = {};
 vm.runInNewContext(source.replaceAll("globalThis.", "this."), sandbox);
 const all_sprites = [...Object.keys(sprites), ...Object.keys(frames), ...Object.keys(buttons), ...Object.keys(faces)];
 for (const name of all_sprites)
-  if (!sandbox.xianlu_pictures.sprite(name)?.src.startsWith("data:image/svg+xml,")) problems.push(`sprite ${name}: no picture`);
+  if (!sandbox.xianlu_pictures.sprite(name)?.src.startsWith("data:image/svg+xml,"))
+    problems.push(`sprite ${name}: no picture`);
 for (const asset of Object.keys(figures))
-  if (!sandbox.xianlu_pictures.figure(asset)?.src.startsWith("data:image/svg+xml,")) problems.push(`figure ${asset}: no picture`);
+  if (!sandbox.xianlu_pictures.figure(asset)?.src.startsWith("data:image/svg+xml,"))
+    problems.push(`figure ${asset}: no picture`);
 if (sandbox.xianlu_pictures.sprite("no such sprite") !== null) problems.push("an unknown sprite has a picture");
 if (problems.length) {
   for (const p of problems) console.error(p);
@@ -226,7 +230,9 @@ if (process.argv.includes("--check")) {
     // No committed file: it differs, as below.
   }
   if (committed !== source) {
-    console.error("src/app/assets/web/pictures.js differs from what tools/pictures/table.json and the locked icon set give;");
+    console.error(
+      "src/app/assets/web/pictures.js differs from what tools/pictures/table.json and the locked icon set give;",
+    );
     console.error("run: (cd tools/pictures && npm ci) && node tools/pictures/compose.mjs");
     process.exit(1);
   }

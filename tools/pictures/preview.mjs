@@ -11,11 +11,16 @@ const root = join(dirname(fileURLToPath(import.meta.url)), "../..");
 const table = JSON.parse(readFileSync(join(root, "tools/pictures/table.json"), "utf8"));
 const script = readFileSync(join(root, "src/app/assets/web/pictures.js"), "utf8");
 
-const escape = (s) => String(s).replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
+const escape = (s) =>
+  String(s).replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
 const groups = [];
 const names = (object) => Object.entries(object).map(([name, p]) => [name, p.what]);
 groups.push(["quality frames", "sprite", names(table.frames)]);
-groups.push(["buttons and single sprites", "sprite", [...names(table.buttons), ...names(table.faces), ...names(table.sprites)]]);
+groups.push([
+  "buttons and single sprites",
+  "sprite",
+  [...names(table.buttons), ...names(table.faces), ...names(table.sprites)],
+]);
 for (const [prefix, series] of Object.entries(table.series))
   groups.push([prefix, "sprite", series.pictures.map((p, i) => [prefix + (series.first + i), p.what])]);
 groups.push(["figures", "figure", names(table.figures)]);
@@ -67,7 +72,10 @@ try {
   console.log("no playwright-core in tests/e2e/node_modules: no screenshot");
   process.exit(0);
 }
-const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", args: ["--disable-gpu"] });
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+  args: ["--disable-gpu"],
+});
 const page = await browser.newPage({ viewport: { width: 1100, height: 800 } });
 await page.goto("file://" + page_file);
 const shot = join(root, "build/pictures-preview.png");

@@ -37,7 +37,11 @@ function ensureContent(entry, key, make) {
     // Own content comes before the child nodes, in a fixed order.
     const order = ["title", "pic", "bar", "fig", "text", "input", "button"];
     let before = null;
-    for (const k of order.slice(order.indexOf(key) + 1)) if (entry.content[k]) { before = entry.content[k]; break; }
+    for (const k of order.slice(order.indexOf(key) + 1))
+      if (entry.content[k]) {
+        before = entry.content[k];
+        break;
+      }
     if (!before) before = Array.from(entry.el.children).find((ch) => !ch.classList.contains("c")) || null;
     entry.el.insertBefore(c, before);
   }
@@ -141,8 +145,14 @@ function drawFigure(entry, d) {
     // A lunge toward the other side and back; played by the page, no layout forced.
     if (attack) {
       const toward = x < 0 ? 1 : -1;
-      el.animate([{ transform: "translateX(0)" }, { transform: `translateX(${toward * 90}px)`, offset: 0.4 },
-        { transform: "translateX(0)" }], { duration: 400, easing: "ease-out" });
+      el.animate(
+        [
+          { transform: "translateX(0)" },
+          { transform: `translateX(${toward * 90}px)`, offset: 0.4 },
+          { transform: "translateX(0)" },
+        ],
+        { duration: 400, easing: "ease-out" },
+      );
     }
   }
 }
@@ -160,8 +170,13 @@ function drawText(entry, d) {
   });
   // A short value gets its label in front ("血瓶 20"); longer texts carry their own words.
   const parent = nodes.get(d.parent);
-  const showLabel = d.label && d.text.length <= 12 && d.text !== "" && !plainText(d.text).includes(d.label) &&
-    !/[:：]/.test(d.text) && !d.gradient &&
+  const showLabel =
+    d.label &&
+    d.text.length <= 12 &&
+    d.text !== "" &&
+    !plainText(d.text).includes(d.label) &&
+    !/[:：]/.test(d.text) &&
+    !d.gradient &&
     roomForLabel(d.label, d.text, boxOf(d, parent && parent.data ? parent.data.layout : null)[0]);
   el.firstChild.textContent = showLabel ? d.label : "";
   setRich(el.lastChild, d.text, entry.textShown);
@@ -201,8 +216,10 @@ function drawButton(entry, d) {
   }
   // The game's own words for it first, where its texts and pictures do not say it (a bag tile's item).
   const name = d.spoken || (caption ? "" : entry.cardName || d.label || labelAbove(d));
-  if (name) b.setAttribute("aria-label", name); else b.removeAttribute("aria-label");
-  if (caption && d.label && plainText(caption) !== d.label) b.title = d.label; else b.removeAttribute("title");
+  if (name) b.setAttribute("aria-label", name);
+  else b.removeAttribute("aria-label");
+  if (caption && d.label && plainText(caption) !== d.label) b.title = d.label;
+  else b.removeAttribute("title");
   if (d.tint) b.style.color = d.tint;
 }
 
@@ -211,10 +228,12 @@ function drawButton(entry, d) {
 function breaksAfterSlashes(fragment) {
   const walker = document.createTreeWalker(fragment, NodeFilter.SHOW_TEXT);
   const texts = [];
-  for (let t; (t = walker.nextNode()); ) if (t.data.includes("/")) texts.push(t);
+  for (let t; (t = walker.nextNode());) if (t.data.includes("/")) texts.push(t);
   for (const t of texts) {
     const parts = t.data.split(/(?<=\/)/);
-    t.replaceWith(...parts.flatMap((part, i) => (i < parts.length - 1 ? [part, document.createElement("wbr")] : [part])));
+    t.replaceWith(
+      ...parts.flatMap((part, i) => (i < parts.length - 1 ? [part, document.createElement("wbr")] : [part])),
+    );
   }
   return fragment;
 }
@@ -253,7 +272,8 @@ function drawInput(entry, d) {
   input.setAttribute("aria-label", d.label || labelAbove(d));
   input.disabled = !d.typable;
   // A count opens a phone's number pad rather than its whole keyboard.
-  if (d.numeric) input.inputMode = "numeric"; else input.removeAttribute("inputmode");
+  if (d.numeric) input.inputMode = "numeric";
+  else input.removeAttribute("inputmode");
   // What the player is typing wins over the game's copy until the field is left.
   if (document.activeElement !== input && !act.typing(d.id) && input.value !== d.input) input.value = d.input;
 }

@@ -11,15 +11,21 @@ const controlsQuery = "button:not(:disabled), input:not(:disabled)";
 // focus on, the control that gets it shows none until the next key.
 let lastInput = -Infinity;
 for (const type of ["keydown", "pointerdown"])
-  document.addEventListener(type, () => {
-    lastInput = performance.now();
-    document.documentElement.classList.toggle("pointing", type === "pointerdown");
-  }, true);
+  document.addEventListener(
+    type,
+    () => {
+      lastInput = performance.now();
+      document.documentElement.classList.toggle("pointing", type === "pointerdown");
+    },
+    true,
+  );
 const byPlayer = () => performance.now() - lastInput < 1500;
 
 // The controls of a part of the page a key can reach, in their order.
 function controls(region) {
-  return Array.from(region.querySelectorAll(controlsQuery)).filter((el) => el.checkVisibility() && !el.closest("[inert]"));
+  return Array.from(region.querySelectorAll(controlsQuery)).filter(
+    (el) => el.checkVisibility() && !el.closest("[inert]"),
+  );
 }
 function reachable(el) {
   return !!el && el.isConnected && !el.disabled && el.checkVisibility() && !el.closest("[inert]");
@@ -39,9 +45,9 @@ function focusPage() {
   if (first) first.focus();
 }
 
-let held = [];               // the panels in sight at the last look, lowest first
-const openers = new WeakMap();  // panel -> the control that had the focus when it opened
-let keptField = null;        // a field the player typed in when the game opened a panel by itself
+let held = []; // the panels in sight at the last look, lowest first
+const openers = new WeakMap(); // panel -> the control that had the focus when it opened
+let keptField = null; // a field the player typed in when the game opened a panel by itself
 
 // After every change of the panels in sight.
 export function holdFocus() {

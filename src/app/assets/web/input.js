@@ -31,7 +31,10 @@ export function typing(id) {
 }
 export function typeLater(id, text) {
   clearTimeout(pendingTyping.get(id));
-  pendingTyping.set(id, setTimeout(() => typeNow(id, text), 150));
+  pendingTyping.set(
+    id,
+    setTimeout(() => typeNow(id, text), 150),
+  );
 }
 export async function typeNow(id, text) {
   clearTimeout(pendingTyping.get(id));

@@ -16,15 +16,19 @@ function room() {
   const stage = document.getElementById("stage");
   const s = getComputedStyle(stage);
   const pad = (side) => parseFloat(s[`padding${side}`]) || 0;
-  return { left: pad("Left"), top: pad("Top"),
-    w: stage.clientWidth - pad("Left") - pad("Right"), h: stage.clientHeight - pad("Top") - pad("Bottom") };
+  return {
+    left: pad("Left"),
+    top: pad("Top"),
+    w: stage.clientWidth - pad("Left") - pad("Right"),
+    h: stage.clientHeight - pad("Top") - pad("Bottom"),
+  };
 }
 
 // The canvas takes the window's shape between 9:16 and 9:21 portrait; a wider
 // window shows a 9:16 column at full height. While a field has focus, a phone's
 // on-screen keyboard shrinks the window: the shape it had before stays, so the
 // screen does not jump under the player's fingers.
-let shapeOf = null;  // the room the canvas was last shaped by
+let shapeOf = null; // the room the canvas was last shaped by
 function shapingRoom() {
   const r = room();
   const typing = document.activeElement instanceof HTMLInputElement;
@@ -57,12 +61,13 @@ export function fit() {
   if (!design.w) return;
   const r = shapingRoom();
   design.h = canvasHeight(r);
-  const w = r.w, h = r.h;
+  const w = r.w,
+    h = r.h;
   scale = Math.min(w / design.w, h / design.h);
   if (scale < leastScale) {
     // The shape the window would have at the least scale: a narrow window keeps its height in sight.
     scale = leastScale;
-    design.h = canvasHeight(r, h / leastScale * (r.w / design.w));
+    design.h = canvasHeight(r, (h / leastScale) * (r.w / design.w));
   }
   canvas.style.setProperty("--canvas-w", `${design.w}px`);
   canvas.style.setProperty("--canvas-h", `${design.h}px`);
@@ -112,13 +117,17 @@ function showInSight() {
   placeOverlays();
 }
 let sightFrame = 0;
-document.getElementById("stage").addEventListener("scroll", () => {
-  if (!scrolls || sightFrame) return;
-  sightFrame = requestAnimationFrame(() => {
-    sightFrame = 0;
-    showInSight();
-  });
-}, { passive: true });
+document.getElementById("stage").addEventListener(
+  "scroll",
+  () => {
+    if (!scrolls || sightFrame) return;
+    sightFrame = requestAnimationFrame(() => {
+      sightFrame = 0;
+      showInSight();
+    });
+  },
+  { passive: true },
+);
 window.addEventListener("resize", fit);
 // The keyboard has gone with the focus: the window's own shape again.
 document.addEventListener("focusout", () => setTimeout(fit, 0));
@@ -170,8 +179,8 @@ export function place(entry) {
   el.classList.toggle("scroll", !!own && own.scroll);
   if (own) {
     s.gap = `${own.gap}px`;
-    s.gridTemplateColumns = own.kind === "grid"
-      ? `repeat(${own.columns > 0 ? own.columns : "auto-fill"}, ${own.cell[0] || 100}px)` : "";
+    s.gridTemplateColumns =
+      own.kind === "grid" ? `repeat(${own.columns > 0 ? own.columns : "auto-fill"}, ${own.cell[0] || 100}px)` : "";
   } else {
     s.gap = s.gridTemplateColumns = "";
   }
@@ -187,9 +196,11 @@ export function place(entry) {
 // Everything place() reads: two calls with the same key write the same.
 function placeKey(d, lay, flying) {
   const own = d.layout;
-  return `${!!d.overlay}|${d.rect}|${lay ? `${lay.kind}${lay.cell}` : ""}|` +
+  return (
+    `${!!d.overlay}|${d.rect}|${lay ? `${lay.kind}${lay.cell}` : ""}|` +
     `${own ? `${own.kind}${own.scroll}${own.cell}|${own.gap}|${own.columns}` : ""}|${d.pos}|${d.rot}|${d.scale}|` +
-    `${!!(d.image && d.image.bar)}|${d.alpha}|${!!flying}`;
+    `${!!(d.image && d.image.bar)}|${d.alpha}|${!!flying}`
+  );
 }
 
 // The size of a node's box in design units, where its rectangle or its
@@ -237,13 +248,16 @@ export function placeOverlays() {
     if (d.rect && !canvas.classList.contains("flow")) {
       const parent = nodes.get(entry.parent);
       const pr = parent ? parent.el.getBoundingClientRect() : box;
-      const px = (pr.left - box.left) / scale, py = (pr.top - box.top) / scale;
-      const pw = pr.width / scale, ph = pr.height / scale;
+      const px = (pr.left - box.left) / scale,
+        py = (pr.top - box.top) / scale;
+      const pw = pr.width / scale,
+        ph = pr.height / scale;
       const [ax0, ay0, ax1, ay1, x, y, w, h] = d.rect;
       const v = inSight();
       let cw = Math.min((ax1 - ax0) * pw + w, design.w * 0.96);
       let ch = Math.min((ay1 - ay0) * ph + h, v.h * 0.9);
-      let cx = px + (ax0 + ax1) / 2 * pw + x, cy = py + (ay0 + ay1) / 2 * ph + y - v.top;
+      let cx = px + ((ax0 + ax1) / 2) * pw + x,
+        cy = py + ((ay0 + ay1) / 2) * ph + y - v.top;
       const left = Math.max(0, Math.min(design.w - cw, cx - cw / 2));
       const top = Math.max(0, Math.min(v.h - ch, cy - ch / 2));
       s.left = `${left}px`;
@@ -272,10 +286,13 @@ let hitsPending = false;
 export function spreadHitsSoon() {
   if (hitsPending) return;
   hitsPending = true;
-  requestIdleCallback(() => {
-    hitsPending = false;
-    spreadHits();
-  }, { timeout: 300 });
+  requestIdleCallback(
+    () => {
+      hitsPending = false;
+      spreadHits();
+    },
+    { timeout: 300 },
+  );
 }
 
 function spreadHits() {
@@ -290,23 +307,36 @@ function spreadHits() {
   const k = 1 / scale;
   for (const a of controls) {
     const node = a.node;
-    const grows = a.button && node.classList.contains("placed") && !node.parentNode.closest(".n.scroll") &&
+    const grows =
+      a.button &&
+      node.classList.contains("placed") &&
+      !node.parentNode.closest(".n.scroll") &&
       (a.r.width < thumb || a.r.height < thumb);
     if (!grows) {
       if (node.classList.contains("hit")) node.classList.remove("hit");
       continue;
     }
     const want = { x: Math.max(0, (thumb - a.r.width) / 2), y: Math.max(0, (thumb - a.r.height) / 2) };
-    const room = { l: a.r.left - edge.left, r: edge.right - a.r.right, t: a.r.top - edge.top, b: edge.bottom - a.r.bottom };
+    const room = {
+      l: a.r.left - edge.left,
+      r: edge.right - a.r.right,
+      t: a.r.top - edge.top,
+      b: edge.bottom - a.r.bottom,
+    };
     for (const b of controls) {
       if (b === a) continue;
       // Toward a neighbour on a side, half the gap to it; one apart on two sides limits both.
-      const gaps = { l: a.r.left - b.r.right, r: b.r.left - a.r.right, t: a.r.top - b.r.bottom, b: b.r.top - a.r.bottom };
+      const gaps = {
+        l: a.r.left - b.r.right,
+        r: b.r.left - a.r.right,
+        t: a.r.top - b.r.bottom,
+        b: b.r.top - a.r.bottom,
+      };
       const nearX = b.r.top < a.r.bottom + want.y && b.r.bottom > a.r.top - want.y;
       const nearY = b.r.left < a.r.right + want.x && b.r.right > a.r.left - want.x;
       for (const side of ["l", "r", "t", "b"]) {
         const horizontal = side === "l" || side === "r";
-        if (gaps[side] >= 0 && (horizontal ? nearX : nearY) || (gaps[side] >= 0 && gapsApart(gaps)))
+        if ((gaps[side] >= 0 && (horizontal ? nearX : nearY)) || (gaps[side] >= 0 && gapsApart(gaps)))
           room[side] = Math.min(room[side], gaps[side] / 2);
       }
     }
@@ -316,9 +346,11 @@ function spreadHits() {
       const a1 = Math.min(Math.max(0, one), need - b0);
       return [a1, Math.min(Math.max(0, other), need - a1)];
     };
-    const [l, r] = share(want.x * 2, room.l, room.r), [t, b] = share(want.y * 2, room.t, room.b);
+    const [l, r] = share(want.x * 2, room.l, room.r),
+      [t, b] = share(want.y * 2, room.t, room.b);
     const grow = { l, r, t, b };
-    for (const side of ["l", "r", "t", "b"]) node.style.setProperty(`--hit-${side}`, `${Math.max(0, grow[side]) * k}px`);
+    for (const side of ["l", "r", "t", "b"])
+      node.style.setProperty(`--hit-${side}`, `${Math.max(0, grow[side]) * k}px`);
     node.classList.add("hit");
   }
 }

@@ -16,32 +16,65 @@ export function motion(entry, before, d) {
     const burst = document.createElement("div");
     burst.className = "burst";
     entry.el.appendChild(burst);
-    burst.animate([{ transform: "scale(.3)", opacity: 1 }, { transform: "scale(1.4)", opacity: 0 }],
-      { duration: 300, easing: "ease-out" }).finished.then(() => burst.remove(), () => burst.remove());
+    burst
+      .animate(
+        [
+          { transform: "scale(.3)", opacity: 1 },
+          { transform: "scale(1.4)", opacity: 0 },
+        ],
+        { duration: 300, easing: "ease-out" },
+      )
+      .finished.then(
+        () => burst.remove(),
+        () => burst.remove(),
+      );
     const parent = nodes.get(d.parent);
     const at = d.pos || [0, 0];
-    let nearest = null, best = Infinity;
+    let nearest = null,
+      best = Infinity;
     for (const id of parent ? parent.data.children : []) {
       const other = nodes.get(id);
       if (!other || !other.data || !other.data.figure) continue;
       const p = other.data.pos || [0, 0];
       const dist = Math.hypot(p[0] - at[0], p[1] - at[1]);
-      if (dist < best) { best = dist; nearest = other; }
+      if (dist < best) {
+        best = dist;
+        nearest = other;
+      }
     }
     if (nearest && nearest.content.fig) {
       const f = nearest.content.fig;
-      f.animate([{ transform: "translateX(0)" }, { transform: "translateX(-10px)" }, { transform: "translateX(9px)" },
-        { transform: "translateX(-6px)" }, { transform: "translateX(4px)" }, { transform: "translateX(0)" }],
-        { duration: 320 });
-      f.firstChild.animate([{ filter: "brightness(3) saturate(0)" }, { filter: "brightness(1.6) sepia(1) hue-rotate(-40deg)" },
-        { filter: "none" }], { duration: 320 });
+      f.animate(
+        [
+          { transform: "translateX(0)" },
+          { transform: "translateX(-10px)" },
+          { transform: "translateX(9px)" },
+          { transform: "translateX(-6px)" },
+          { transform: "translateX(4px)" },
+          { transform: "translateX(0)" },
+        ],
+        { duration: 320 },
+      );
+      f.firstChild.animate(
+        [
+          { filter: "brightness(3) saturate(0)" },
+          { filter: "brightness(1.6) sepia(1) hue-rotate(-40deg)" },
+          { filter: "none" },
+        ],
+        { duration: 320 },
+      );
     }
   }
   if (d.flight) {
     const f = d.flight;
     const was = flights.get(d.id);
-    const relaunched = !was || was.from[0] !== f.from[0] || was.from[1] !== f.from[1] ||
-      was.to[0] !== f.to[0] || was.to[1] !== f.to[1] || f.elapsed + 0.05 < was.elapsedSeen;
+    const relaunched =
+      !was ||
+      was.from[0] !== f.from[0] ||
+      was.from[1] !== f.from[1] ||
+      was.to[0] !== f.to[0] ||
+      was.to[1] !== f.to[1] ||
+      f.elapsed + 0.05 < was.elapsedSeen;
     if (relaunched) {
       flights.set(d.id, { ...f, start: performance.now() - f.elapsed * 1000, elapsedSeen: f.elapsed, entry });
     } else {
@@ -64,16 +97,19 @@ function ensureFrames() {
 function frame(now) {
   framing = false;
   for (const [id, f] of flights) {
-    if (!nodes.has(id)) { flights.delete(id); continue; }
+    if (!nodes.has(id)) {
+      flights.delete(id);
+      continue;
+    }
     const t = Math.max(0, Math.min(1, (now - f.start) / (Math.max(0.01, f.duration) * 1000)));
     const u = 1 - t;
     const at = (i) => u * u * f.from[i] + 2 * u * t * f.via[i] + t * t * f.to[i];
     // The direction of flight, from the curve's derivative.
     const dx = 2 * u * (f.via[0] - f.from[0]) + 2 * t * (f.to[0] - f.via[0]);
     const dy = 2 * u * (f.via[1] - f.from[1]) + 2 * t * (f.to[1] - f.via[1]);
-    const angle = Math.atan2(dy, dx) * 180 / Math.PI;
+    const angle = (Math.atan2(dy, dx) * 180) / Math.PI;
     f.entry.el.style.transform = `translate(${at(0)}px, ${-at(1)}px) rotate(${-angle}deg)`;
-    if (t >= 1) flights.delete(id);  // it waits on the end point until the game hides it
+    if (t >= 1) flights.delete(id); // it waits on the end point until the game hides it
   }
   if (flights.size) ensureFrames();
 }

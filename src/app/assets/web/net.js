@@ -12,8 +12,8 @@ let version = 0;
 // answer comes at once; the game holds a poll up to 20 s when nothing changes.
 const tapPatience = 5000;
 const pollPatience = 20000 + 10000;
-const unanswered = new Set();  // the calls under way, each a promise that settles when it is answered or fails
-let overdue = 0;  // the calls under way past their patience
+const unanswered = new Set(); // the calls under way, each a promise that settles when it is answered or fails
+let overdue = 0; // the calls under way past their patience
 
 export async function api(path, body, patience = tapPatience) {
   const options = { headers: { "X-Xianlu-Token": token } };
@@ -29,7 +29,10 @@ export async function api(path, body, patience = tapPatience) {
     showNotice("slow");
   }, patience);
   const call = fetch(path, options);
-  const settled = call.then(() => {}, () => {});
+  const settled = call.then(
+    () => {},
+    () => {},
+  );
   unanswered.add(settled);
   let res;
   try {

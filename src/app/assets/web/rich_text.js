@@ -23,9 +23,10 @@ export function richText(text) {
       }
     });
   };
-  for (let m; (m = tag.exec(text)); ) {
+  for (let m; (m = tag.exec(text));) {
     addPlain(text.slice(at, m.index));
-    if (m[1]) colours.push(m[1]); else colours.pop();
+    if (m[1]) colours.push(m[1]);
+    else colours.pop();
     at = tag.lastIndex;
   }
   addPlain(text.slice(at));

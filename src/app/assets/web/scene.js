@@ -9,10 +9,14 @@ import { canvas, overlayLayer, takeDesign } from "./stage.js";
 export const nodes = new Map();
 // name -> the first node of that name (the scene's own nodes have names of their own; clones share theirs)
 const byName = new Map();
-export function namedEntry(name) { return byName.get(name) || null; }
+export function namedEntry(name) {
+  return byName.get(name) || null;
+}
 let rootId = null;
-let placedCount = 0;  // nodes with a rectangle: none means the scene has no layout yet
-export function hasLayout() { return placedCount !== 0; }
+let placedCount = 0; // nodes with a rectangle: none means the scene has no layout yet
+export function hasLayout() {
+  return placedCount !== 0;
+}
 
 function makeEntry(data) {
   const el = document.createElement("div");
@@ -63,7 +67,7 @@ function arrange(entry) {
       el.insertBefore(child.el, ref);
     }
   }
-  for (let c = ref; c; ) {
+  for (let c = ref; c;) {
     const next = c.nextElementSibling;
     if (!c.classList.contains("c") && !listed.has(c)) c.remove();
     c = next;
@@ -164,12 +168,18 @@ export function arrangeAll(change) {
   for (let i = touched.length - 1; i >= 0; i--) arrange(touched[i]);
   if (flow)
     for (const entry of touched)
-      entry.el.classList.toggle("holds-buttons", entry.data.children.some((id) => {
-        const child = nodes.get(id);
-        return child && child.data.button && !child.data.overlay;
-      }));
+      entry.el.classList.toggle(
+        "holds-buttons",
+        entry.data.children.some((id) => {
+          const child = nodes.get(id);
+          return child && child.data.button && !child.data.overlay;
+        }),
+      );
   const { opened, changed } = arrangeOverlays();
   // Fresh elements take their first place at once; later changes glide.
-  if (fresh.length) requestAnimationFrame(() => { for (const e of fresh) e.el.classList.add("glide"); });
+  if (fresh.length)
+    requestAnimationFrame(() => {
+      for (const e of fresh) e.el.classList.add("glide");
+    });
   return { opened, overlaysMoved: changed || touched.some((e) => e.data.overlay) };
 }

@@ -26,7 +26,9 @@ export function panelTitle(entry) {
 // What a panel is called: the title over it, else its first line, which says it.
 export function panelName(entry) {
   if (entry.title) return entry.title;
-  const first = plainText((entry.data.text || childText(entry.data) || "").trimStart()).split("\n")[0].trim();
+  const first = plainText((entry.data.text || childText(entry.data) || "").trimStart())
+    .split("\n")[0]
+    .trim();
   return first || (entry.data.label || "").replace(/面板$/, "");
 }
 // A panel in sight is a dialog named as it is titled; its card, a button without words of its own, too.
@@ -88,7 +90,9 @@ export function markPageTabs() {
       if (onShow) current = tab;
     }
   const menu = namedEntry("bottom_menu");
-  const bottomTabs = menu ? menu.data.children.map((id) => nodes.get(id)).filter((t) => t && t.data && t.content.button) : [];
+  const bottomTabs = menu
+    ? menu.data.children.map((id) => nodes.get(id)).filter((t) => t && t.data && t.content.button)
+    : [];
   if (!current) current = bottomTabs.find(chosen) || null;
   for (const tab of [...(strip ? strip.data.children.map((id) => nodes.get(id)) : []), ...bottomTabs]) {
     const b = tab && tab.content.button;
@@ -98,11 +102,19 @@ export function markPageTabs() {
     } else if (b.hasAttribute("aria-current")) b.removeAttribute("aria-current");
   }
 }
-function pageTabs() { return namedEntry("page_tabs"); }
+function pageTabs() {
+  return namedEntry("page_tabs");
+}
 // A tab the game marks as chosen: its own picture or one of its children's is a chosen face.
 function chosen(tab) {
   const p = globalThis.xianlu_pictures;
   if (!p) return false;
   const isChosen = (d) => !!(d && d.image && d.image.sprite && (p.sprite(d.image.sprite) || {}).chosen);
-  return isChosen(tab.data) || tab.data.children.some((id) => { const c = nodes.get(id); return c && isChosen(c.data); });
+  return (
+    isChosen(tab.data) ||
+    tab.data.children.some((id) => {
+      const c = nodes.get(id);
+      return c && isChosen(c.data);
+    })
+  );
 }

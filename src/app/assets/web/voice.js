@@ -7,9 +7,9 @@ import { plainText } from "./rich_text.js";
 import { namedEntry, nodes } from "./scene.js";
 import { spoken } from "./stage.js";
 
-const keep = 6;            // announcements kept in the region, for a reader that reviews it
-const toastSaid = new Map();  // toast id -> the words last said for it
-let logLines = null;       // the message log's lines as last seen; null before the first answer
+const keep = 6; // announcements kept in the region, for a reader that reviews it
+const toastSaid = new Map(); // toast id -> the words last said for it
+let logLines = null; // the message log's lines as last seen; null before the first answer
 
 function say(words) {
   const text = words.trim();
@@ -44,7 +44,9 @@ export function listen(answer) {
     const first = logLines === null;
     const log = answer.nodes.find((d) => d.name === "message_log" && d.text !== undefined);
     if (log) {
-      const lines = plainText(log.text).split("\n").filter((l) => l.trim());
+      const lines = plainText(log.text)
+        .split("\n")
+        .filter((l) => l.trim());
       if (!first) for (const line of newLines(logLines, lines)) say(line);
       logLines = lines;
     } else if (first) logLines = [];
