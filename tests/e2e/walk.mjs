@@ -281,8 +281,8 @@ const keyStops = (p) =>
 // Where the keys go against the screen, in the order they reach the controls: the screen's parts in the order
 // head (with the map lines), battle, log, battle entries, page tabs, page, bottom menu; the battle entries
 // down their left column, then down their right; a page row by row, each from the left. An open panel
-// comes before them all. The activities page gathers parts of other panels (the settings, the code box,
-// the cloud save) and is not yet read row by row.
+// comes before them all, and no key reaches what the page on show covers. The activities page gathers
+// parts of other panels (the settings, the code box, the cloud save) and is not yet read row by row.
 const againstScreen = (p) =>
   p.evaluate(() => {
     const parts = [
@@ -322,6 +322,22 @@ const againstScreen = (p) =>
       }
       if (wrong) out.push(`${a.name} then ${b.name}`);
     }
+    // No key reaches a control out of sight under the page on show (the task claim under the page).
+    const toasts = document.createElement("style");
+    toasts.textContent = ".toasts { visibility: hidden !important; }";
+    document.head.appendChild(toasts);
+    for (const s of seen) {
+      if (onPage && onPage.contains(s.el)) continue;
+      const r = s.el.getBoundingClientRect();
+      const [x, y] = [r.left + r.width / 2, r.top + r.height / 2];
+      if (x < 0 || y < 0 || x > innerWidth || y > innerHeight) continue;
+      const hit = document.elementFromPoint(x, y);
+      if (!hit || !s.el.closest(".n").contains(hit))
+        out.push(
+          `${s.name} is reached but lies under ${hit && hit.closest(".n") ? hit.closest(".n").dataset.name : hit}`,
+        );
+    }
+    toasts.remove();
     return out;
   });
 

@@ -18,7 +18,7 @@
 // drawn, placed and arranged, and the controls drawn get their taps and typing.
 
 import { drawNode, readyPictures, takeActions } from "./draw.js";
-import { holdFocus } from "./focus.js";
+import { holdFocus, keepCoveredOut } from "./focus.js";
 import { pressEnter, tap, typeLater, typeNow, typing } from "./input.js";
 import { fit, fitFont, place, placeOverlays, spreadHitsSoon } from "./layout.js";
 import { forget, motion } from "./motion.js";
@@ -52,6 +52,7 @@ export function show(answer) {
   else if (overlaysMoved) placeOverlays();
   if (overlaysMoved) holdFocus();
   markPageTabs();
+  keepCoveredOut();
   spreadHitsSoon();
   // Each patch is a measure in the browser's performance timeline, where the devtools and
   // measure.mjs see it; only the newest is kept, so that a long session piles up none.

@@ -102,3 +102,37 @@ document.addEventListener("keydown", (e) => {
   e.preventDefault();
   (e.shiftKey ? list[list.length - 1] : list[0]).focus();
 });
+
+// The parts of the screen that the page on show covers whole (the task lines and the log under it):
+// their controls lie out of sight, so they take no key and are not read while it shows. Looked at
+// once a frame when the page on show changes, or the window.
+let coveredBy = undefined; // the page the parts were last measured against
+let coverPending = false;
+export function keepCoveredOut() {
+  const root = canvas.querySelector(":scope > .n");
+  const page = root ? root.querySelector('.n[data-name="menu_pages"] > .n') : null;
+  if (page === coveredBy || coverPending) return;
+  coverPending = true;
+  requestAnimationFrame(() => {
+    coverPending = false;
+    coveredBy = page && page.isConnected ? page : null;
+    const r = coveredBy ? coveredBy.getBoundingClientRect() : null;
+    for (const part of root ? root.children : []) {
+      if (!part.classList.contains("n")) continue;
+      let covered = false;
+      if (r && r.width && !part.contains(coveredBy)) {
+        const boxes = Array.from(part.children, (c) => c.getBoundingClientRect()).filter((b) => b.width && b.height);
+        covered =
+          boxes.length > 0 &&
+          boxes.every(
+            (b) => b.left >= r.left - 1 && b.right <= r.right + 1 && b.top >= r.top - 1 && b.bottom <= r.bottom + 1,
+          );
+      }
+      if (part.inert !== covered) part.inert = covered;
+    }
+  });
+}
+window.addEventListener("resize", () => {
+  coveredBy = undefined;
+  keepCoveredOut();
+});
