@@ -4,10 +4,11 @@
 // soon the page and the process know that the game was quit.
 //   node tests/e2e/measure.mjs [path/to/xianlu]
 // Goals on a quiet machine: under 5% of a core with a page open, p95 of a tap
-// under 40 ms and of a page switch under 60 ms, none over 100 ms, the process
-// gone within 1 s of the quit. A tap whose change never shows fails the run.
+// under 40 ms and of a page switch under 50 ms, no page switch over 80 ms and
+// no tap over 100 ms, the equipment page's patch under 10 ms, the process gone
+// within 1 s of the quit. A tap whose change never shows fails the run.
 import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { loadavg, tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { cpuSeconds, launchBrowser, repo, sleep, startGame } from "./support.mjs";
 
@@ -74,7 +75,11 @@ try {
           const m = globalThis.measured;
           // A tap whose change never shows is a fault of the page, told instead of waited for.
           const lost = setTimeout(() => fail(new Error(`a tap on ${button} never showed its change`)), 10000);
-          const shows = () => !!document.querySelector(selector) === appears;
+          // On show: in the page and drawn (a page out of sight may stay in the document, kept unseen).
+          const shows = () => {
+            const el = document.querySelector(selector);
+            return (!!el && el.checkVisibility({ visibilityProperty: true })) === appears;
+          };
           const t0 = performance.now();
           const seen = () => {
             const changed = performance.now();
@@ -110,7 +115,12 @@ try {
               seen();
             }
           });
-          watch.observe(document.getElementById("canvas"), { childList: true, subtree: true });
+          watch.observe(document.getElementById("canvas"), {
+            childList: true,
+            subtree: true,
+            attributes: true,
+            attributeFilter: ["class"],
+          });
           document.querySelector(`[data-name="${button}"] > button`).click();
         }),
       [button, selector, appears],
@@ -129,7 +139,7 @@ try {
   for (let i = 0; i < 50; i++) {
     const [tab, shown] = tabs[i % tabs.length];
     const last = tab === "tab_battle";
-    switches.push(await timeTap(tab, `[data-name="${shown}"]`, !last));
+    switches.push({ ...(await timeTap(tab, `[data-name="${shown}"]`, !last)), page: last ? "page_battle" : shown });
     await sleep(150);
   }
   // Taps with a small change: the attribute sheet opens, and closes on a tap on itself.
@@ -157,10 +167,20 @@ try {
       out[key] = { median: percentile(sorted, 0.5), p95: percentile(sorted, 0.95), max: sorted[sorted.length - 1] };
     }
     const slowest = series.reduce((a, b) => (b.total > a.total ? b : a));
-    out.slowest = Object.fromEntries(Object.entries(slowest).map(([k, v]) => [k, Math.round(v * 10) / 10]));
+    out.slowest = Object.fromEntries(
+      Object.entries(slowest).map(([k, v]) => [k, typeof v === "number" ? Math.round(v * 10) / 10 : v]),
+    );
     return out;
   };
   const round = (series) => series.map((t) => Math.round(t.total));
+  // Each page's switches: the slowest, and its patch's slowest (the equipment page's has a goal).
+  const byPage = {};
+  for (const t of switches) {
+    const p = (byPage[t.page] ||= { max: 0, patch_max: 0, to_paint_max: 0 });
+    p.max = Math.max(p.max, t.total);
+    p.patch_max = Math.max(p.patch_max, t.patch);
+    p.to_paint_max = Math.max(p.to_paint_max, t.to_paint);
+  }
 
   // The quit button: the page says the game has ended, the process exits.
   // (by SIGTERM when the quit button is not on the screen that is open).
@@ -185,6 +205,7 @@ try {
     quit_by: byButton ? "button" : "SIGTERM",
     quit_to_notice_ms: noticeAfter,
     quit_to_exit_ms: exitAfter,
+    page_switch_by_page_ms: byPage,
     exit_code: code,
     taps_ms: round(taps),
     page_switches_ms: round(switches),
@@ -203,11 +224,21 @@ try {
   );
   console.log(`page figures: tap to painted change (50 taps) ${split(figures.tap_ms)}`);
   console.log(`page figures: page switch to painted page (50 switches) ${split(figures.page_switch_ms)}`);
+  console.log(
+    `page figures: by page, slowest switch / patch / to paint: ${Object.entries(byPage)
+      .map(([p, f]) => `${p} ${ms(f.max)} / ${ms(f.patch_max)} / ${ms(f.to_paint_max)}`)
+      .join(", ")}; load average ${loadavg()
+      .map((l) => l.toFixed(2))
+      .join(" ")}`,
+  );
   const misses = [];
   if (open >= 0.05) misses.push("CPU with a page at or over 5%");
   if (figures.tap_ms.total.p95 >= 40) misses.push("p95 tap over 40 ms");
-  if (figures.page_switch_ms.total.p95 >= 60) misses.push("p95 page switch over 60 ms");
-  if (Math.max(figures.tap_ms.total.max, figures.page_switch_ms.total.max) > 100) misses.push("a tap over 100 ms");
+  if (figures.page_switch_ms.total.p95 >= 50) misses.push("p95 page switch over 50 ms");
+  if (figures.page_switch_ms.total.max > 80) misses.push("a page switch over 80 ms");
+  if (figures.tap_ms.total.max > 100) misses.push("a tap over 100 ms");
+  if (byPage.page_equipment && byPage.page_equipment.patch_max >= 10)
+    misses.push("the equipment page's patch over 10 ms");
   if (exitAfter >= 1000) misses.push("exit 1 s or more after the quit");
   if (misses.length) console.log(`page figures: goals missed: ${misses.join("; ")}`);
 } catch (e) {

@@ -307,7 +307,9 @@ const againstScreen = (p) =>
       out.push("the panels are not first");
     const middle = document.getElementById("canvas").getBoundingClientRect();
     const mid = middle.left + middle.width / 2;
-    const onPage = document.querySelector('.n[data-name="menu_pages"] > .n');
+    const onPage = Array.from(document.querySelectorAll('.n[data-name="menu_pages"] > .n')).find((page) =>
+      page.checkVisibility({ visibilityProperty: true }),
+    );
     for (let i = 1; i < seen.length; i++) {
       const [a, b] = [seen[i - 1], seen[i]];
       if (a.part < 0 || b.part < 0) continue;
@@ -706,7 +708,7 @@ try {
       pageName,
     );
     for (const name of [...new Set(names)].slice(0, 14)) {
-      if (!(await shown(pageName).count())) {
+      if (!(await shown(pageName).isVisible())) {
         await button(tab).click();
         await shown(pageName).waitFor({ timeout: 5000 });
         await closeAllPanels();
@@ -755,7 +757,7 @@ try {
     if (on.join() !== tab) fail(`with ${pageName} on show the page tabs mark ${on.join() || "nothing"}`);
   }
   await button("tab_battle").click();
-  await shown("page_swords").waitFor({ state: "detached", timeout: 5000 });
+  await shown("page_swords").waitFor({ state: "hidden", timeout: 5000 });
   if ((await marked()).length) fail(`the battle page leaves the page tab ${await marked()} marked`);
 
   // One current tab on every page of both menus, and no control a key reaches without a box.
@@ -780,9 +782,14 @@ try {
     await button(tab).click();
     if (pageName) await shown(pageName).waitFor({ timeout: 5000 });
     else
-      await page.waitForFunction(() => !document.querySelector('.n[data-name="menu_pages"] > .n'), null, {
-        timeout: 5000,
-      });
+      await page.waitForFunction(
+        () =>
+          !Array.from(document.querySelectorAll('.n[data-name="menu_pages"] > .n')).some((p) =>
+            p.checkVisibility({ visibilityProperty: true }),
+          ),
+        null,
+        { timeout: 5000 },
+      );
     await closeAllPanels();
     const k = await keyStops(page);
     keyStopsSeen += k.stops;
@@ -824,6 +831,7 @@ try {
   for (const [tab, opener, panel] of keyboard) {
     await button(tab).click();
     await closeAllPanels();
+    await button(opener).waitFor({ timeout: 5000 });
     await button(opener).focus();
     await page.keyboard.press("Enter");
     await shown(panel).waitFor({ timeout: 5000 });
@@ -921,7 +929,7 @@ try {
       .waitFor({ state: "detached", timeout: 5000 })
       .catch(() => fail(`${how} leaves the 物品 help note open`));
     await sleep(300);
-    if (!(await shown("page_items").count())) fail(`${how} on the 物品 help note closes its page too`);
+    if (!(await shown("page_items").isVisible())) fail(`${how} on the 物品 help note closes its page too`);
   }
   await button("tab_shop").click();
   await shown("page_shop").waitFor({ timeout: 5000 });

@@ -164,9 +164,14 @@ async function showPage(page, tab, pageName, fail) {
     await page.locator(`.n[data-name="${tab}"] > button`).click();
     if (pageName) await page.locator(`.n[data-name="${pageName}"]`).waitFor({ timeout: 5000 });
     else
-      await page.waitForFunction(() => !document.querySelector('.n[data-name="menu_pages"] > .n'), null, {
-        timeout: 5000,
-      });
+      await page.waitForFunction(
+        () =>
+          !Array.from(document.querySelectorAll('.n[data-name="menu_pages"] > .n')).some((p) =>
+            p.checkVisibility({ visibilityProperty: true }),
+          ),
+        null,
+        { timeout: 5000 },
+      );
   }
   await closePanels(page, fail);
   // Nodes that moved glide to their new place for a tenth of a second; measure where they end.

@@ -23,7 +23,7 @@ import { pressEnter, tap, typeLater, typeNow, typing } from "./input.js";
 import { fit, fitFont, place, placeOverlays, spreadHitsSoon } from "./layout.js";
 import { forget, motion } from "./motion.js";
 import { follow } from "./net.js";
-import { arrangeAll, hasLayout, nodes, take } from "./scene.js";
+import { arrangeAll, hasLayout, nodes, putOffAnswer, putOffSome, take } from "./scene.js";
 import { markPageTabs, nameCard, panelTitle } from "./signposts.js";
 import { listen } from "./voice.js";
 
@@ -60,6 +60,20 @@ export function show(answer) {
   performance.measure("patch", { start, detail: answer.nodes.length });
   heard();
   if (hasLayout()) readyPictures();
+  if (putOffSome()) showPutOffSoon();
+}
+
+// What a new list put off comes in the next task, once the frame with its first entries is drawn.
+let putOffSoon = false;
+function showPutOffSoon() {
+  if (putOffSoon) return;
+  putOffSoon = true;
+  requestAnimationFrame(() =>
+    setTimeout(() => {
+      putOffSoon = false;
+      if (putOffSome()) show(putOffAnswer());
+    }, 0),
+  );
 }
 
 fit();

@@ -40,7 +40,7 @@ function focusInto(wrap) {
 }
 // Where the keys go when nothing holds them: the first control of the page on show, else of the screen.
 function focusPage() {
-  const page = canvas.querySelector('.n[data-name="menu_pages"] > .n');
+  const page = canvas.querySelector('.n[data-name="menu_pages"] > .n:not(.kept)');
   const first = (page && controls(page)[0]) || controls(canvas)[0];
   if (first) first.focus();
 }
@@ -110,7 +110,7 @@ let coveredBy = undefined; // the page the parts were last measured against
 let coverPending = false;
 export function keepCoveredOut() {
   const root = canvas.querySelector(":scope > .n");
-  const page = root ? root.querySelector('.n[data-name="menu_pages"] > .n') : null;
+  const page = root ? root.querySelector('.n[data-name="menu_pages"] > .n:not(.kept)') : null;
   if (page === coveredBy || coverPending) return;
   coverPending = true;
   requestAnimationFrame(() => {

@@ -142,26 +142,29 @@ export function place(entry) {
   // A parent's change re-places all its children, most of them as they were: only a change is written.
   const key = placeKey(d, lay, entry.flying);
   if (entry.placeKey === key) return;
+  // A node new to the page has no class or style to take back: only what it has is written.
+  const fresh = entry.placeKey === undefined;
   entry.placeKey = key;
   const s = el.style;
-  let cls;
+  const toggle = (cls, on) => {
+    if (on || !fresh) el.classList.toggle(cls, on);
+  };
+  let cls,
+    box = "";
   if (d.overlay) {
     cls = "card";
   } else if (d.rect) {
     const [ax0, ay0, ax1, ay1, x, y, w, h] = d.rect;
     cls = "placed";
-    s.left = `calc(${ax0 * 100}% + ${x - w / 2}px)`;
-    s.top = `calc(${ay0 * 100}% + ${y - h / 2}px)`;
-    s.width = `calc(${(ax1 - ax0) * 100}% + ${w}px)`;
-    s.height = `calc(${(ay1 - ay0) * 100}% + ${h}px)`;
+    box =
+      `left: calc(${ax0 * 100}% + ${x - w / 2}px); top: calc(${ay0 * 100}% + ${y - h / 2}px); ` +
+      `width: calc(${(ax1 - ax0) * 100}% + ${w}px); height: calc(${(ay1 - ay0) * 100}% + ${h}px);`;
   } else if (lay) {
     cls = lay.kind === "grid" ? "cell" : "row";
-    s.left = s.top = "";
-    s.width = lay.kind === "grid" && lay.cell[0] ? `${lay.cell[0]}px` : "";
-    s.height = lay.cell[1] ? `${lay.cell[1]}px` : "";
+    if (lay.kind === "grid" && lay.cell[0]) box = `width: ${lay.cell[0]}px;`;
+    if (lay.cell[1]) box += ` height: ${lay.cell[1]}px;`;
   } else {
     cls = "cover";
-    s.left = s.top = s.width = s.height = "";
   }
   if (entry.placedClass !== cls) {
     if (entry.placedClass) el.classList.remove(entry.placedClass);
@@ -171,26 +174,49 @@ export function place(entry) {
   // A box of no width or no height draws nothing of its own, a button's padding and border neither,
   // and takes no key: whatever the node holds, there is nothing of it to see or reach.
   const [bw, bh] = boxOf(d, lay);
-  el.classList.toggle("void", bw === 0 || bh === 0);
+  toggle("void", bw === 0 || bh === 0);
   // Its own children's layout.
   const own = d.layout;
-  el.classList.toggle("rows", !!own && own.kind === "rows");
-  el.classList.toggle("grid", !!own && own.kind === "grid");
-  el.classList.toggle("scroll", !!own && own.scroll);
+  toggle("rows", !!own && own.kind === "rows");
+  toggle("grid", !!own && own.kind === "grid");
+  toggle("scroll", !!own && own.scroll);
   if (own) {
-    s.gap = `${own.gap}px`;
-    s.gridTemplateColumns =
-      own.kind === "grid" ? `repeat(${own.columns > 0 ? own.columns : "auto-fill"}, ${own.cell[0] || 100}px)` : "";
-  } else {
-    s.gap = s.gridTemplateColumns = "";
+    box += ` gap: ${own.gap}px;`;
+    if (own.kind === "grid")
+      box += ` grid-template-columns: repeat(${own.columns > 0 ? own.columns : "auto-fill"}, ${own.cell[0] || 100}px);`;
   }
+  setRuleClass(el, entry, "boxClass", box);
   // Two directions meet here. The rectangle above counts down from the top of
   // the parent's box, as the page does; the transform (position, rotation, and
   // a flight's curve in motion.js) points up and turns counter-clockwise, as
   // the scene's transforms do, so its y and its angle change sign on the page.
-  if (!entry.flying) s.transform = transformOf(d);
-  s.opacity = d.alpha !== undefined ? d.alpha : "";
+  const transform = entry.flying ? null : transformOf(d);
+  if (transform !== null && (transform || !fresh)) s.transform = transform;
+  if (d.alpha !== undefined || !fresh) s.opacity = d.alpha !== undefined ? d.alpha : "";
   fitFont(entry, lay);
+}
+
+// Boxes by class, not by each element's own style: the nodes of a list share
+// a handful of boxes (a bag's 120 tiles and their parts), so each box is one
+// rule made once, and the browser styles the elements that share it as one.
+// The rules outrank the sheet's own, as an element's style would.
+const boxSheet = new CSSStyleSheet();
+document.adoptedStyleSheets = [...document.adoptedStyleSheets, boxSheet];
+const boxRules = new Map();
+function setRuleClass(el, holder, slot, declarations) {
+  let cls = "";
+  if (declarations) {
+    cls = boxRules.get(declarations);
+    if (!cls) {
+      cls = `box-${boxRules.size}`;
+      boxSheet.insertRule(`:is(#canvas, #overlays) .${cls} { ${declarations} }`, boxSheet.cssRules.length);
+      boxRules.set(declarations, cls);
+    }
+  }
+  if (holder[slot] === cls) return;
+  if (holder[slot]) el.classList.remove(holder[slot]);
+  if (cls) el.classList.add(cls);
+  holder[slot] = cls;
 }
 
 // Everything place() reads: two calls with the same key write the same.
@@ -217,11 +243,10 @@ export function boxOf(d, lay) {
 // A caption or a one-line text shrinks to fit a short or narrow box.
 export function fitFont(entry, lay) {
   const [w, h] = boxOf(entry.data, lay);
+  const sizes = `${w !== null ? `--box-w: ${w}px;` : ""}${h !== null ? ` --box-h: ${h}px;` : ""}`;
   for (const key of ["text", "button"]) {
     const el = entry.content[key];
-    if (!el) continue;
-    el.style.setProperty("--box-w", w !== null ? `${w}px` : "");
-    el.style.setProperty("--box-h", h !== null ? `${h}px` : "");
+    if (el) setRuleClass(el, el, "boxClass", sizes);
   }
 }
 
@@ -298,20 +323,22 @@ export function spreadHitsSoon() {
 function spreadHits() {
   if (canvas.classList.contains("flow")) return;
   const edge = canvas.getBoundingClientRect();
+  // The controls outside the lists, and each list as a whole: no hit area reaches into a list.
   const controls = [];
+  const seen = (c) => !c.closest("#overlays") && c.checkVisibility();
   for (const c of canvas.querySelectorAll(".n > button, .n > .field > input")) {
-    if (c.closest("#overlays") || !c.checkVisibility()) continue;
+    if (c.parentNode.closest(".n.scroll") || !seen(c)) continue;
     const r = c.getBoundingClientRect();
     if (r.width >= 1 && r.height >= 1) controls.push({ node: c.closest(".n"), r, button: c.tagName === "BUTTON" });
+  }
+  for (const list of canvas.querySelectorAll(".n.scroll")) {
+    if (list.parentNode.closest(".n.scroll") || !seen(list)) continue;
+    controls.push({ node: list, r: list.getBoundingClientRect(), button: false });
   }
   const k = 1 / scale;
   for (const a of controls) {
     const node = a.node;
-    const grows =
-      a.button &&
-      node.classList.contains("placed") &&
-      !node.parentNode.closest(".n.scroll") &&
-      (a.r.width < thumb || a.r.height < thumb);
+    const grows = a.button && node.classList.contains("placed") && (a.r.width < thumb || a.r.height < thumb);
     if (!grows) {
       if (node.classList.contains("hit")) node.classList.remove("hit");
       continue;

@@ -40,6 +40,29 @@ function patch(entry, d) {
   return before;
 }
 
+// A big part that leaves the sight (a page of long lists, hundreds of nodes)
+// stays in the document, kept out of sight: the browser keeps its styles and
+// its layout, so that showing it again costs a frame rather than the 40 ms of
+// working them out anew. A smaller part leaves the document.
+const keptFrom = 100;
+function bigPart(entry) {
+  let count = 0;
+  const stack = [entry];
+  while (stack.length && count < keptFrom) {
+    const e = stack.pop();
+    count += 1;
+    for (const id of e.data.children) {
+      const child = nodes.get(id);
+      if (child && child.data) stack.push(child);
+    }
+  }
+  return count >= keptFrom;
+}
+// Whether a node is on show: in the document and not in a part kept out of sight.
+export function onShow(entry) {
+  return entry.el.isConnected && !entry.el.closest(".kept");
+}
+
 function removeEntry(id) {
   const entry = nodes.get(id);
   if (!entry) return;
@@ -61,6 +84,9 @@ function arrange(entry) {
     const child = nodes.get(id);
     if (!child || child.data.overlay) continue;
     listed.add(child.el);
+    child.el.classList.remove("kept");
+    // A part kept out of sight stays where it lies: an element moved loses what the browser knew of it.
+    while (ref && ref !== child.el && ref.classList.contains("kept")) ref = ref.nextElementSibling;
     if (child.el === ref) {
       ref = ref.nextElementSibling;
     } else {
@@ -69,7 +95,7 @@ function arrange(entry) {
   }
   for (let c = ref; c;) {
     const next = c.nextElementSibling;
-    if (!c.classList.contains("c") && !listed.has(c)) c.remove();
+    if (!c.classList.contains("c") && !listed.has(c) && !c.classList.contains("kept")) c.remove();
     c = next;
   }
 }
@@ -110,6 +136,43 @@ function arrangeOverlays() {
   return { opened, changed };
 }
 
+// A list new to the page shows its first entries at once and gets the rest in
+// the next task, once the frame with the first ones is drawn: the 120 tiles of
+// a bag never shown before do not hold that frame up.
+const firstEntries = 40;
+const later = new Map(); // id -> the data of a node put off
+function putOff(answer) {
+  const byId = new Map(answer.nodes.map((d) => [d.id, d]));
+  const off = new Set();
+  for (const d of answer.nodes) {
+    const list = d.layout && (d.layout.kind === "rows" || d.layout.kind === "grid");
+    if (!list || nodes.has(d.id) || d.children.length <= firstEntries) continue;
+    const stack = d.children.slice(firstEntries);
+    while (stack.length) {
+      const c = byId.get(stack.pop());
+      if (!c || c.overlay || off.has(c.id)) continue;
+      off.add(c.id);
+      stack.push(...c.children);
+    }
+  }
+  if (!off.size) return answer.nodes;
+  for (const id of off) later.set(id, byId.get(id));
+  return answer.nodes.filter((d) => !off.has(d.id));
+}
+// Whether a list put off some of its entries.
+export function putOffSome() {
+  return later.size > 0;
+}
+// What was put off, as an answer to take in: the nodes, after the lists they join as the page holds
+// them now, so that they take their places there.
+export function putOffAnswer() {
+  const put = Array.from(later.values());
+  later.clear();
+  const ids = new Set(put.map((d) => d.id));
+  const lists = new Set(put.map((d) => d.parent).filter((id) => !ids.has(id) && nodes.has(id)));
+  return { nodes: [...Array.from(lists, (id) => nodes.get(id).data), ...put] };
+}
+
 // ---------------------------------------------------------------- an answer
 
 // The answer's nodes taken in: entries made or patched, those the game no longer has removed, those
@@ -118,6 +181,7 @@ export function take(answer) {
   const newDesign = takeDesign(answer.canvas);
   const removed = [];
   if (answer.full) {
+    later.clear();
     const keep = new Set(answer.nodes.map((n) => n.id));
     for (const id of Array.from(nodes.keys()))
       if (!keep.has(id)) {
@@ -125,16 +189,23 @@ export function take(answer) {
         removed.push(id);
       }
   }
+  // What the game sends again or hides wins over what was put off.
+  for (const d of answer.nodes) later.delete(d.id);
+  for (const id of answer.gone || []) later.delete(id);
+  const shownNow = putOff(answer);
   // What left the sight is kept: only the top of each hidden part leaves its parent.
   const gone = new Set(answer.gone || []);
   for (const id of gone) {
     const entry = nodes.get(id);
-    if (entry && !entry.data.overlay && !gone.has(entry.parent)) entry.el.remove();
+    if (entry && !entry.data.overlay && !gone.has(entry.parent)) {
+      if (bigPart(entry)) entry.el.classList.add("kept");
+      else entry.el.remove();
+    }
   }
   const touched = [];
   const fresh = [];
   const before = new Map();
-  for (const d of answer.nodes) {
+  for (const d of shownNow) {
     let entry = nodes.get(d.id);
     if (!entry) {
       entry = makeEntry(d);

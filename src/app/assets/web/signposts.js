@@ -1,7 +1,7 @@
 // What tells a player where they are: a panel's title and the marked page tab.
 
 import { plainText } from "./rich_text.js";
-import { namedEntry, nodes } from "./scene.js";
+import { namedEntry, nodes, onShow } from "./scene.js";
 
 // The last tap, so that a sheet can say whose it is from the button that opened it.
 let lastTap = null;
@@ -85,9 +85,9 @@ export function markPageTabs() {
       const tab = nodes.get(id);
       if (!tab || !tab.data || !tab.data.name.startsWith("tab_")) continue;
       const page = namedEntry(`page_${tab.data.name.slice(4)}`);
-      const onShow = !!page && page.el.isConnected;
-      tab.el.classList.toggle("on-show", onShow);
-      if (onShow) current = tab;
+      const shows = !!page && onShow(page);
+      tab.el.classList.toggle("on-show", shows);
+      if (shows) current = tab;
     }
   const menu = namedEntry("bottom_menu");
   const bottomTabs = menu
