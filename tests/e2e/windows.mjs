@@ -191,6 +191,8 @@ export async function checkShortWindows(browser, address, shots, fail) {
   for (const [name, viewport, dsf] of [
     ["844x390", { width: 844, height: 390 }, 1],
     ["640x400@2x", { width: 640, height: 400 }, 2],
+    // A phone narrower than the narrowest the canvas is drawn for: the column keeps its width and scrolls sideways too.
+    ["320x568", { width: 320, height: 568 }, 2],
   ]) {
     const page = await openIn(browser, address, viewport, dsf, false);
     try {
