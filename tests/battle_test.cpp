@@ -337,6 +337,27 @@ TEST_F(battle, settlements_by_kind) {
   EXPECT_EQ(save().juse.hp, "1");
 }
 
+// The log tells a screen reader the line that ended the battle, not the heal that follows it.
+TEST_F(battle, the_log_speaks_the_line_that_ends_a_battle) {
+  platform::node& log = globe::xiting_xinxi->owner();
+  globe::bat_sty = "guanka";
+  globe::battler_p.hp = "10", globe::battler_p.maxhp = "100", globe::battler_p.huichun = "10";
+  b().jiesuan();
+  ASSERT_GE(globe::list_xinxi_sz.size(), 2u);
+  EXPECT_NE(globe::list_xinxi_sz.back().find("触发回春"), std::string::npos);
+  EXPECT_EQ(log.spoken(), globe::list_xinxi_sz[globe::list_xinxi_sz.size() - 2]);
+  EXPECT_NE(log.spoken().find("恭喜你"), std::string::npos);
+
+  globe::battler_p.hp = "0";
+  b().jiesuan();
+  EXPECT_NE(log.spoken().find("很遗憾"), std::string::npos);
+  for (int i = 0; i < 20; ++i) globe::add_xinxi_dis("line " + std::to_string(i));  // the log full, and on
+  globe::battler_p.hp = "0";
+  b().jiesuan();
+  EXPECT_EQ(log.spoken(), globe::list_xinxi_sz.back());
+  EXPECT_NE(log.spoken().find("很遗憾"), std::string::npos);
+}
+
 TEST_F(battle, a_boss_win_stamps_its_respawn_and_may_give_an_artifact) {
   int artifacts = 0;
   for (int round = 0; round < 40; ++round) {

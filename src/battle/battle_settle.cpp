@@ -1,6 +1,10 @@
 // The end of a battle: defeat revives the player at 30 %, victory grants the
 // reward of the battle kind; then the health is stored, the save written and
 // the chain returns to the stage battle.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "battle/battle_0.h"
 #include "battle/battle_math.h"
 #include "battle/battle_shared.h"
@@ -90,12 +94,21 @@ void boss_victory() {
   if (static_cast<std::size_t>(b) < d.juse.boss_time.size())
     d.juse.boss_time[static_cast<std::size_t>(b)].time = globe::longzstring(d.time.time_sh + 600);
 }
+// A screen reader hears of the log only the line that ended a battle: the first this battle added
+// becomes what the log says to it, and the page says the log's new lines that match it.
+void tell_battle_end(std::uint64_t added_before) {
+  const std::uint64_t added = globe::xinxi_added - added_before;
+  const std::vector<std::string>& lines = globe::list_xinxi_sz;
+  if (added == 0 || added > lines.size() || !globe::xiting_xinxi) return;
+  globe::xiting_xinxi->owner().set_spoken(lines[lines.size() - added]);
+}
 }  // namespace
 
 void battle_0::jiesuan() {
   dang& d = globe::cundang_data;
   shuxing_obj& player = globe::battler_p;
   const std::string kind = globe::bat_sty;
+  const std::uint64_t lines_before = globe::xinxi_added;
 
   if (num(player.hp) < 1) {
     globe::add_xinxi_dis("<color=#E0E0E0>很遗憾！你被击败了,复活你将恢复30%的血量.</color>");
@@ -155,6 +168,8 @@ void battle_0::jiesuan() {
       globe::add_xinxi_dis("<color=#E5B910>恭喜你,获得胜利.</color>");
     }
   }
+
+  tell_battle_end(lines_before);
 
   d.juse.hp = player.hp;
   globe::bai_jc = 0;

@@ -272,7 +272,8 @@ class node {
   const std::string& label() const { return label_; }
   void set_label(std::string label) { label_ = std::move(label); }
   // What a screen reader names this control by, where its own texts and
-  // pictures do not say it (a bag tile: its item); empty where they do.
+  // pictures do not say it (a bag tile: its item); empty where they do. For a
+  // text that is no control (the message log), what it says as it changes.
   const std::string& spoken() const { return spoken_; }
   void set_spoken(std::string spoken) { spoken_ = std::move(spoken); }
   // Drawn over the rest of the screen when shown (a panel that opens and closes).

@@ -37,6 +37,7 @@ std::optional<std::string> take_toast() {
 void add_xinxi_dis(std::string txt) {
   constexpr std::size_t kept_lines = 15;
   list_xinxi_sz.push_back(std::move(txt));
+  ++xinxi_added;
   if (list_xinxi_sz.size() > kept_lines) list_xinxi_sz.erase(list_xinxi_sz.begin());
   if (!xiting_xinxi) return;
   std::string joined;
@@ -63,6 +64,7 @@ void reset_state() {
     dropping_toasts = false;
   }
   list_xinxi_sz.clear();
+  xinxi_added = 0;
   xiting_xinxi = nullptr;
 }
 

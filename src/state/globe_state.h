@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -62,6 +63,7 @@ std::optional<std::string> take_toast();
 // The system message log: the last 15 lines, shown joined in xiting_xinxi.
 inline std::vector<std::string> list_xinxi_sz;
 inline platform::text* xiting_xinxi = nullptr;
+inline std::uint64_t xinxi_added = 0;  // lines ever added to the log, the dropped ones too
 void add_xinxi_dis(std::string txt);
 
 // Back to the state of a fresh start (tests).

@@ -626,8 +626,9 @@ try {
   const onMain = await until(pictures, (p) => p.figures >= 2);
   if (onMain.figures < 2) fail(`the main screen draws ${onMain.figures} of its two figures`);
 
-  // A screen reader's view: one live region, which hears the message log's new lines and the toasts,
-  // never the clock, health or the floating numbers. Watched for 10 s, and on until a battle has ended.
+  // A screen reader's view: one live region, which hears the toasts and the log's line that ends a battle,
+  // never the clock, health, the floating numbers or the log's other lines (a heal, a skill).
+  // Watched for 10 s, and on until a battle has ended.
   const listened = await page.evaluate(async () => {
     const live = Array.from(
       document.querySelectorAll("[aria-live], [role=status], [role=log], [role=alert], [role=timer], [role=marquee]"),
@@ -641,7 +642,7 @@ try {
       for (const m of ms)
         for (const n of m.addedNodes) {
           said.push(n.textContent);
-          if (!log().includes(n.textContent) || /时间:|^[\s\d/+-]*$/.test(n.textContent)) strays.push(n.textContent);
+          if (!log().includes(n.textContent) || !/^(恭喜你|很遗憾)/.test(n.textContent)) strays.push(n.textContent);
         }
     });
     watch.observe(document.getElementById("spoken"), { childList: true, subtree: true, characterData: true });
@@ -658,7 +659,7 @@ try {
   if (listened.live.join() !== "spoken")
     fail(`the live regions are ${listened.live.join(", ")}, not the one for toasts and the log`);
   if (listened.strays.length)
-    fail(`a screen reader heard what is no line of the log: ${listened.strays.slice(0, 4).join("; ")}`);
+    fail(`a screen reader heard what ends no battle: ${listened.strays.slice(0, 4).join("; ")}`);
   if (!listened.said.some((w) => /恭喜你|击败/.test(w)))
     fail(`no battle's end was heard in the live region (heard: ${listened.said.join("; ")})`);
 

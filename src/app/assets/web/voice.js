@@ -1,7 +1,8 @@
-// What a screen reader hears as it happens: the toasts and the new lines of the
-// message log (a battle's end, a journey, an achievement), in the page's one
-// polite live region. Nothing that changes every second (the clock, health,
-// the floating numbers) is live: a reader finds those where they stand.
+// What a screen reader hears as it happens: the toasts and the line of the
+// message log that ended a battle (the game names it as the log's spoken text),
+// in the page's one polite live region. Nothing that changes every second (the
+// clock, health, the floating numbers, the log's other lines) is live: a reader
+// finds those where they stand.
 
 import { plainText } from "./rich_text.js";
 import { namedEntry, nodes } from "./scene.js";
@@ -47,7 +48,8 @@ export function listen(answer) {
       const lines = plainText(log.text)
         .split("\n")
         .filter((l) => l.trim());
-      if (!first) for (const line of newLines(logLines, lines)) say(line);
+      const battleEnd = plainText(log.spoken || "");
+      if (!first) for (const line of newLines(logLines, lines)) if (line === battleEnd) say(line);
       logLines = lines;
     } else if (first) logLines = [];
     for (const toast of toastsInSight()) {
