@@ -1,8 +1,11 @@
 // The page's modules import one way: this fails, naming the circle, when a
-// module's imports lead back to it (directly or through others), and when one
-// of the modules that hold the others up imports more than its own: stage.js
-// nothing, scene.js and net.js only stage.js. Only the static imports between
-// the folder's own files count, as the browser loads them.
+// module's imports lead back to it (directly or through others); when one of
+// the modules that hold the others up imports more than its own (stage.js
+// nothing, scene.js and net.js only stage.js, input.js only net, scene,
+// signposts and stage); and when the taps and the requests are reached from
+// anywhere but app.js, which hands them on (input.js), and input.js (net.js).
+// Only the static imports between the folder's own files count, as the
+// browser loads them.
 //   node tools/lint/import_cycles.js src/app/assets/web
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -40,15 +43,26 @@ function follow(file) {
 }
 for (const file of files.sort()) if (!state.has(file)) follow(file);
 
-const only = { "stage.js": [], "scene.js": ["stage.js"], "net.js": ["stage.js"] };
-const beyond = Object.entries(only)
-  .filter(([file]) => importsOf.has(file))
-  .flatMap(([file, allowed]) =>
-    importsOf
-      .get(file)
-      .filter((f) => !allowed.includes(f))
-      .map((f) => `${file} -> ${f}`),
-  );
+const only = {
+  "stage.js": [],
+  "scene.js": ["stage.js"],
+  "net.js": ["stage.js"],
+  "input.js": ["net.js", "scene.js", "signposts.js", "stage.js"],
+};
+const importedOnlyBy = { "input.js": ["app.js"], "net.js": ["app.js", "input.js"], "app.js": [] };
+const beyond = [
+  ...Object.entries(only)
+    .filter(([file]) => importsOf.has(file))
+    .flatMap(([file, allowed]) =>
+      importsOf
+        .get(file)
+        .filter((f) => !allowed.includes(f))
+        .map((f) => `${file} -> ${f}`),
+    ),
+  ...[...importsOf].flatMap(([file, imports]) =>
+    imports.filter((f) => importedOnlyBy[f] && !importedOnlyBy[f].includes(file)).map((f) => `${file} -> ${f}`),
+  ),
+];
 
 if (circles.length || beyond.length) {
   if (circles.length) console.error(`import circles in ${folder}:\n  ${circles.join("\n  ")}`);
