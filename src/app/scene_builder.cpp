@@ -403,14 +403,12 @@ void place_nodes(std::span<const table> tables, const std::map<std::string, plat
 // children's, and a parent's children take the order of their rows here: the
 // toasts' layer last, over everything.
 std::vector<table> scene_tables() {
-  return {main_loop(),      menu(),           map_travel(),
-          feature_layer(),  equipment(),      achievements(),
-          guild(),          offline_signin(), attribute_sheet(),
-          settings(),       code_box(),       pets(),
-          shops(),          divine_arts(),    cloud(),
-          soul_hall_mine(), battlefield(),    fishing(),
-          reincarnation(),  wenyao(),         ads(),
-          store_login(),    toast_layer()};
+  // The activity page's strips are filled from the left: the gift code before the copy
+  // button, the player code before the offline rate's button.
+  return {main_loop(),    menu(),          activity_page(), map_travel(), feature_layer(),  equipment(),
+          achievements(), guild(),         code_box(),      settings(),   offline_signin(), attribute_sheet(),
+          pets(),         shops(),         divine_arts(),   cloud(),      soul_hall_mine(), battlefield(),
+          fishing(),      reincarnation(), wenyao(),        ads(),        store_login(),    toast_layer()};
 }
 
 void build_scene(platform::scene& scene, zhuye& screen, std::span<const table> tables) {

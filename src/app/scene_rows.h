@@ -253,6 +253,7 @@ table main_loop();      // head-up display, battle, templates
 table menu();           // the bottom menu, its twelve pages, the item bag, the artifacts
 table map_travel();     // the map header, the direction buttons, the battle entry panels
 table feature_layer();  // the panel that holds every feature's controls
+table activity_page();  // the activity page's strips, which the feature tables fill
 table equipment();
 table achievements();
 table guild();

@@ -7,13 +7,13 @@ namespace app::scene_rows {
 namespace {
 // clang-format off
 const row rows[] = {
-  {.slot = slot::input::gift_code_input, .what = kind::input, .name = "gift_code_input", .parent = "settings_controls", .label = "礼包码", .enter = slot::but::gift_code},
-  {.slot = slot::but::gift_code, .what = kind::button, .name = "gift_code", .parent = "settings_controls", .label = "礼包码", .text = "礼包码"},
+  {.slot = slot::input::gift_code_input, .what = kind::input, .name = "gift_code_input", .parent = "gift_code_strip", .label = "礼包码", .enter = slot::but::gift_code},
+  {.slot = slot::but::gift_code, .what = kind::button, .name = "gift_code", .parent = "gift_code_strip", .label = "礼包码", .text = "礼包码"},
 };
 
 const place places[] = {
-  {"gift_code_input", box(12, 56, 360, 44)},
-  {"gift_code", box(384, 56, 148, 44)},
+  {"gift_code_input", box(12, 4, 360, 44)},
+  {"gift_code", box(384, 4, 148, 44)},
 };
 // clang-format on
 }  // namespace

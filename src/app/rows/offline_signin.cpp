@@ -8,20 +8,20 @@ namespace {
 const row rows[] = {
   {.what = kind::panel, .name = "notices_controls", .parent = "features", .label = "提示"},
   {.what = kind::panel, .name = "activity_controls", .parent = "features", .label = "活动"},
-  {.slot = slot::but::offline_rate, .what = kind::button, .name = "offline_rate_button", .parent = "page_activities", .label = "离线效率", .text = "离线效率"},
+  {.slot = slot::but::offline_rate, .what = kind::button, .name = "offline_rate_button", .parent = "player_code_strip", .label = "离线效率", .text = "离线效率"},
   {.slot = slot::but::offline_rate_notice, .what = kind::button, .name = "offline_rate_notice", .parent = "notices_controls", .label = "离线效率说明", .shown = false},
-  {.slot = slot::but::sign_in, .what = kind::button, .name = "sign_in", .parent = "page_activities", .label = "签到", .text = "签到"},
   {.slot = slot::text::offline_rate, .what = kind::text, .name = "offline_rate", .parent = "offline_rate_notice", .label = "离线效率"},
 
-  // The activity page's lines.
-  {.slot = slot::text::sign_in_line, .what = kind::text, .name = "sign_in_line", .parent = "page_activities", .label = "签到"},
+  // The activity page's sign-in strip: the line, then its button.
+  {.slot = slot::text::sign_in_line, .what = kind::text, .name = "sign_in_line", .parent = "sign_in_strip", .label = "签到"},
+  {.slot = slot::but::sign_in, .what = kind::button, .name = "sign_in", .parent = "sign_in_strip", .label = "签到", .text = "签到"},
 };
 
 const place places[] = {
-  // The activity page: sign-in at the top; ads, the player code, the cloud code and the settings follow.
-  {"sign_in_line", box(12, 8, 520, 44)},
-  {"sign_in", box(548, 8, 160, 44)},
-  {"offline_rate_button", box(548, 108, 160, 44)},
+  // The activity page: sign-in at the top; the offline rate at the right of the player code.
+  {"sign_in_line", box(12, 0, 520, 44)},
+  {"sign_in", box(548, 0, 160, 44)},
+  {"offline_rate_button", box(548, 0, 160, 44)},
   {"offline_rate_notice", middle(600, 340)},
   {"offline_rate", box(24, 40, 552, 260)},
 };
