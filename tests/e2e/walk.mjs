@@ -281,8 +281,7 @@ const keyStops = (p) =>
 // Where the keys go against the screen, in the order they reach the controls: the screen's parts in the order
 // head (with the map lines), battle, log, battle entries, page tabs, page, bottom menu; the battle entries
 // down their left column, then down their right; a page row by row, each from the left. An open panel
-// comes before them all, and no key reaches what the page on show covers. The activities page gathers
-// parts of other panels (the settings, the code box, the cloud save) and is not yet read row by row.
+// comes before them all, and no key reaches what the page on show covers.
 const againstScreen = (p) =>
   p.evaluate(() => {
     const parts = [
@@ -318,7 +317,7 @@ const againstScreen = (p) =>
         const [ca, cb] = [a.left + 1 >= mid, b.left + 1 >= mid];
         wrong = ca !== cb ? ca : b.top < a.top;
       }
-      if (a.part === b.part && a.part === 5 && onPage && onPage.dataset.name !== "page_activities") {
+      if (a.part === b.part && a.part === 5 && onPage) {
         const sameRow = b.top < a.bottom - 2 && a.top < b.bottom - 2;
         wrong = sameRow ? b.left < a.left : b.top < a.top;
       }
