@@ -165,19 +165,25 @@ def heads():
         g.close()
 
 
+def idle(port, n):
+    """Sockets connected without waiting, that send nothing."""
+    socks = []
+    for _ in range(n):
+        s = socket.socket()
+        s.setblocking(False)
+        try:
+            s.connect(("127.0.0.1", port))
+        except BlockingIOError:
+            pass
+        socks.append(s)
+    return socks
+
+
 class trickle:
     """Sockets that send one byte of a never-ending head every `every` seconds, on a thread."""
 
     def __init__(self, port, n, every):
-        self.socks = []
-        for _ in range(n):
-            s = socket.socket()
-            s.setblocking(False)
-            try:
-                s.connect(("127.0.0.1", port))
-            except BlockingIOError:
-                pass
-            self.socks.append(s)
+        self.socks = idle(port, n)
         self.stop = threading.Event()
         self.every = every
         self.thread = threading.Thread(target=self._run, daemon=True)
@@ -200,19 +206,6 @@ class trickle:
         self.thread.join()
         for s in self.socks:
             s.close()
-
-
-def idle(port, n):
-    socks = []
-    for _ in range(n):
-        s = socket.socket()
-        s.setblocking(False)
-        try:
-            s.connect(("127.0.0.1", port))
-        except BlockingIOError:
-            pass
-        socks.append(s)
-    return socks
 
 
 def trickling(n, seconds):

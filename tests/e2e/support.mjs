@@ -69,3 +69,16 @@ export function cpuSeconds(pid) {
 }
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Waits until no page of the bottom menu is drawn (a tab that opens a panel, not a page). A page
+// once shown may stay in the DOM, hidden, so what counts is what is drawn.
+export function noPageShown(page) {
+  return page.waitForFunction(
+    () =>
+      !Array.from(document.querySelectorAll('.n[data-name="menu_pages"] > .n')).some((p) =>
+        p.checkVisibility({ visibilityProperty: true }),
+      ),
+    null,
+    { timeout: 5000 },
+  );
+}

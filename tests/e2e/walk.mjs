@@ -7,7 +7,7 @@ import { createCipheriv, createDecipheriv } from "node:crypto";
 import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
-import { findNode, launchBrowser, repo, sleep, startGame, treeOf } from "./support.mjs";
+import { findNode, launchBrowser, noPageShown, repo, sleep, startGame, treeOf } from "./support.mjs";
 import { checkHitAreas, checkShortWindows } from "./windows.mjs";
 
 const binary = resolve(process.argv[2] || join(repo, "build/debug/xianlu"));
@@ -781,15 +781,7 @@ try {
     if (!(await button(tab).count())) continue;
     await button(tab).click();
     if (pageName) await shown(pageName).waitFor({ timeout: 5000 });
-    else
-      await page.waitForFunction(
-        () =>
-          !Array.from(document.querySelectorAll('.n[data-name="menu_pages"] > .n')).some((p) =>
-            p.checkVisibility({ visibilityProperty: true }),
-          ),
-        null,
-        { timeout: 5000 },
-      );
+    else await noPageShown(page);
     await closeAllPanels();
     const k = await keyStops(page);
     keyStopsSeen += k.stops;

@@ -3,7 +3,7 @@
 // scrolls to the bottom menu; on phones every control has a hit area a thumb
 // can find, and no two hit areas overlap.
 import { join } from "node:path";
-import { findNode, treeOf } from "./support.mjs";
+import { findNode, noPageShown, treeOf } from "./support.mjs";
 
 const pages = [
   ["tab_battle", null],
@@ -163,15 +163,7 @@ async function showPage(page, tab, pageName, fail) {
   if (tab) {
     await page.locator(`.n[data-name="${tab}"] > button`).click();
     if (pageName) await page.locator(`.n[data-name="${pageName}"]`).waitFor({ timeout: 5000 });
-    else
-      await page.waitForFunction(
-        () =>
-          !Array.from(document.querySelectorAll('.n[data-name="menu_pages"] > .n')).some((p) =>
-            p.checkVisibility({ visibilityProperty: true }),
-          ),
-        null,
-        { timeout: 5000 },
-      );
+    else await noPageShown(page);
   }
   await closePanels(page, fail);
   // Nodes that moved glide to their new place for a tenth of a second; measure where they end.
