@@ -70,6 +70,22 @@ export function cpuSeconds(pid) {
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// Closes the open panels, topmost first, each by a click (or a touch tap) on its own blank part, as a
+// player would; fails when one stays open or they keep opening.
+export async function closePanels(page, fail, { touch = false } = {}) {
+  for (let i = 0; (await page.locator("#overlays > .backdrop").count()) > 0; i++) {
+    if (i > 6) fail("panels keep opening");
+    const top = page.locator("#overlays > .backdrop").last();
+    const name = await top.getAttribute("data-name");
+    const blank = top.locator(`.n[data-name="${name}"] > button`);
+    await (touch ? blank.tap({ position: { x: 6, y: 6 } }) : blank.click({ position: { x: 6, y: 6 } }));
+    await page
+      .locator(`#overlays > .backdrop[data-name="${name}"]`)
+      .waitFor({ state: "detached", timeout: 6000 })
+      .catch(() => fail(`the panel ${name} does not close`));
+  }
+}
+
 // Waits until no page of the bottom menu is drawn (a tab that opens a panel, not a page). A page
 // once shown may stay in the DOM, hidden, so what counts is what is drawn.
 export function noPageShown(page) {

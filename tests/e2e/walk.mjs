@@ -7,7 +7,7 @@ import { createCipheriv, createDecipheriv } from "node:crypto";
 import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
-import { findNode, launchBrowser, noPageShown, repo, sleep, startGame, treeOf } from "./support.mjs";
+import { closePanels, findNode, launchBrowser, noPageShown, repo, sleep, startGame, treeOf } from "./support.mjs";
 import { checkHitAreas, checkShortWindows } from "./windows.mjs";
 
 const binary = resolve(process.argv[2] || join(repo, "build/debug/xianlu"));
@@ -1151,18 +1151,7 @@ try {
     hand.on("pageerror", (e) => errors.push(e.message));
     await hand.goto(await late.address);
     const tapOn = (name) => hand.locator(`.n[data-name="${name}"] > button`).tap();
-    const closeNotes = async () => {
-      for (let i = 0; (await hand.locator("#overlays > .backdrop").count()) > 0; i++) {
-        if (i > 6) fail("late game: panels keep opening");
-        const top = hand.locator("#overlays > .backdrop").last();
-        const name = await top.getAttribute("data-name");
-        await top.locator(`.n[data-name="${name}"] > button`).tap({ position: { x: 6, y: 6 } });
-        await hand
-          .locator(`#overlays > .backdrop[data-name="${name}"]`)
-          .waitFor({ state: "detached", timeout: 6000 })
-          .catch(() => fail(`late game: the panel ${name} does not close`));
-      }
-    };
+    const closeNotes = () => closePanels(hand, (why) => fail(`late game: ${why}`), { touch: true });
     await hand.locator('.n[data-name="health_line"]').first().waitFor({ timeout: 10000 });
     await closeNotes();
     await checkShape("late game on a phone", sizes[0], hand);

@@ -3,7 +3,7 @@
 // scrolls to the bottom menu; on phones every control has a hit area a thumb
 // can find, and no two hit areas overlap.
 import { join } from "node:path";
-import { findNode, noPageShown, treeOf } from "./support.mjs";
+import { closePanels, findNode, noPageShown, treeOf } from "./support.mjs";
 
 const pages = [
   ["tab_battle", null],
@@ -145,18 +145,6 @@ async function openIn(browser, address, viewport, deviceScaleFactor, hasTouch) {
   await page.goto(address);
   await page.locator('.n[data-name="health_line"]').first().waitFor({ timeout: 10000 });
   return page;
-}
-async function closePanels(page, fail) {
-  for (let i = 0; (await page.locator("#overlays > .backdrop").count()) > 0; i++) {
-    if (i > 6) fail("panels keep opening");
-    const top = page.locator("#overlays > .backdrop").last();
-    const name = await top.getAttribute("data-name");
-    await top.locator(`.n[data-name="${name}"] > button`).click({ position: { x: 6, y: 6 } });
-    await page
-      .locator(`#overlays > .backdrop[data-name="${name}"]`)
-      .waitFor({ state: "detached", timeout: 6000 })
-      .catch(() => fail(`the panel ${name} does not close`));
-  }
 }
 async function showPage(page, tab, pageName, fail) {
   await closePanels(page, fail);
