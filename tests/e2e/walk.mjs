@@ -791,6 +791,11 @@ try {
       );
     if (k.current.join() !== tab)
       fail(`${pageName || "the battle page"}: the current tabs are ${k.current.join(", ") || "none"}, not ${tab}`);
+    // Nodes that moved glide to their place for a tenth of a second: the keys are checked where they end.
+    await page
+      .waitForFunction(() => !document.getAnimations().some((a) => a instanceof CSSTransition), null, { timeout: 3000 })
+      .catch(() => {});
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
     const against = await againstScreen(page);
     if (against.length)
       fail(`${pageName || "the battle page"}: the keys go against the screen: ${against.slice(0, 5).join("; ")}`);

@@ -104,23 +104,22 @@ document.addEventListener("keydown", (e) => {
 });
 
 // The parts of the screen that the page on show covers whole (the task lines and the log under it):
-// their controls lie out of sight, so they take no key and are not read while it shows. Looked at
-// once a frame when the page on show changes, or the window.
-let coveredBy = undefined; // the page the parts were last measured against
+// their controls lie out of sight, so they take no key and are not read while it shows. Measured in
+// the frame after each change, against the page and the parts where they stand then: a page that
+// has just shown may still be gliding to its place, so one look per page would not do.
 let coverPending = false;
 export function keepCoveredOut() {
-  const root = canvas.querySelector(":scope > .n");
-  const page = root ? root.querySelector('.n[data-name="menu_pages"] > .n:not(.kept)') : null;
-  if (page === coveredBy || coverPending) return;
+  if (coverPending) return;
   coverPending = true;
   requestAnimationFrame(() => {
     coverPending = false;
-    coveredBy = page && page.isConnected ? page : null;
-    const r = coveredBy ? coveredBy.getBoundingClientRect() : null;
+    const root = canvas.querySelector(":scope > .n");
+    const page = root ? root.querySelector('.n[data-name="menu_pages"] > .n:not(.kept)') : null;
+    const r = page ? page.getBoundingClientRect() : null;
     for (const part of root ? root.children : []) {
       if (!part.classList.contains("n")) continue;
       let covered = false;
-      if (r && r.width && !part.contains(coveredBy)) {
+      if (r && r.width && !part.contains(page)) {
         const boxes = Array.from(part.children, (c) => c.getBoundingClientRect()).filter((b) => b.width && b.height);
         covered =
           boxes.length > 0 &&
@@ -130,9 +129,8 @@ export function keepCoveredOut() {
       }
       if (part.inert !== covered) part.inert = covered;
     }
+    // Looked at again each frame while something glides, so its end place decides.
+    if (document.getAnimations().some((a) => a instanceof CSSTransition)) keepCoveredOut();
   });
 }
-window.addEventListener("resize", () => {
-  coveredBy = undefined;
-  keepCoveredOut();
-});
+window.addEventListener("resize", keepCoveredOut);
